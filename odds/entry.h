@@ -1,0 +1,26 @@
+#pragma once
+// Reading an odds field that takes EU, UK or US odds.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrane {
+
+// What reading one odds field gives: EU odds, or 0 with the warning to show
+// before the field is emptied. An empty text gives 0 and no warning.
+struct OddsEntry {
+    double value = 0;
+    std::optional<std::string> warning;
+};
+
+// The field's text read as EU odds: "4/6" -> 1 + 4/6, "+200" -> 3, "-150" -> 1 + 100/150,
+// "1.45" as it stands. Never throws.
+//   EditToDec("4/6", '.') -> 1.6666666666666667   EditToDec("-1", '.') -> 101
+//   EditToDec(".", '.') -> 0, no warning          EditToDec("", '.') -> 0, no warning
+//   EditToDec("1/0", '.') -> 0, "1/0 is an invalid value\rExample: 4/5 or 2/1"
+//   EditToDec("1.2.3", '.') -> 0, "1.2.3 is an invalid value\rExample: 1.50 or 3,00"
+//   EditToDec("200 ", '.') -> 0, "200  is an invalid value\rExample: +200 or -150"
+OddsEntry EditToDec(std::string_view text, char separator);
+
+} // namespace kestrane

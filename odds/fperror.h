@@ -1,0 +1,67 @@
+#pragma once
+// Checked extended-precision arithmetic.
+//
+// Every formula of the calculators is carried in x87 extended precision
+// (64-bit significand) and rounded to double where a value is stored. The
+// hardware is never trusted to trap: each step below checks its own result and
+// stops the computation with FloatError at the first operation that fails.
+// Nothing here keeps state.
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the odds arithmetic needs x87 extended precision (64-bit significand)");
+static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE-754 binary64");
+
+namespace kestrane {
+
+inline constexpr const char* kDivisionByZero = "Floating point division by zero";
+inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
+inline constexpr const char* kOverflow = "Floating point overflow";
+
+// The one error type of failed arithmetic; what() is the message the user sees.
+class FloatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// a / b. A non-zero a over zero fails with kDivisionByZero; 0/0 (or a NaN
+// operand) with kInvalidOperation; a result beyond the extended range with kOverflow.
+//   Div(1, 4) -> 0.25      Div(5, 0) -> FloatError "Floating point division by zero"
+//   Div(0, 0) -> FloatError "Invalid floating point operation"
+long double Div(long double a, long double b);
+long double Mul(long double a, long double b);
+long double Add(long double a, long double b);
+long double Sub(long double a, long double b);
+
+// Rounds an extended value to double, as storing it in a double variable does.
+// A value beyond the double range fails with kOverflow.
+//   ToDouble(1.5L) -> 1.5    ToDouble(1e400L) -> FloatError "Floating point overflow"
+double ToDouble(long double x);
+
+// Whole-number rounding: nearest, ties to the even neighbour, as a signed
+// 64-bit value; a value that does not fit fails with kInvalidOperation.
+//   RoundToWhole(2.5) -> 2   RoundToWhole(3.5) -> 4   RoundToWhole(-2.5) -> -2
+std::int64_t RoundToWhole(long double x);
+
+// The whole part (fraction dropped toward zero) as a signed 64-bit value;
+// a value that does not fit fails with kInvalidOperation.
+//   TruncToWhole(2.7) -> 2   TruncToWhole(-2.7) -> -2
+std::int64_t TruncToWhole(long double x);
+
+// The whole part as a decimal value (never fails) and the fraction part, which
+// has the sign of x.
+//   WholePart(-2.5) -> -2    FracPart(-2.5) -> -0.5
+long double WholePart(long double x);
+long double FracPart(long double x);
+
+// The text of the application error box: the message, with a full stop
+// appended when its last character's code is above that of the full stop.
+//   ErrorBoxText("Floating point division by zero") -> "Floating point division by zero."
+//   ErrorBoxText("Done.") -> "Done."      ErrorBoxText("") -> ""
+std::string ErrorBoxText(const std::string& message);
+
+} // namespace kestrane
