@@ -1,0 +1,23 @@
+#pragma once
+// The frame's child window around one calculator form: fixed size, a minimise
+// and a close button but no maximise button, and closing only minimises it,
+// so every field keeps its text until the program ends.
+
+#include <QMdiSubWindow>
+
+namespace kestrane {
+
+class CalcSubWindow final : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit CalcSubWindow(QWidget* form);
+
+    // Brings a minimised window back to its normal size and place and
+    // activates it; a window already shown normally stays where it is.
+    void restore();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace kestrane

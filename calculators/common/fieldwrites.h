@@ -1,0 +1,14 @@
+#pragma once
+// Writes a calculation's results into the form's fields, by field name, in order.
+
+#include "fieldwrite.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace kestrane {
+
+void WriteFields(QWidget* form, const std::vector<FieldWrite>& writes);
+
+} // namespace kestrane

@@ -1,0 +1,79 @@
+#include "common/formparts.h"
+
+#include "common/colours.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kestrane {
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, Bevel bevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(geometry);
+    switch (bevel) {
+    case Bevel::Raised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Bevel::InnerRaised: panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised); break;
+    case Bevel::Flat: panel->setFrameStyle(QFrame::NoFrame); break;
+    }
+    return panel;
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)
+{
+    auto* heading = new QLabel(caption, parent);
+    heading->setObjectName(QLatin1String(name));
+    heading->setGeometry(geometry);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+QLineEdit* MakeResultEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)
+{
+    QLineEdit* edit = MakeEdit(parent, name, geometry);
+    edit->setReadOnly(true);
+    SetBackground(edit, colour);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void SetUpForm(QWidget* form, const char* name, const QString& caption, int width, int height)
+{
+    form->setObjectName(QLatin1String(name));
+    form->setWindowTitle(caption);
+    form->setFixedSize(width, height);
+    QFont font = form->font();
+    font.setPixelSize(11);
+    form->setFont(font);
+}
+
+} // namespace kestrane

@@ -1,0 +1,32 @@
+#pragma once
+// Builders for the controls of the calculator windows, placed at the fixed
+// positions of their layouts. Each control gets its name as object name, so
+// results can be written by field name and tests can find them.
+
+#include <QRect>
+#include <QString>
+
+class QColor;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kestrane {
+
+enum class Bevel { Raised, InnerRaised, Flat };
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, Bevel bevel);
+// A flat panel whose caption is centred: the column headings.
+QLabel* MakeHeading(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {});
+// A read-only result field on its colour.
+QLineEdit* MakeResultEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
+
+// Fixed client size, caption and the program's 11-pixel font for a calculator form.
+void SetUpForm(QWidget* form, const char* name, const QString& caption, int width, int height);
+
+} // namespace kestrane

@@ -1,0 +1,21 @@
+#include "oddsconv/oddsconv.h"
+
+#include "common/guard.h"
+
+#include <QPushButton>
+
+namespace kestrane {
+
+TFormOddsConv::TFormOddsConv(QWidget* parent)
+    : OddsLabelsForm("FormOddsConv", QStringLiteral("Odds Converter"), parent)
+{
+    BitBtnConv = makeButton("BitBtnConv", QStringLiteral("Convert Odds"));
+    connect(BitBtnConv, &QPushButton::clicked, this, Guarded(this, &TFormOddsConv::BitBtnConvClick));
+}
+
+void TFormOddsConv::BitBtnConvClick()
+{
+    apply(ConvertOdds);
+}
+
+} // namespace kestrane

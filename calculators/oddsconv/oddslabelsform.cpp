@@ -1,0 +1,49 @@
+#include "oddsconv/oddslabelsform.h"
+
+#include "common/formparts.h"
+#include "common/keystrokes.h"
+#include "common/messages.h"
+#include "common/separator.h"
+#include "odds/keyfilter.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kestrane {
+
+OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, QWidget* parent)
+    : QWidget(parent)
+{
+    SetUpForm(this, formName, caption, 195, 168);
+    Panel4 = MakePanel(this, "Panel4", {0, 0, 195, 133}, Bevel::InnerRaised);
+    Label1 = MakeLabel(Panel4, "Label1", 36, 10, QStringLiteral("Enter EU, UK or US odds:"));
+    EditOdds = MakeEdit(Panel4, "EditOdds", {72, 27, 50, 21});
+    EditOdds->setMaxLength(7);
+    FilterKeystrokes(EditOdds, OddsKeyFilter);
+    LabelEU = MakeLabel(Panel4, "LabelEU", 10, 60, QStringLiteral("EU Odds = "));
+    LabelUK = MakeLabel(Panel4, "LabelUK", 10, 85, QStringLiteral("UK Odds = "));
+    LabelUS = MakeLabel(Panel4, "LabelUS", 10, 110, QStringLiteral("US Odds = "));
+    Panel5 = MakePanel(this, "Panel5", {0, 133, 195, 35}, Bevel::Raised);
+}
+
+QPushButton* OddsLabelsForm::makeButton(const char* name, const QString& caption)
+{
+    return MakeButton(Panel5, name, {47, 5, 100, 25}, caption);
+}
+
+void OddsLabelsForm::apply(Computation computation)
+{
+    const OddsLabels result = computation(EditOdds->text().toStdString(), DecimalSeparator());
+    QLabel* const labels[] = {LabelEU, LabelUK, LabelUS};
+    for (std::size_t i = 0; i < result.labels.size(); ++i) {
+        labels[i]->setText(QString::fromStdString(result.labels[i]));
+        labels[i]->adjustSize(); // the labels grow to the right with their texts
+    }
+    if (result.warning) {
+        ShowWarning(*result.warning);
+        EditOdds->clear();
+    }
+}
+
+} // namespace kestrane

@@ -1,0 +1,22 @@
+#include "oddsinverter/oddsinverter.h"
+
+#include "common/guard.h"
+#include "oddsinverter/invertodds.h"
+
+#include <QPushButton>
+
+namespace kestrane {
+
+TFormOddsInverter::TFormOddsInverter(QWidget* parent)
+    : OddsLabelsForm("FormOddsInverter", QStringLiteral("Odds Inverter"), parent)
+{
+    BitBtnInv = makeButton("BitBtnInv", QStringLiteral("Invert Odds"));
+    connect(BitBtnInv, &QPushButton::clicked, this, Guarded(this, &TFormOddsInverter::BitBtnInvClick));
+}
+
+void TFormOddsInverter::BitBtnInvClick()
+{
+    apply(InvertOdds);
+}
+
+} // namespace kestrane

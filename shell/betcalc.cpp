@@ -1,0 +1,230 @@
+#include "betcalc.h"
+
+#include "about.h"
+#include "common/calcsubwindow.h"
+#include "common/guard.h"
+#include "iconrow.h"
+#include "settings.h"
+#include "shellopen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kestrane {
+namespace {
+
+const QKeySequence kExitShortcut(Qt::CTRL | Qt::Key_X);
+
+QLabel* BannerLabel(QWidget* parent, const char* name, int y, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(10, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormBetCalc"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    resize(558, 534);
+
+    createBanner();
+    createActions();
+    createMenus();
+
+    // A line edit claims Ctrl+X for Cut; Exit must win wherever the focus is.
+    qApp->installEventFilter(this);
+}
+
+TFormBetCalc::~TFormBetCalc()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TFormBetCalc::createBanner()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel1 = new QFrame(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setFixedHeight(71);
+    Label1 = BannerLabel(Panel1, "Label1", 10,
+        QStringLiteral("EU Odds (decimal) MUST include a decimal point '.' or comma ',' (e.g. 1.45 or 2,00)."));
+    Label2 = BannerLabel(Panel1, "Label2", 30,
+        QStringLiteral("UK Odds (fractional) MUST include a forward slash '/' (e.g. 4/6 or 1/1)."));
+    Label3 = BannerLabel(Panel1, "Label3", 50,
+        QStringLiteral("US Odds (whole) MUST only be a positive(+) or negative(-) whole number (e.g. +250 or -150)."));
+
+    MdiArea = new QMdiArea(central);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    layout->addWidget(Panel1);
+    layout->addWidget(MdiArea, 1);
+    setCentralWidget(central);
+}
+
+void TFormBetCalc::createActions()
+{
+    auto action = [this](const char* name, const QString& caption, void (TFormBetCalc::*handler)()) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, Guarded(this, handler));
+        return item;
+    };
+    MenuArbCalc = action("MenuArbCalc", QStringLiteral("&Arbitrage Calculator"), &TFormBetCalc::MenuArbCalcClick);
+    MenuOddsCalc = action("MenuOddsCalc", QStringLiteral("&Odds Calculator"), &TFormBetCalc::MenuOddsCalcClick);
+    MenuOddsConv = action("MenuOddsConv", QStringLiteral("Odds Con&verter"), &TFormBetCalc::MenuOddsConvClick);
+    MenuOddsInverter = action("MenuOddsInverter", QStringLiteral("Odds &Inverter"), &TFormBetCalc::MenuOddsInverterClick);
+    MenuParlCalc = action("MenuParlCalc", QStringLiteral("&Parlay Calculator"), &TFormBetCalc::MenuParlCalcClick);
+    ProbabilityCalculator1 = action("ProbabilityCalculator1", QStringLiteral("P&robability Calculator"),
+                                    &TFormBetCalc::ProbabilityCalculator1Click);
+    MenuArrangeAll = action("MenuArrangeAll", QStringLiteral("A&rrange All"), &TFormBetCalc::MenuArrangeAllClick);
+    MenuCascade = action("MenuCascade", QStringLiteral("&Cascade"), &TFormBetCalc::MenuCascadeClick);
+    MenuMinimize = action("MenuMinimize", QStringLiteral("&Minimize All"), &TFormBetCalc::MenuMinimizeClick);
+    MenuExit = action("MenuExit", QStringLiteral("E&xit"), &TFormBetCalc::MenuExitClick);
+    MenuExit->setShortcut(kExitShortcut);
+    MenuExit->setShortcutContext(Qt::WindowShortcut);
+    MenuHelpTopics = action("MenuHelpTopics", QStringLiteral("&Help Topics"), &TFormBetCalc::MenuHelpTopicsClick);
+    MenuHome = action("MenuHome", QString::fromUtf8(kHomePageCaption), &TFormBetCalc::MenuHomeClick);
+    MenuAbout = action("MenuAbout", QStringLiteral("&About"), &TFormBetCalc::MenuAboutClick);
+}
+
+void TFormBetCalc::createMenus()
+{
+    MenuWindow = menuBar()->addMenu(QStringLiteral("Window"));
+    MenuWindow->setObjectName(QStringLiteral("MenuWindow"));
+    MenuWindow->addActions({MenuArbCalc, MenuOddsCalc, MenuOddsConv, MenuOddsInverter, MenuParlCalc,
+                            ProbabilityCalculator1});
+    MenuWindow->addSeparator()->setObjectName(QStringLiteral("N2"));
+    MenuWindow->addActions({MenuArrangeAll, MenuCascade, MenuMinimize});
+    MenuWindow->addSeparator()->setObjectName(QStringLiteral("N3"));
+    MenuWindow->addAction(MenuExit);
+
+    MenuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    MenuHelp->addActions({MenuHelpTopics, MenuHome});
+    MenuHelp->addSeparator()->setObjectName(QStringLiteral("N1"));
+    MenuHelp->addAction(MenuAbout);
+}
+
+QPoint TFormBetCalc::cascadePosition(int index) const
+{
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, MdiArea) + 2;
+    return {index * step, index * step};
+}
+
+CalcSubWindow* TFormBetCalc::AddCalculator(Calculator which, QWidget* form)
+{
+    auto* child = new CalcSubWindow(form);
+    MdiArea->addSubWindow(child);
+    child->move(cascadePosition(childrenAdded_++));
+    child->show();
+    MdiArea->setActiveSubWindow(child);
+    children_[static_cast<int>(which)] = child;
+    return child;
+}
+
+CalcSubWindow* TFormBetCalc::SubWindow(Calculator which) const
+{
+    return children_[static_cast<int>(which)];
+}
+
+void TFormBetCalc::SetAboutBox(TFormAbout* about)
+{
+    about_ = about;
+}
+
+void TFormBetCalc::restore(Calculator which)
+{
+    if (CalcSubWindow* child = SubWindow(which))
+        child->restore();
+}
+
+void TFormBetCalc::MenuArbCalcClick() { restore(Calculator::Arb); }
+void TFormBetCalc::MenuOddsCalcClick() { restore(Calculator::OddsCalc); }
+void TFormBetCalc::MenuOddsConvClick() { restore(Calculator::OddsConv); }
+void TFormBetCalc::MenuOddsInverterClick() { restore(Calculator::OddsInverter); }
+void TFormBetCalc::MenuParlCalcClick() { restore(Calculator::Parl); }
+void TFormBetCalc::ProbabilityCalculator1Click() { restore(Calculator::Perc); }
+
+void TFormBetCalc::MenuArrangeAllClick()
+{
+    ArrangeIcons(MdiArea);
+}
+
+void TFormBetCalc::MenuCascadeClick()
+{
+    int index = 0;
+    for (QMdiSubWindow* child : MdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!child->isMinimized())
+            child->move(cascadePosition(index++));
+    }
+}
+
+void TFormBetCalc::MenuMinimizeClick()
+{
+    for (CalcSubWindow* child : children_) {
+        if (child && !child->isMinimized())
+            MinimizeToIcon(MdiArea, child);
+    }
+}
+
+void TFormBetCalc::MenuExitClick()
+{
+    close();
+}
+
+void TFormBetCalc::MenuHelpTopicsClick()
+{
+    OpenWithShell(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/help.chm")));
+}
+
+void TFormBetCalc::MenuHomeClick()
+{
+    OpenWithShell(QUrl(QString::fromUtf8(kHomePageUrl)));
+}
+
+void TFormBetCalc::MenuAboutClick()
+{
+    if (about_)
+        about_->exec();
+}
+
+bool TFormBetCalc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == kExitShortcut)
+            return true; // left unaccepted, so the Exit shortcut fires
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormBetCalc::closeEvent(QCloseEvent* event)
+{
+    // Nothing is saved and nothing is asked: with the frame gone the program ends.
+    event->accept();
+}
+
+} // namespace kestrane

@@ -1,0 +1,88 @@
+#pragma once
+// The main window: a frame holding the six calculator windows under a banner
+// that states the three odds notations, with the Window and Help menus.
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+namespace kestrane {
+
+class CalcSubWindow;
+class TFormAbout;
+
+// The calculators, in the order of the Window menu and of Minimize All.
+enum class Calculator { Arb, OddsCalc, OddsConv, OddsInverter, Parl, Perc };
+inline constexpr int kCalculatorCount = 6;
+
+class TFormBetCalc final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormBetCalc(QWidget* parent = nullptr);
+    ~TFormBetCalc() override;
+
+    // Puts a calculator form into the frame as a child window at the next
+    // cascade position, on top and active.
+    CalcSubWindow* AddCalculator(Calculator which, QWidget* form);
+    CalcSubWindow* SubWindow(Calculator which) const;
+    void SetAboutBox(TFormAbout* about);
+
+    QFrame* Panel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QMdiArea* MdiArea;
+
+    QMenu* MenuWindow;
+    QMenu* MenuHelp;
+    QAction* MenuArbCalc;
+    QAction* MenuOddsCalc;
+    QAction* MenuOddsConv;
+    QAction* MenuOddsInverter;
+    QAction* MenuParlCalc;
+    QAction* ProbabilityCalculator1;
+    QAction* MenuArrangeAll;
+    QAction* MenuCascade;
+    QAction* MenuMinimize;
+    QAction* MenuExit;
+    QAction* MenuHelpTopics;
+    QAction* MenuHome;
+    QAction* MenuAbout;
+
+    void MenuArbCalcClick();
+    void MenuOddsCalcClick();
+    void MenuOddsConvClick();
+    void MenuOddsInverterClick();
+    void MenuParlCalcClick();
+    void ProbabilityCalculator1Click();
+    void MenuArrangeAllClick();
+    void MenuCascadeClick();
+    void MenuMinimizeClick();
+    void MenuExitClick();
+    void MenuHelpTopicsClick();
+    void MenuHomeClick();
+    void MenuAboutClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createBanner();
+    void createActions();
+    void createMenus();
+    void restore(Calculator which);
+    QPoint cascadePosition(int index) const;
+
+    std::array<CalcSubWindow*, kCalculatorCount> children_{};
+    int childrenAdded_ = 0;
+    TFormAbout* about_ = nullptr;
+};
+
+} // namespace kestrane

@@ -1,0 +1,39 @@
+#include "betcalc.h"
+#include "common/separator.h"
+#include "settings.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Follows the user's regional settings when they change while the program runs.
+class LocaleWatcher final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LocaleChange && watched == qApp)
+            kestrane::SetDecimalSeparator(kestrane::SystemDecimalSeparator());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kestrane::SetDecimalSeparator(kestrane::SystemDecimalSeparator());
+    QApplication::setApplicationName(QString::fromLatin1(kestrane::kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kestrane::kApplicationTitle));
+    LocaleWatcher watcher;
+    app.installEventFilter(&watcher);
+
+    std::unique_ptr<kestrane::TFormBetCalc> frame = kestrane::CreateWindows();
+    frame->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame->size(),
+                                           QGuiApplication::primaryScreen()->availableGeometry()));
+    frame->show();
+    return app.exec();
+}

@@ -1,0 +1,19 @@
+#include "startup.h"
+
+#include "about.h"
+#include "betcalc.h"
+#include "oddsconv/oddsconv.h"
+#include "oddsinverter/oddsinverter.h"
+
+namespace kestrane {
+
+std::unique_ptr<TFormBetCalc> CreateWindows()
+{
+    auto frame = std::make_unique<TFormBetCalc>();
+    frame->SetAboutBox(new TFormAbout(frame.get()));
+    frame->AddCalculator(Calculator::OddsConv, new TFormOddsConv);
+    frame->AddCalculator(Calculator::OddsInverter, new TFormOddsInverter);
+    return frame;
+}
+
+} // namespace kestrane

@@ -1,0 +1,35 @@
+#pragma once
+// Stands in for the warning box and the application error box in window tests:
+// records each message, and can run a check while the "box" is open.
+
+#include "common/messages.h"
+
+#include <QStringList>
+#include <QWidgetList>
+
+#include <functional>
+
+namespace kestrane::testing {
+
+class RecordingSeam final : public MessageSeam {
+public:
+    RecordingSeam();
+    ~RecordingSeam() override;
+
+    void warning(const QString& message) override;
+    void error(const QString& text) override;
+
+    QStringList warnings;
+    QStringList errors;
+    // Runs while a warning is "on screen", before the caller goes on.
+    std::function<void(const QString&)> whileWarningShown;
+
+private:
+    MessageSeam* previous_;
+};
+
+// Fails the current QTest function when a top-level widget other than those
+// alive at `before` is still around.
+bool NoTopLevelLeaked(const QWidgetList& before);
+
+} // namespace kestrane::testing
