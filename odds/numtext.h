@@ -14,6 +14,8 @@ namespace kestrane {
 //   GeneralText(0.1 + 0.2, '.') -> "0.3"    GeneralText(2.0 / 3, '.') -> "0.666666666666667"
 //   GeneralText(-2.5, '.') -> "-2.5"        GeneralText(0.00001234, '.') -> "1.234E-5"
 //   GeneralText(1e15, '.') -> "1E15"        GeneralText(-0.0, '.') -> "0"
+// The arithmetic fails before it could produce an infinity or NaN; should one
+// come in all the same, it shows as "INF", "-INF" or "NAN".
 std::string GeneralText(long double x, char separator);
 
 // The same format with 3 significant digits; a dropped digit 5 rounds away from zero.

@@ -24,7 +24,11 @@ std::int32_t ParseInteger(std::string_view text);
 
 // Leading spaces, an optional sign, a mantissa with at most one decimal mark
 // ('.', ',' or the given separator), an optional exponent, trailing spaces.
-// The value is the nearest double; a magnitude beyond the double range fails.
+// The exponent is E or e, an optional sign and digits (none reads as 0); its
+// digits are read while the exponent is below 500, and any left over fail.
+// The value is the nearest double; a magnitude beyond the double range fails,
+// one below it reads as the nearest double down to 0. The program's locale
+// plays no part.
 //   ParseDecimal("1.50", '.') -> 1.5    ParseDecimal("1,50", '.') -> 1.5
 //   ParseDecimal(" -2.5 ", '.') -> -2.5 ParseDecimal("1e2", '.') -> 100
 //   ParseDecimal("1E", '.') -> 1        ParseDecimal(".", '.') -> 0

@@ -1,0 +1,104 @@
+#include "case_name.h"
+
+#include "odds/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kestrane {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* kUK = "Example: 4/5 or 2/1";
+constexpr const char* kEU = "Example: 1.50 or 3,00";
+constexpr const char* kUS = "Example: +200 or -150";
+
+struct EntryRow {
+    const char* label;
+    std::string text;
+    double value;
+    const char* example;  // the warning's example line, or nullptr for none
+};
+
+class EditToDecTest : public testing::TestWithParam<EntryRow> {};
+
+TEST_P(EditToDecTest, ValueOrWarning)
+{
+    const EntryRow& row = GetParam();
+    const OddsEntry entry = EditToDec(row.text, '.');
+    EXPECT_EQ(entry.value, row.value);
+    if (row.example)
+        EXPECT_EQ(entry.warning, row.text + " is an invalid value\r" + row.example);
+    else
+        EXPECT_EQ(entry.warning, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EditToDecTest,
+    testing::Values(
+        EntryRow{"empty -> 0", "", 0, nullptr},
+        EntryRow{"4/6 -> 1.6667", "4/6", 1.6666666666666667, nullptr},
+        EntryRow{"1/1 -> 2", "1/1", 2, nullptr}, EntryRow{"0/5 -> 1", "0/5", 1, nullptr},
+        EntryRow{"-1/2 -> 0.5", "-1/2", 0.5, nullptr},
+        EntryRow{"3/-1 -> -2", "3/-1", -2, nullptr},
+        EntryRow{"leading blanks in fraction", " 4/ 6", 1.6666666666666667, nullptr},
+        EntryRow{"1/0 -> UK warning", "1/0", 0, kUK},
+        EntryRow{"0/0 -> UK warning", "0/0", 0, kUK},
+        EntryRow{"1/2/3 -> UK warning", "1/2/3", 0, kUK},
+        EntryRow{"/5 -> UK warning", "/5", 0, kUK},
+        EntryRow{"5/ -> UK warning", "5/", 0, kUK},
+        EntryRow{"1.5/2 -> UK warning", "1.5/2", 0, kUK},
+        EntryRow{"blank before slash -> UK warning", "4 /6", 0, kUK},
+        EntryRow{"1.45 -> 1.45", "1.45", 1.45, nullptr},
+        EntryRow{"2,00 -> 2", "2,00", 2, nullptr},
+        EntryRow{"+1.5 -> 1.5", "+1.5", 1.5, nullptr},
+        EntryRow{"-1.5 -> -1.5", "-1.5", -1.5, nullptr},
+        EntryRow{"lone point -> 0", ".", 0, nullptr},
+        EntryRow{"lone comma -> 0", ",", 0, nullptr},
+        EntryRow{"1.2.3 -> EU warning", "1.2.3", 0, kEU},
+        EntryRow{"1.5e400 -> EU warning", "1.5e400", 0, kEU},
+        EntryRow{"+200 -> 3", "+200", 3, nullptr}, EntryRow{"100 -> 2", "100", 2, nullptr},
+        EntryRow{"-150 -> 1.6667", "-150", 1.6666666666666667, nullptr},
+        EntryRow{"-100 -> 2", "-100", 2, nullptr}, EntryRow{"-1 -> 101", "-1", 101, nullptr},
+        EntryRow{"0 -> 1", "0", 1, nullptr}, EntryRow{"+0 -> 1", "+0", 1, nullptr},
+        EntryRow{"-0 -> 1", "-0", 1, nullptr},
+        EntryRow{"2147483647 -> 21474837.47", "2147483647", 21474837.47, nullptr},
+        EntryRow{"-2147483648 -> 1.0000000465661287", "-2147483648", 1.0000000465661287,
+                 nullptr},
+        EntryRow{"2147483648 -> US warning", "2147483648", 0, kUS},
+        EntryRow{"lone plus -> US warning", "+", 0, kUS},
+        EntryRow{"lone minus -> US warning", "-", 0, kUS},
+        EntryRow{"letter -> US warning", "2a0", 0, kUS},
+        EntryRow{"1e2 -> US warning", "1e2", 0, kUS},
+        EntryRow{"trailing blank -> US warning", "200 ", 0, kUS},
+        EntryRow{"leading blank 200 -> 3", " 200", 3, nullptr},
+        EntryRow{"pasted UTF8 -> US warning", "\xC2\xA3" "200", 0, kUS},
+        EntryRow{"NUL inside -> US warning", "20\0"s "0", 0, kUS}),
+    test::LabelName{});
+
+TEST(EditToDec, CommaReadsWhateverTheSeparator)
+{
+    EXPECT_EQ(EditToDec("2,00", ',').value, 2);
+    EXPECT_EQ(EditToDec("2.50", ',').value, 2.5);
+}
+
+TEST(EditToDec, ThirdSeparatorDecidesNothingAlone)
+{
+    // A text is decimal only by '.' or ','; the third separator is then a mark too.
+    EXPECT_EQ(EditToDec("1;5", ';').warning, "1;5 is an invalid value\r"s + kUS);
+    EXPECT_EQ(EditToDec("1;5.", ';').warning, "1;5. is an invalid value\r"s + kEU);
+}
+
+TEST(EditToDec, VeryLongPastedTextGivesWarningNotCrash)
+{
+    const std::string text(100000, '9');
+    const OddsEntry entry = EditToDec(text, '.');
+    EXPECT_EQ(entry.value, 0);
+    EXPECT_EQ(entry.warning, text + " is an invalid value\r" + kUS);
+}
+
+} // namespace
+} // namespace kestrane
