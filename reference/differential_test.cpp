@@ -1,0 +1,237 @@
+// The odds arithmetic compared with the exact model on seeded random inputs.
+// KESTRANE_REFERENCE_CASES sets the number of inputs per function and
+// KESTRANE_REFERENCE_SEED the seed; a mismatch prints the input in hex and
+// decimal so it can be replayed.
+
+#include "inputs.h"
+#include "model.h"
+
+#include "odds/fperror.h"
+#include "odds/fraction.h"
+#include "odds/numtext.h"
+#include "odds/parse.h"
+#include "odds/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrane::reference {
+namespace {
+
+std::int64_t FromEnvironment(const char* name, std::int64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoll(text, nullptr, 10) : fallback;
+}
+
+std::int64_t CaseCount() { return FromEnvironment("KESTRANE_REFERENCE_CASES", 40000); }
+
+Rng SeededRng(std::uint64_t salt)
+{
+    return Rng{static_cast<std::uint64_t>(FromEnvironment("KESTRANE_REFERENCE_SEED", 20261215)) ^ salt};
+}
+
+std::string Describe(double x)
+{
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%a (%.17g)", x, x);
+    return buffer;
+}
+
+std::string Describe(long double x)
+{
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%La (%.21Lg)", x, x);
+    return buffer;
+}
+
+std::string Quote(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            out += buffer;
+        }
+    }
+    return out + "\"";
+}
+
+// What the production function did: a value, or the text of what it threw.
+template <class T>
+struct Produced {
+    std::optional<T> value;
+    std::string error;
+};
+
+template <class F>
+auto Attempt(F&& f) -> Produced<decltype(f())>
+{
+    try {
+        return {f(), {}};
+    } catch (const FloatError& e) {
+        return {std::nullopt, e.what()};
+    } catch (const ConvertError& e) {
+        return {std::nullopt, std::string("conversion: ") + e.what()};
+    } catch (const std::exception& e) {
+        return {std::nullopt, std::string("unexpected: ") + e.what()};
+    }
+}
+
+std::string MessageOf(Failure f)
+{
+    switch (f) {
+    case Failure::DivisionByZero:
+        return kDivisionByZero;
+    case Failure::InvalidOperation:
+        return kInvalidOperation;
+    default:
+        return {};
+    }
+}
+
+// Runs `cases` comparisons; each returns an empty text when production and
+// model agree, or a description of the mismatch.
+void Compare(const char* function, std::uint64_t salt, const std::function<std::string(Rng&)>& one)
+{
+    Rng rng = SeededRng(salt);
+    const std::int64_t cases = CaseCount();
+    std::int64_t mismatches = 0;
+    for (std::int64_t i = 0; i < cases; ++i) {
+        const std::string mismatch = one(rng);
+        if (!mismatch.empty() && ++mismatches <= 12)
+            ADD_FAILURE() << function << " case " << i << ": " << mismatch;
+    }
+    std::cout << function << ": " << cases << " inputs, " << mismatches << " mismatches\n";
+    EXPECT_EQ(mismatches, 0) << function;
+}
+
+std::string Text(const std::optional<double>& v) { return v ? Describe(*v) : "failure"; }
+
+TEST(ExactReference, RoundToCents)
+{
+    Compare("RoundToCents", 1, [](Rng& rng) -> std::string {
+        const double x = CentsInput(rng);
+        const auto model = ModelRoundToCents(x);
+        const auto got = Attempt([&] { return RoundToCents(x); });
+        const bool agree = model ? (got.value && std::memcmp(&*got.value, &*model, sizeof(double)) == 0)
+                                 : (!got.value && got.error == kInvalidOperation);
+        if (agree)
+            return {};
+        return Describe(x) + " gives " + (got.value ? Describe(*got.value) : got.error) + ", model " + Text(model);
+    });
+}
+
+void CompareNumberText(const char* function, std::uint64_t salt, int digits,
+                       std::string (*production)(long double, char))
+{
+    Compare(function, salt, [=](Rng& rng) -> std::string {
+        const long double x = NumberTextInput(rng, digits);
+        const char separator = SeparatorInput(rng);
+        const std::string model = ModelNumberText(x, digits, separator);
+        const auto got = Attempt([&] { return production(x, separator); });
+        if (got.value && *got.value == model)
+            return {};
+        return Describe(x) + " sep '" + separator + "' gives " + (got.value ? Quote(*got.value) : got.error) +
+               ", model " + Quote(model);
+    });
+}
+
+TEST(ExactReference, GeneralText) { CompareNumberText("GeneralText", 2, 15, &GeneralText); }
+
+TEST(ExactReference, ThreeDigitText) { CompareNumberText("ThreeDigitText", 3, 3, &ThreeDigitText); }
+
+TEST(ExactReference, ParseDecimal)
+{
+    Compare("ParseDecimal", 4, [](Rng& rng) -> std::string {
+        const char separator = SeparatorInput(rng);
+        const std::string text = DecimalTextInput(rng, separator);
+        const auto model = ModelParseDecimal(text, separator);
+        const auto got = Attempt([&] { return ParseDecimal(text, separator); });
+        // Zeros of either sign read the same.
+        const bool agree = model ? (got.value && *got.value == *model) : !got.value;
+        if (agree)
+            return {};
+        return Quote(text) + " sep '" + separator + "' gives " + (got.value ? Describe(*got.value) : got.error) +
+               ", model " + Text(model);
+    });
+}
+
+std::string FractionText(std::int64_t num, std::int64_t den)
+{
+    return std::to_string(num) + "/" + std::to_string(den);
+}
+
+TEST(ExactReference, DecToFrac)
+{
+    Compare("DecToFrac", 5, [](Rng& rng) -> std::string {
+        const bool inRange = rng() % 8 != 0;
+        const double x = OddsInput(rng, inRange);
+        const auto model = ModelDecToFrac(x);
+        const auto got = Attempt([&] { return DecToFrac(x); });
+        const bool defined = std::fabs(x) < 2147000.0;
+        bool agree = false;
+        if (model.failure != Failure::None)
+            agree = !got.value && got.error == MessageOf(model.failure);
+        else if (!defined) // any pair of numbers, but no failure
+            agree = got.value.has_value();
+        else
+            agree = got.value && got.value->num == model.fraction.num && got.value->den == model.fraction.den;
+        if (agree)
+            return {};
+        return Describe(x) + " gives " + (got.value ? FractionText(got.value->num, got.value->den) : got.error) +
+               ", model " +
+               (model.failure == Failure::None ? FractionText(model.fraction.num, model.fraction.den)
+                                               : MessageOf(model.failure));
+    });
+}
+
+TEST(ExactReference, USToFrac)
+{
+    Compare("USToFrac", 6, [](Rng& rng) -> std::string {
+        const std::int32_t m = MoneylineInput(rng);
+        const auto model = ModelUSToFrac(m);
+        const auto got = Attempt([&] { return USToFrac(m); });
+        if (got.value && got.value->num == model.num && got.value->den == model.den)
+            return {};
+        return std::to_string(m) + " gives " + (got.value ? FractionText(got.value->num, got.value->den) : got.error) +
+               ", model " + FractionText(model.num, model.den);
+    });
+}
+
+TEST(ExactReference, UKToUS)
+{
+    Compare("UKToUS", 7, [](Rng& rng) -> std::string {
+        const auto [n, d] = FractionInput(rng);
+        const auto model = ModelUKToUS(n, d);
+        const auto got = Attempt([&] { return UKToUS(n, d); });
+        const bool defined = model.moneyline >= INT32_MIN && model.moneyline <= INT32_MAX;
+        bool agree = false;
+        if (model.failure != Failure::None)
+            agree = !got.value && got.error == MessageOf(model.failure);
+        else if (!defined) // the low 32 bits carry no meaning, but it must not fail
+            agree = got.value.has_value();
+        else
+            agree = got.value && *got.value == model.moneyline;
+        if (agree)
+            return {};
+        return FractionText(n, d) + " gives " + (got.value ? std::to_string(*got.value) : got.error) + ", model " +
+               (model.failure == Failure::None ? std::to_string(model.moneyline) : MessageOf(model.failure));
+    });
+}
+
+} // namespace
+} // namespace kestrane::reference

@@ -1,0 +1,230 @@
+#include "model.h"
+
+#include "exact.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kestrane::reference {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::int64_t ToInt64(const mpz_class& z)
+{
+    // Low 64 bits, two's complement: only ever asked of values that fit.
+    const mpz_class a = abs(z);
+    const std::uint64_t low = mpz_get_ui(a.get_mpz_t());
+    return static_cast<std::int64_t>(z < 0 ? ~low + 1 : low);
+}
+
+bool FitsInt64(const mpz_class& z)
+{
+    static const mpz_class kLow = -mpz_class{PowerOfTwo(63)};
+    static const mpz_class kHigh = mpz_class{PowerOfTwo(63)} - 1;
+    return z >= kLow && z <= kHigh;
+}
+
+// The exponent E with 10^(E-1) <= a < 10^E, for a > 0.
+long DecimalExponent(const mpq_class& a, long double hint)
+{
+    long e = static_cast<long>(std::floor(std::log10(std::fabs(hint)))) + 1;
+    while (a >= PowerOfTen(e))
+        ++e;
+    while (a < PowerOfTen(e - 1))
+        --e;
+    return e;
+}
+
+} // namespace
+
+std::optional<double> ModelRoundToCents(double x)
+{
+    if (x < 0) {
+        const auto mirrored = ModelRoundToCents(-x);
+        if (!mirrored || *mirrored == 0)
+            return mirrored;
+        return -*mirrored;
+    }
+    const mpq_class f = Exact(0.01);
+    mpq_class q = RoundExtended(Exact(x) / f);
+    q = RoundExtended(q + mpq_class{1, 2});
+    if (q >= PowerOfTwo(63))
+        return std::nullopt;
+    const mpz_class n = Truncate(q);
+    return ToMachineDouble(RoundDouble(RoundExtended(mpq_class{n} * f)));
+}
+
+std::string ModelNumberText(long double x, int digits, char separator)
+{
+    if (x == 0)
+        return "0";
+    const mpq_class a = abs(ExactLong(x));
+    long e = DecimalExponent(a, x);
+
+    // Eighteen digits first, nearest, an exact tie to even.
+    mpz_class eighteen = NearestEven(a * PowerOfTen(18 - e));
+    const mpz_class tenTo18 = mpz_class{PowerOfTen(18)};
+    if (eighteen == tenTo18) {
+        eighteen = mpz_class{PowerOfTen(17)};
+        ++e;
+    }
+    const std::string all = eighteen.get_str();
+
+    // Then `digits` of them; a first dropped digit of 5 or more rounds up.
+    mpz_class kept{all.substr(0, static_cast<size_t>(digits)), 10};
+    if (all[static_cast<size_t>(digits)] >= '5')
+        ++kept;
+    if (kept == mpz_class{PowerOfTen(digits)}) {
+        kept = mpz_class{PowerOfTen(digits - 1)};
+        ++e;
+    }
+    std::string d = kept.get_str();
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+    const long k = static_cast<long>(d.size());
+
+    std::string out = x < 0 ? "-" : "";
+    if (e > digits || e < -3) {
+        out += d[0];
+        if (k > 1) {
+            out += separator;
+            out += d.substr(1);
+        }
+        out += 'E';
+        const long shown = e - 1;
+        if (shown < 0)
+            out += '-';
+        out += std::to_string(std::labs(shown));
+    } else if (e <= 0) {
+        out += '0';
+        out += separator;
+        out += std::string(static_cast<size_t>(-e), '0');
+        out += d;
+    } else if (k <= e) {
+        out += d;
+        out += std::string(static_cast<size_t>(e - k), '0');
+    } else {
+        out += d.substr(0, static_cast<size_t>(e));
+        out += separator;
+        out += d.substr(static_cast<size_t>(e));
+    }
+    return out;
+}
+
+std::optional<double> ModelParseDecimal(std::string_view text, char separator)
+{
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::string mantissa;
+    long fractionDigits = 0;
+    bool present = false;
+    while (i < n && IsDigit(text[i])) {
+        mantissa += text[i++];
+        present = true;
+    }
+    if (i < n && (text[i] == '.' || text[i] == ',' || text[i] == separator)) {
+        ++i;
+        present = true;
+        while (i < n && IsDigit(text[i])) {
+            mantissa += text[i++];
+            ++fractionDigits;
+        }
+    }
+    if (!present)
+        return std::nullopt;
+    long exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
+            ++i;
+        }
+        while (i < n && IsDigit(text[i]) && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        return std::nullopt;
+
+    const mpz_class m = mantissa.empty() ? mpz_class{0} : mpz_class{mantissa, 10};
+    if (m == 0)
+        return negative ? -0.0 : 0.0;
+    const mpq_class value = mpq_class{m} * PowerOfTen(exponent - fractionDigits);
+    if (value >= DoubleOverflowThreshold())
+        return std::nullopt;
+    const double d = ToMachineDouble(RoundDouble(value));
+    return negative ? -d : d;
+}
+
+ExactFraction ModelSimplifyFrac(std::int64_t num, std::int64_t den)
+{
+    if (den <= 0)
+        return {num, den};
+    for (std::int64_t k = 25; k >= 1; --k) {
+        if (num % k == 0 && den % k == 0) {
+            num /= k;
+            den /= k;
+        }
+    }
+    return {num, den};
+}
+
+FractionOutcome ModelDecToFrac(double x)
+{
+    if (!std::isfinite(x))
+        return {Failure::InvalidOperation, {}};
+    const mpq_class exact = Exact(x);
+    const mpz_class whole = Truncate(exact);
+    if (!FitsInt64(whole))
+        return {Failure::InvalidOperation, {}};
+    const mpq_class fraction = exact - mpq_class{whole};
+    const mpz_class thousandths = NearestEven(RoundExtended(fraction * 1000));
+    const mpz_class a = thousandths + (whole - 1) * 1000;
+    const ExactFraction r = ModelSimplifyFrac(ToInt64(a), 1000);
+    if (r.num < 0)
+        return {Failure::None, {r.den, r.num}};
+    return {Failure::None, r};
+}
+
+ExactFraction ModelUSToFrac(std::int32_t moneyline)
+{
+    const mpq_class x = RoundDouble(RoundExtended(mpq_class{moneyline} / 100));
+    const mpz_class whole = Truncate(x);
+    const mpq_class fraction = x - mpq_class{whole};
+    const mpz_class s =
+        abs(NearestEven(mpq_class{whole})) * 100 + abs(NearestEven(RoundExtended(fraction * 100)));
+    if (x >= 0)
+        return ModelSimplifyFrac(ToInt64(s), 100);
+    return ModelSimplifyFrac(100, ToInt64(s));
+}
+
+MoneylineOutcome ModelUKToUS(std::int32_t num, std::int32_t den)
+{
+    const bool numeratorBelow = num < den;
+    const std::int32_t dividend = numeratorBelow ? den : num;
+    const std::int32_t divisor = numeratorBelow ? num : den;
+    const long factor = numeratorBelow ? -100 : 100;
+    if (divisor == 0)
+        return {dividend == 0 ? Failure::InvalidOperation : Failure::DivisionByZero, 0};
+    const mpq_class quotient = RoundExtended(mpq_class{dividend} / mpq_class{divisor});
+    const mpq_class scaled = RoundExtended(quotient * factor);
+    const mpz_class r = NearestEven(scaled);
+    if (!FitsInt64(r))
+        return {Failure::InvalidOperation, 0};
+    return {Failure::None, ToInt64(r)};
+}
+
+} // namespace kestrane::reference
