@@ -1,3 +1,4 @@
+#include "appicon.h"
 #include "betcalc.h"
 #include "common/separator.h"
 #include "settings.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     kestrane::SetDecimalSeparator(kestrane::SystemDecimalSeparator());
     QApplication::setApplicationName(QString::fromLatin1(kestrane::kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kestrane::kApplicationTitle));
+    QApplication::setWindowIcon(kestrane::ProgramIcon());
     LocaleWatcher watcher;
     app.installEventFilter(&watcher);
 

@@ -21,7 +21,7 @@ public:
 
     void error(const QString& text) override
     {
-        show(QMessageBox::Critical, QApplication::applicationDisplayName(), text);
+        show(QMessageBox::Critical, QApplication::applicationName(), text);
     }
 
 private:

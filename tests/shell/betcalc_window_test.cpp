@@ -1,0 +1,270 @@
+// The main window: start-up order, the Window and Help menus, Exit, and the
+// guard that reports an uncaught error.
+
+#include "betcalc.h"
+#include "common/calcsubwindow.h"
+#include "common/guard.h"
+#include "common/separator.h"
+#include "odds/fperror.h"
+#include "recordingseam.h"
+#include "settings.h"
+#include "shellopen.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+using kestrane::Calculator;
+using kestrane::CalcSubWindow;
+using kestrane::TFormBetCalc;
+using kestrane::testing::RecordingSeam;
+
+namespace {
+
+const Calculator kMinimizeOrder[] = {Calculator::Arb, Calculator::OddsCalc, Calculator::OddsConv,
+                                     Calculator::OddsInverter, Calculator::Parl, Calculator::Perc};
+const Calculator kCreationOrder[] = {Calculator::Parl, Calculator::Arb, Calculator::OddsCalc,
+                                     Calculator::OddsConv, Calculator::OddsInverter, Calculator::Perc};
+
+} // namespace
+
+class BetCalcWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        kestrane::SetDecimalSeparator('.');
+        topLevels_ = QApplication::topLevelWidgets();
+        opened_.clear();
+        previousOpener_ = kestrane::SetUrlOpener([this](const QUrl& url) { opened_ << url; });
+        frame_ = kestrane::CreateWindows();
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    }
+
+    void cleanup()
+    {
+        frame_.reset();
+        kestrane::SetUrlOpener(previousOpener_);
+        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevels_));
+    }
+
+    void titleAndBanner()
+    {
+        QCOMPARE(frame_->windowTitle(), QStringLiteral("Kestrane Betting Calculator 3.01"));
+        QCOMPARE(frame_->Label1->text(),
+                 QStringLiteral("EU Odds (decimal) MUST include a decimal point '.' or comma ',' (e.g. 1.45 or 2,00)."));
+        QCOMPARE(frame_->Label2->text(),
+                 QStringLiteral("UK Odds (fractional) MUST include a forward slash '/' (e.g. 4/6 or 1/1)."));
+        QCOMPARE(frame_->Label3->text(),
+                 QStringLiteral("US Odds (whole) MUST only be a positive(+) or negative(-) whole number (e.g. +250 or -150)."));
+        QCOMPARE(frame_->Panel1->height(), 71);
+    }
+
+    void menus()
+    {
+        const QList<QAction*> top = frame_->menuBar()->actions();
+        QCOMPARE(top.size(), 2);
+        QCOMPARE(top[0]->text(), QStringLiteral("Window"));
+        QCOMPARE(top[1]->text(), QStringLiteral("Help"));
+        QStringList window;
+        for (QAction* item : frame_->MenuWindow->actions())
+            window << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(window, (QStringList{"&Arbitrage Calculator", "&Odds Calculator", "Odds Con&verter", "Odds &Inverter",
+                                      "&Parlay Calculator", "P&robability Calculator", "-", "A&rrange All", "&Cascade",
+                                      "&Minimize All", "-", "E&xit"}));
+        QCOMPARE(frame_->MenuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QStringList help;
+        for (QAction* item : frame_->MenuHelp->actions())
+            help << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(help, (QStringList{"&Help Topics", QString::fromUtf8(kestrane::kHomePageCaption), "-", "&About"}));
+    }
+
+    void startsCascadedInCreationOrderWithTheLastOnTop()
+    {
+        QList<QMdiSubWindow*> stacking = frame_->MdiArea->subWindowList(QMdiArea::StackingOrder);
+        QList<QMdiSubWindow*> expected;
+        for (Calculator which : kCreationOrder)
+            if (CalcSubWindow* child = frame_->SubWindow(which))
+                expected << child;
+        QCOMPARE(stacking, expected);
+        for (int i = 1; i < expected.size(); ++i) {
+            QVERIFY(expected[i]->x() > expected[i - 1]->x());
+            QVERIFY(expected[i]->y() > expected[i - 1]->y());
+            QVERIFY(!expected[i]->isMinimized());
+        }
+        QCOMPARE(frame_->MdiArea->activeSubWindow(), expected.last());
+    }
+
+    void childWindowsHaveNoMaximiseButton()
+    {
+        for (QMdiSubWindow* child : frame_->MdiArea->subWindowList()) {
+            QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(child->windowFlags() & Qt::WindowMinimizeButtonHint);
+            QCOMPARE(child->minimumSize(), child->maximumSize());
+        }
+    }
+
+    void closingMinimisesAndTheMenuRestoresWithText()
+    {
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        auto* field = conv->findChild<QLineEdit*>(QStringLiteral("EditOdds"));
+        field->setText(QStringLiteral("4/6"));
+        const QPoint normalPlace = conv->pos();
+        conv->close();
+        QVERIFY(conv->isMinimized());
+        QVERIFY(conv->isVisible());
+        frame_->MenuOddsConv->trigger();
+        QVERIFY(!conv->isMinimized());
+        QCOMPARE(conv->pos(), normalPlace);
+        QCOMPARE(frame_->MdiArea->activeSubWindow(), conv);
+        QCOMPARE(field->text(), QStringLiteral("4/6"));
+    }
+
+    void restoringAWindowShownNormallyChangesNothing()
+    {
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        QMdiSubWindow* onTop = frame_->MdiArea->activeSubWindow();
+        QVERIFY(onTop != conv);
+        const QList<QMdiSubWindow*> before = frame_->MdiArea->subWindowList(QMdiArea::StackingOrder);
+        frame_->MenuOddsConv->trigger();
+        QCOMPARE(frame_->MdiArea->subWindowList(QMdiArea::StackingOrder), before);
+        QCOMPARE(frame_->MdiArea->activeSubWindow(), onTop);
+    }
+
+    void minimizeAllLinesIconsUpInMenuOrder()
+    {
+        frame_->MenuMinimize->trigger();
+        QList<QMdiSubWindow*> icons;
+        for (Calculator which : kMinimizeOrder) {
+            if (CalcSubWindow* child = frame_->SubWindow(which)) {
+                QVERIFY(child->isMinimized());
+                icons << child;
+            }
+        }
+        const int bottom = frame_->MdiArea->viewport()->height();
+        for (int i = 0; i < icons.size(); ++i) {
+            QCOMPARE(icons[i]->geometry().bottom() + 1, bottom);
+            if (i > 0)
+                QVERIFY(icons[i]->x() >= icons[i - 1]->geometry().right());
+        }
+        frame_->MenuArrangeAll->trigger();
+        for (int i = 0; i < icons.size(); ++i) {
+            QCOMPARE(icons[i]->geometry().bottom() + 1, bottom);
+            QCOMPARE(icons[i]->x(), i * icons[0]->width());
+        }
+    }
+
+    void cascadeLeavesIconsAlone()
+    {
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        conv->showMinimized();
+        const QPoint iconPlace = conv->pos();
+        frame_->MenuCascade->trigger();
+        QVERIFY(conv->isMinimized());
+        QCOMPARE(conv->pos(), iconPlace);
+        QMdiSubWindow* first = nullptr;
+        for (QMdiSubWindow* child : frame_->MdiArea->subWindowList(QMdiArea::StackingOrder))
+            if (!child->isMinimized() && !first)
+                first = child;
+        QVERIFY(first);
+        QCOMPARE(first->pos(), QPoint(0, 0));
+    }
+
+    void ctrlXInsideAnOddsFieldEndsTheProgram()
+    {
+        RecordingSeam seam;
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        frame_->MdiArea->setActiveSubWindow(conv);
+        auto* field = conv->findChild<QLineEdit*>(QStringLiteral("EditOdds"));
+        field->setText(QStringLiteral("4/6"));
+        field->selectAll();
+        field->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!frame_->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("4/6")); // not cut
+        QVERIFY(seam.warnings.isEmpty());
+    }
+
+    void helpTopicsOpensTheHelpFileBesideTheProgram()
+    {
+        RecordingSeam seam;
+        frame_->MenuHelpTopics->trigger();
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help.chm"));
+        QVERIFY(seam.warnings.isEmpty());
+        QVERIFY(seam.errors.isEmpty());
+    }
+
+    void homePageOpensTheConfiguredAddress()
+    {
+        frame_->MenuHome->trigger();
+        QCOMPARE(opened_, QList<QUrl>{QUrl(QString::fromUtf8(kestrane::kHomePageUrl))});
+    }
+
+    void uncaughtErrorShowsTheErrorBoxWithAFullStop_data()
+    {
+        QTest::addColumn<double>("dividend");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5 / 0") << 5.0 << "Floating point division by zero.";
+        QTest::newRow("0 / 0") << 0.0 << "Invalid floating point operation.";
+    }
+
+    void uncaughtErrorShowsTheErrorBoxWithAFullStop()
+    {
+        QFETCH(double, dividend);
+        QFETCH(QString, text);
+        RecordingSeam seam;
+        bool reachedTheEnd = false;
+        kestrane::RunGuarded([&] {
+            kestrane::Div(dividend, 0);
+            reachedTheEnd = true;
+        });
+        QVERIFY(!reachedTheEnd);
+        QCOMPARE(seam.errors, QStringList{text});
+        QVERIFY(frame_->isVisible());
+    }
+
+    // The one test that drives the real modal box rather than the seam.
+    void realErrorBoxIsModalWithTheTitleAsCaption()
+    {
+        QApplication::setApplicationName(QString::fromLatin1(kestrane::kApplicationTitle));
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        kestrane::ShowApplicationError(kestrane::kDivisionByZero);
+        QCOMPARE(caption, QStringLiteral("Kestrane Betting Calculator 3.01"));
+        QCOMPARE(text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+private:
+    QWidgetList topLevels_;
+    std::unique_ptr<TFormBetCalc> frame_;
+    QList<QUrl> opened_;
+    kestrane::UrlOpener previousOpener_;
+};
+
+QTEST_MAIN(BetCalcWindowTest)
+#include "betcalc_window_test.moc"
