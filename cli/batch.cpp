@@ -1,0 +1,144 @@
+#include "batch.h"
+
+#include "fields.h"
+#include "jsonout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace kestrane::cli {
+namespace {
+
+using Parsed = nlohmann::json;
+
+// Output is handed to the stream in blocks of about this size.
+constexpr std::size_t kBlock = 1 << 16;
+
+// Collects the field texts of one line while the parser reads it, and stops
+// the parse at the first thing that is not part of an array of strings. No
+// document is built, so a line costs no more than its texts.
+class FieldTextsReader final : public nlohmann::json_sax<Parsed> {
+public:
+    explicit FieldTextsReader(Fields& fields)
+        : fields_(fields)
+    {
+    }
+
+    // The reason the last parse stopped.
+    const std::string& Problem() const { return problem_; }
+
+    bool start_array(std::size_t) override
+    {
+        if (depth_ != 0)
+            return NotText();
+        depth_ = 1;
+        return true;
+    }
+    bool end_array() override
+    {
+        depth_ = 2;
+        return true;
+    }
+    bool string(string_t& text) override
+    {
+        if (depth_ != 1)
+            return NotText();
+        fields_.push_back(std::move(text));
+        return true;
+    }
+    bool null() override { return NotText(); }
+    bool boolean(bool) override { return NotText(); }
+    bool number_integer(number_integer_t) override { return NotText(); }
+    bool number_unsigned(number_unsigned_t) override { return NotText(); }
+    bool number_float(number_float_t, const string_t&) override { return NotText(); }
+    bool binary(binary_t&) override { return NotText(); }
+    bool start_object(std::size_t) override { return NotText(); }
+    bool key(string_t&) override { return NotText(); }
+    bool end_object() override { return NotText(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        // Drop the library's "[json.exception.parse_error.101] " tag.
+        const std::string what = error.what();
+        const std::size_t tag_end = what.find("] ");
+        problem_ = "not valid JSON: " + (tag_end == std::string::npos ? what : what.substr(tag_end + 2));
+        return false;
+    }
+
+private:
+    bool NotText()
+    {
+        problem_ = depth_ == 1 ? "field " + std::to_string(fields_.size() + 1) + " is not a string"
+                               : std::string("a line must be a JSON array of strings");
+        return false;
+    }
+
+    Fields& fields_;
+    int depth_ = 0; // 0 before the array, 1 inside it, 2 after it
+    std::string problem_;
+};
+
+void AppendError(std::string& out, const std::string& message)
+{
+    AppendJson(out, Json{{"error", message}});
+}
+
+// One input line's output object, appended to out. Returns false when it is an error object.
+bool RunLine(const Command& command, char separator, const std::string& line, Fields& fields, std::string& out)
+{
+    fields.clear();
+    FieldTextsReader reader(fields);
+    if (!Parsed::sax_parse(line.data(), line.data() + line.size(), &reader)) {
+        AppendError(out, reader.Problem());
+        return false;
+    }
+    const std::size_t count = command.start_texts.size();
+    if (fields.size() > count) {
+        AppendError(out, "too many fields: " + std::string(command.name) + " takes at most " + std::to_string(count)
+                             + ", the line has " + std::to_string(fields.size()));
+        return false;
+    }
+    for (std::size_t i = fields.size(); i < count; ++i)
+        fields.push_back(command.start_texts[i]);
+
+    const std::size_t mark = out.size();
+    try {
+        command.json(fields, separator, out);
+        return true;
+    } catch (const std::exception& e) {
+        // Whatever goes wrong with one line is that line's answer; the batch goes on.
+        out.resize(mark);
+        AppendError(out, e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out)
+{
+    std::string line;
+    std::string pending;
+    pending.reserve(2 * kBlock);
+    Fields fields;
+    bool any_error = false;
+    while (std::getline(in, line)) {
+        if (!RunLine(command, separator, line, fields, pending))
+            any_error = true;
+        pending += '\n';
+        if (pending.size() >= kBlock) {
+            out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+            pending.clear();
+            if (!out)
+                return 1;
+        }
+    }
+    out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+    out.flush();
+    return any_error || !out ? 1 : 0;
+}
+
+} // namespace kestrane::cli

@@ -1,0 +1,15 @@
+#include "commands/commands.h"
+
+namespace kestrane::cli {
+
+const std::vector<const Command*>& AllCommands()
+{
+    static const std::vector<const Command*> commands{
+        &ConvertCommand(),
+        &InvertCommand(),
+        &EntryCommand(),
+    };
+    return commands;
+}
+
+} // namespace kestrane::cli

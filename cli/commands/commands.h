@@ -1,0 +1,17 @@
+#pragma once
+// The commands of kestrane-calc, one per window-free computation.
+
+#include "command.h"
+
+#include <vector>
+
+namespace kestrane::cli {
+
+const Command& ConvertCommand();
+const Command& InvertCommand();
+const Command& EntryCommand();
+
+// Every command, in the order the help lists them.
+const std::vector<const Command*>& AllCommands();
+
+} // namespace kestrane::cli

@@ -1,0 +1,58 @@
+// convert and invert: one odds text in, the three labels of the window out.
+
+#include "commands/commands.h"
+#include "declare.h"
+#include "jsonout.h"
+#include "report.h"
+
+#include "oddsconv/convertodds.h"
+#include "oddsinverter/invertodds.h"
+
+namespace kestrane::cli {
+namespace {
+
+using Labelling = OddsLabels (*)(std::string_view, char);
+
+template <Labelling Compute>
+void Plain(const Fields& fields, char separator, Report& report)
+{
+    const OddsLabels result = Compute(fields[0], separator);
+    for (const std::string& label : result.labels)
+        report.Line(label);
+    if (result.warning)
+        report.Message(*result.warning);
+}
+
+template <Labelling Compute>
+void JsonLine(const Fields& fields, char separator, std::string& line)
+{
+    const OddsLabels result = Compute(fields[0], separator);
+    AppendJson(line, Json{{"labels", result.labels}, {"warning", OptionalText(result.warning)}});
+}
+
+void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+{
+    DeclareEachText(sub, self, runs, "an odds text: EU (1.45), UK (4/6) or US (+200, -150)");
+}
+
+} // namespace
+
+const Command& ConvertCommand()
+{
+    static const Command command{
+        "convert", "Odds Converter: a price in all three notations", {""},
+        Declare,   Plain<ConvertOdds>,                                JsonLine<ConvertOdds>,
+    };
+    return command;
+}
+
+const Command& InvertCommand()
+{
+    static const Command command{
+        "invert", "Odds Inverter: the other side of a two-way price", {""},
+        Declare,  Plain<InvertOdds>,                                   JsonLine<InvertOdds>,
+    };
+    return command;
+}
+
+} // namespace kestrane::cli

@@ -1,0 +1,57 @@
+#include "declare.h"
+
+#include "fields.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace kestrane::cli {
+
+void DeclareEachText(CLI::App& sub, const Command&, std::vector<Fields>& runs, const std::string& help)
+{
+    auto texts = std::make_shared<std::vector<std::string>>();
+    sub.add_option("TEXT", *texts, help)->required();
+    sub.callback([texts, &runs] {
+        for (const std::string& text : *texts)
+            runs.push_back({text});
+    });
+}
+
+Fields& DeclareOneRun(CLI::App& sub, const Command& self, std::vector<Fields>& runs, std::size_t first,
+                      const std::string& name, const std::string& help, bool all_required)
+{
+    auto fields = std::make_shared<Fields>(self.start_texts);
+    auto texts = std::make_shared<std::vector<std::string>>();
+    const int room = static_cast<int>(fields->size() - first);
+    CLI::Option* option = sub.add_option(name, *texts, help);
+    if (all_required)
+        option->expected(room)->required();
+    else
+        option->expected(0, room);
+    sub.callback([fields, texts, first, &runs] {
+        std::copy(texts->begin(), texts->end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
+        runs.push_back(*fields);
+    });
+    return *fields;
+}
+
+void DeclareOutcomes(CLI::App& sub, std::string& field)
+{
+    const CLI::Validator outcome_count(
+        [](std::string& text) {
+            try {
+                OutcomeCount(text);
+                return std::string();
+            } catch (const LineError& e) {
+                return std::string(e.what());
+            }
+        },
+        "2|3|4");
+    sub.add_option("--outcomes", field, "number of outcomes, as the radio buttons choose")
+        ->check(outcome_count)
+        ->capture_default_str();
+}
+
+} // namespace kestrane::cli

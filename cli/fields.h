@@ -1,0 +1,55 @@
+#pragma once
+// Reading a window's input fields as its handler reads them.
+
+#include "command.h"
+
+#include "odds/entry.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kestrane::cli {
+
+// Field texts that no window can hold (an outcome count other than 2, 3 or 4):
+// the batch line gets an error object, the plain command a usage error.
+class LineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The outcome count chosen by a radio button, from its text.
+//   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4   OutcomeCount("5") -> LineError
+int OutcomeCount(const std::string& text);
+
+// N odds fields read with EditToDec in column order, as the Arbitrage,
+// Probability and Parlay windows read theirs.
+template <std::size_t N>
+struct OddsFieldsRead {
+    std::array<double, N> values{};    // EU odds; 0 for an empty or rejected field
+    std::vector<std::string> warnings; // in field order, one per rejected field
+    std::vector<int> emptied;          // numbers (from 1) of the fields emptied after a warning
+};
+
+//   ReadOddsFields<2>(&{"1/2", "x"}[0], '.') -> values {1.5, 0}, one warning, emptied {2}
+template <std::size_t N>
+OddsFieldsRead<N> ReadOddsFields(const std::string* texts, char separator)
+{
+    OddsFieldsRead<N> read;
+    for (std::size_t i = 0; i < N; ++i) {
+        OddsEntry entry = EditToDec(texts[i], separator);
+        read.values[i] = entry.value;
+        if (entry.warning) {
+            read.warnings.push_back(std::move(*entry.warning));
+            read.emptied.push_back(static_cast<int>(i + 1));
+        }
+    }
+    return read;
+}
+
+// Shows each warning in turn, as the window's boxes follow one another.
+void ShowWarnings(const std::vector<std::string>& warnings, Report& report);
+
+} // namespace kestrane::cli
