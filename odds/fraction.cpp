@@ -16,21 +16,29 @@ std::int32_t Low32(std::int64_t n)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
 }
 
-} // namespace
-
-Fraction SimplifyFrac(std::int32_t num, std::int32_t den)
+// The trial division on 64-bit members, so that the stake 2^31 of the
+// moneyline -2147483648 is reduced before it has to fit 32 bits.
+std::pair<std::int64_t, std::int64_t> Reduce(std::int64_t num, std::int64_t den)
 {
     if (den <= 0)
         return {num, den};
     // Each divisor is tried once only, so a repeated factor such as 7*7 is
     // removed once (49/98 -> 7/14).
-    for (std::int32_t k = 25; k >= 1; --k) {
+    for (std::int64_t k = 25; k >= 1; --k) {
         if (num % k == 0 && den % k == 0) {
             num /= k;
             den /= k;
         }
     }
     return {num, den};
+}
+
+} // namespace
+
+Fraction SimplifyFrac(std::int32_t num, std::int32_t den)
+{
+    const auto [n, d] = Reduce(num, den);
+    return {static_cast<std::int32_t>(n), static_cast<std::int32_t>(d)};
 }
 
 std::int32_t UKToUS(std::int32_t num, std::int32_t den)
@@ -60,8 +68,9 @@ Fraction USToFrac(std::int32_t moneyline)
     const double x = ToDouble(Div(moneyline, 100.0L));
     const std::int64_t dollars = std::llabs(RoundToWhole(WholePart(x)));
     const std::int64_t cents = std::llabs(RoundToWhole(Mul(FracPart(x), 100.0L)));
-    const std::int32_t stake = Low32(dollars * 100 + cents);
-    return x >= 0 ? SimplifyFrac(stake, 100) : SimplifyFrac(100, stake);
+    const std::int64_t stake = dollars * 100 + cents;
+    const auto [n, d] = x >= 0 ? Reduce(stake, 100) : Reduce(100, stake);
+    return {Low32(n), Low32(d)};
 }
 
 } // namespace kestrane

@@ -34,6 +34,7 @@ Fraction DecToFrac(double odds);
 
 // A moneyline to a reduced fraction. Never fails.
 //   USToFrac(250) -> 5/2   USToFrac(-150) -> 2/3   USToFrac(-110) -> 10/11   USToFrac(0) -> 0/1
+//   USToFrac(-2147483648) -> 25/536870912
 Fraction USToFrac(std::int32_t moneyline);
 
 } // namespace kestrane

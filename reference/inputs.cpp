@@ -401,7 +401,7 @@ std::int32_t MoneylineInput(Rng& rng)
     case 6:
         return static_cast<std::int32_t>(Uniform(rng, -100000, 100000));
     case 7:
-        return static_cast<std::int32_t>(Coin(rng) ? kMin + Uniform(rng, 0, 1000) : kMax - Uniform(rng, 0, 1000));
+        return static_cast<std::int32_t>(Coin(rng) ? kMin + Uniform(rng, 0, 1) * Uniform(rng, 0, 1000) : kMax - Uniform(rng, 0, 1000));
     default: {
         const std::int64_t m = Uniform(rng, kMin / 100, kMax / 100) * 100 + Uniform(rng, -2, 2);
         return static_cast<std::int32_t>(std::clamp(m, kMin, kMax));
