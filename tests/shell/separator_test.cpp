@@ -1,0 +1,21 @@
+// The decimal separator comes from the user's regional settings. CTest runs
+// this once under each locale, naming the separator it must find.
+
+#include "common/separator.h"
+
+#include <QtTest>
+
+class SeparatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readFromTheUsersLocale()
+    {
+        const QByteArray expected = qgetenv("KESTRANE_EXPECTED_SEPARATOR");
+        QCOMPARE(expected.size(), 1);
+        QCOMPARE(kestrane::SystemDecimalSeparator(), expected[0]);
+    }
+};
+
+QTEST_MAIN(SeparatorTest)
+#include "separator_test.moc"
