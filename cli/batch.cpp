@@ -83,7 +83,7 @@ private:
 
 void AppendError(std::string& out, const std::string& message)
 {
-    AppendJson(out, Json{{"error", message}});
+    JsonObject(out).Text("error", message).End();
 }
 
 // One input line's output object, appended to out. Returns false when it is an error object.

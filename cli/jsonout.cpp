@@ -2,22 +2,111 @@
 
 namespace kestrane::cli {
 
-void AppendJson(std::string& line, const Json& value)
+void AppendJsonText(std::string& out, std::string_view text)
 {
-    line += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain_from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        // Runs of bytes that need no escape are copied at once.
+        out.append(text, plain_from, i - plain_from);
+        plain_from = i + 1;
+        out += '\\';
+        switch (c) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '\b': out += 'b'; break;
+        case '\f': out += 'f'; break;
+        case '\n': out += 'n'; break;
+        case '\r': out += 'r'; break;
+        case '\t': out += 't'; break;
+        default:
+            out += "u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out.append(text, plain_from);
+    out += '"';
 }
 
-Json OptionalText(const std::optional<std::string>& text)
+JsonObject::JsonObject(std::string& line)
+    : line_(line)
 {
-    return text ? Json(*text) : Json(nullptr);
+    line_ += '{';
 }
 
-Json WritesJson(const std::vector<FieldWrite>& writes)
+std::string& JsonObject::Key(std::string_view key)
 {
-    Json pairs = Json::array();
-    for (const FieldWrite& write : writes)
-        pairs.push_back(Json::array({write.field, write.text}));
-    return pairs;
+    if (!first_)
+        line_ += ',';
+    first_ = false;
+    AppendJsonText(line_, key);
+    line_ += ':';
+    return line_;
+}
+
+JsonObject& JsonObject::Text(std::string_view key, std::string_view text)
+{
+    AppendJsonText(Key(key), text);
+    return *this;
+}
+
+JsonObject& JsonObject::OptionalText(std::string_view key, const std::optional<std::string>& text)
+{
+    if (text)
+        return Text(key, *text);
+    Key(key) += "null";
+    return *this;
+}
+
+JsonObject& JsonObject::Texts(std::string_view key, const std::vector<std::string>& texts)
+{
+    Key(key);
+    TextArray(texts.begin(), texts.end());
+    return *this;
+}
+
+JsonObject& JsonObject::Number(std::string_view key, std::string_view digits)
+{
+    Key(key) += digits;
+    return *this;
+}
+
+JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<int>& numbers)
+{
+    Key(key) += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            line_ += ',';
+        line_ += std::to_string(numbers[i]);
+    }
+    line_ += ']';
+    return *this;
+}
+
+JsonObject& JsonObject::Writes(std::string_view key, const std::vector<FieldWrite>& writes)
+{
+    Key(key) += '[';
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (i > 0)
+            line_ += ',';
+        line_ += '[';
+        AppendJsonText(line_, writes[i].field);
+        line_ += ',';
+        AppendJsonText(line_, writes[i].text);
+        line_ += ']';
+    }
+    line_ += ']';
+    return *this;
+}
+
+void JsonObject::End()
+{
+    line_ += '}';
 }
 
 } // namespace kestrane::cli

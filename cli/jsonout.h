@@ -1,28 +1,72 @@
 #pragma once
-// Building the JSON objects of batch output lines.
+// Writing the JSON object of one batch output line straight into the output
+// text, member by member, without building a document first.
 
 #include "fieldwrite.h"
 
-#include <nlohmann/json.hpp>
-
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrane::cli {
 
-// Keys stay in the order they are set, so every line reads in the same order.
-using Json = nlohmann::ordered_json;
+// A JSON string: quotes around the text, with '"', '\' and control characters
+// escaped ("\r" stays a two-character escape). Other bytes are copied as they
+// are: every text a batch writes is ASCII or came through the JSON reader,
+// which takes only valid UTF-8.
+//   AppendJsonText(out, "a\"b\rc") appends "a\"b\rc" with the quote and return escaped
+void AppendJsonText(std::string& out, std::string_view text);
 
-// Appends value in compact form. Texts go out as UTF-8; a byte that is not
-// valid UTF-8 becomes U+FFFD instead of stopping the batch.
-//   AppendJson(line, Json{{"warning", nullptr}}) appends {"warning":null}
-void AppendJson(std::string& line, const Json& value);
+// Members in the order they are added; End() closes the object.
+//   JsonObject(line).Text("error", "bad").End() appends {"error":"bad"}
+class JsonObject {
+public:
+    explicit JsonObject(std::string& line);
 
-// A warning that may be absent: the text, or null.
-Json OptionalText(const std::optional<std::string>& text);
+    JsonObject& Text(std::string_view key, std::string_view text);
+    // The text, or null when there is none.
+    JsonObject& OptionalText(std::string_view key, const std::optional<std::string>& text);
+    JsonObject& Texts(std::string_view key, const std::vector<std::string>& texts);
+    // A number already spelt out as JSON: Number("value", "1.45") -> "value":1.45
+    JsonObject& Number(std::string_view key, std::string_view digits);
+    JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers);
+    // Field writes as pairs: {{"EditS1", "200"}} -> [["EditS1","200"]]
+    JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes);
+    // A table of texts as an array of rows.
+    template <std::size_t Columns, std::size_t Rows>
+    JsonObject& Table(std::string_view key, const std::array<std::array<std::string, Columns>, Rows>& rows)
+    {
+        Key(key) += '[';
+        for (std::size_t r = 0; r < Rows; ++r) {
+            if (r > 0)
+                line_ += ',';
+            TextArray(rows[r].begin(), rows[r].end());
+        }
+        line_ += ']';
+        return *this;
+    }
 
-// Field writes as pairs: {{"EditS1", "200"}} -> [["EditS1","200"]]
-Json WritesJson(const std::vector<FieldWrite>& writes);
+    void End();
+
+private:
+    std::string& Key(std::string_view key);
+
+    template <class Iterator>
+    void TextArray(Iterator first, Iterator last)
+    {
+        line_ += '[';
+        for (Iterator it = first; it != last; ++it) {
+            if (it != first)
+                line_ += ',';
+            AppendJsonText(line_, *it);
+        }
+        line_ += ']';
+    }
+
+    std::string& line_;
+    bool first_ = true;
+};
 
 } // namespace kestrane::cli

@@ -34,13 +34,7 @@ void Plain(const Fields& fields, char separator, Report& report)
 void JsonLine(const Fields& fields, char separator, std::string& line)
 {
     const OddsEntry entry = EditToDec(fields[0], separator);
-    // A JSON library writes the shortest text that reads back; the value is
-    // spelt out here with all 17 digits instead.
-    line += "{\"value\":";
-    line += ExactText(entry.value);
-    line += ",\"warning\":";
-    AppendJson(line, OptionalText(entry.warning));
-    line += '}';
+    JsonObject(line).Number("value", ExactText(entry.value)).OptionalText("warning", entry.warning).End();
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)

@@ -27,7 +27,7 @@ template <Labelling Compute>
 void JsonLine(const Fields& fields, char separator, std::string& line)
 {
     const OddsLabels result = Compute(fields[0], separator);
-    AppendJson(line, Json{{"labels", result.labels}, {"warning", OptionalText(result.warning)}});
+    JsonObject(line).Texts("labels", result.labels).OptionalText("warning", result.warning).End();
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
