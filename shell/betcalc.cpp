@@ -78,6 +78,7 @@ void TFormBetCalc::createBanner()
 
     MdiArea = new QMdiArea(central);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    icons_ = new IconRow(MdiArea);
     layout->addWidget(Panel1);
     layout->addWidget(MdiArea, 1);
     setCentralWidget(central);
@@ -137,6 +138,7 @@ CalcSubWindow* TFormBetCalc::AddCalculator(Calculator which, QWidget* form)
 {
     auto* child = new CalcSubWindow(form);
     MdiArea->addSubWindow(child);
+    icons_->track(child);
     child->move(cascadePosition(childrenAdded_++));
     child->show();
     MdiArea->setActiveSubWindow(child);
@@ -169,7 +171,7 @@ void TFormBetCalc::ProbabilityCalculator1Click() { restore(Calculator::Perc); }
 
 void TFormBetCalc::MenuArrangeAllClick()
 {
-    ArrangeIcons(MdiArea);
+    icons_->arrange();
 }
 
 void TFormBetCalc::MenuCascadeClick()
@@ -185,7 +187,7 @@ void TFormBetCalc::MenuMinimizeClick()
 {
     for (CalcSubWindow* child : children_) {
         if (child && !child->isMinimized())
-            MinimizeToIcon(MdiArea, child);
+            child->showMinimized();
     }
 }
 

@@ -15,6 +15,7 @@ class QMenu;
 namespace kestrane {
 
 class CalcSubWindow;
+class IconRow;
 class TFormAbout;
 
 // The calculators, in the order of the Window menu and of Minimize All.
@@ -83,6 +84,7 @@ private:
     std::array<CalcSubWindow*, kCalculatorCount> children_{};
     int childrenAdded_ = 0;
     TFormAbout* about_ = nullptr;
+    IconRow* icons_ = nullptr;
 };
 
 } // namespace kestrane

@@ -1,62 +1,74 @@
 #include "iconrow.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
 
 namespace kestrane {
-namespace {
 
-std::vector<QMdiSubWindow*> Icons(const QMdiArea* area, const QMdiSubWindow* except = nullptr)
+IconRow::IconRow(QMdiArea* area) : QObject(area), area_(area)
 {
-    std::vector<QMdiSubWindow*> icons;
-    for (QMdiSubWindow* child : area->subWindowList())
-        if (child != except && child->isMinimized() && child->isVisible())
-            icons.push_back(child);
-    return icons;
+    area_->viewport()->installEventFilter(this);
 }
 
-// Place i of the row: left to right, then a row further up when the width is used.
-QPoint Slot(const QMdiArea* area, QSize icon, int index)
+void IconRow::track(QMdiSubWindow* window)
 {
-    const QRect client = area->viewport()->rect();
-    const int perRow = std::max(1, client.width() / std::max(1, icon.width()));
-    const int column = index % perRow;
-    const int row = index / perRow;
-    return {column * icon.width(), client.height() - (row + 1) * icon.height()};
+    // Connected after the frame's own handler, so this runs after its re-sort.
+    connect(window, &QMdiSubWindow::windowStateChanged, this, [this, window] { stateChanged(window); });
 }
 
-} // namespace
-
-void MinimizeToIcon(QMdiArea* area, QMdiSubWindow* window)
+void IconRow::stateChanged(QMdiSubWindow* window)
 {
-    const std::vector<QMdiSubWindow*> others = Icons(area, window);
-    window->showMinimized();
-    const QSize icon = window->size();
-    for (int index = 0;; ++index) {
-        const QRect place(Slot(area, icon, index), icon);
-        const bool taken = std::any_of(others.begin(), others.end(),
-                                       [&](const QMdiSubWindow* other) { return other->geometry().intersects(place); });
-        if (!taken) {
-            window->move(place.topLeft());
-            return;
-        }
+    if (window->isMinimized()) {
+        if (!places_.contains(window))
+            places_.insert(window, firstFreePlace());
+    } else {
+        places_.remove(window);
+    }
+    place();
+}
+
+int IconRow::firstFreePlace() const
+{
+    int free = 0;
+    while (std::find(places_.cbegin(), places_.cend(), free) != places_.cend())
+        ++free;
+    return free;
+}
+
+void IconRow::arrange()
+{
+    std::vector<QMdiSubWindow*> icons(places_.keyBegin(), places_.keyEnd());
+    std::sort(icons.begin(), icons.end(),
+              [this](QMdiSubWindow* a, QMdiSubWindow* b) { return places_.value(a) < places_.value(b); });
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        places_[icons[i]] = static_cast<int>(i);
+    place();
+}
+
+void IconRow::place()
+{
+    const QRect client = area_->viewport()->rect();
+    for (auto it = places_.cbegin(); it != places_.cend(); ++it) {
+        QMdiSubWindow* icon = it.key();
+        const QSize size = icon->size();
+        const int perRow = std::max(1, client.width() / std::max(1, size.width()));
+        const int column = it.value() % perRow;
+        const int row = it.value() / perRow;
+        icon->move(column * size.width(), client.height() - (row + 1) * size.height());
     }
 }
 
-void ArrangeIcons(QMdiArea* area)
+bool IconRow::eventFilter(QObject* watched, QEvent* event)
 {
-    std::vector<QMdiSubWindow*> icons = Icons(area);
-    std::stable_sort(icons.begin(), icons.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
-        // The lowest row first, then from the left: the order the user sees.
-        if (a->y() != b->y())
-            return a->y() > b->y();
-        return a->x() < b->x();
-    });
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        icons[i]->move(Slot(area, icons[i]->size(), static_cast<int>(i)));
+    // The frame re-sorts its icons when it is resized; put them back afterwards.
+    if (event->type() == QEvent::Resize && watched == area_->viewport())
+        QTimer::singleShot(0, this, &IconRow::place);
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace kestrane

@@ -168,6 +168,23 @@ private slots:
         }
     }
 
+    void restoringOneIconLeavesTheOthersInPlace()
+    {
+        frame_->MenuMinimize->trigger();
+        QHash<QMdiSubWindow*, QPoint> places;
+        for (QMdiSubWindow* child : frame_->MdiArea->subWindowList())
+            places.insert(child, child->pos());
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        frame_->MenuOddsConv->trigger();
+        QVERIFY(!conv->isMinimized());
+        for (QMdiSubWindow* child : frame_->MdiArea->subWindowList())
+            if (child != conv)
+                QCOMPARE(child->pos(), places.value(child));
+        conv->close(); // back into the free place it left
+        QVERIFY(conv->isMinimized());
+        QCOMPARE(conv->pos(), places.value(conv));
+    }
+
     void cascadeLeavesIconsAlone()
     {
         CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
