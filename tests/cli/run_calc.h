@@ -1,0 +1,25 @@
+#pragma once
+// Running the kestrane-calc executable as a user or a script does.
+
+#include <string>
+#include <vector>
+
+namespace kestrane::test {
+
+struct CalcRun {
+    std::string out;
+    std::string err;
+    int status = -1; // the exit status; -1 when the program did not exit normally
+};
+
+// Runs kestrane-calc with `args` (each one argument, no shell in between) and
+// `input` on standard input. `environment` entries ("LC_ALL=C") are added to
+// the test's own environment; LC_ALL is C unless they set it.
+//   RunCalc({"convert", "4/6"}) -> out "EU Odds = 1.67\nUK Odds = 2/3\nUS Odds = -150\n", status 0
+CalcRun RunCalc(const std::vector<std::string>& args, const std::string& input = "",
+                const std::vector<std::string>& environment = {});
+
+// Whether the system can switch to the named locale ("de_DE.UTF-8").
+bool LocaleInstalled(const char* name);
+
+} // namespace kestrane::test
