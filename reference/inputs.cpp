@@ -165,6 +165,14 @@ long double NumberTextInput(Rng& rng, int digits)
         return WithSign(rng, nudge(nearest(HalfAt(eighteen, Uniform(rng, -24, 4))), 6));
     }
     case 5: { // exact ties at the eighteenth digit: 19 significant digits ending in 5
+        if (Coin(rng)) {
+            // The kept digits, then 4 and nines: only the tie rule of the
+            // eighteen-digit step decides whether the kept digits round up.
+            const mpz_class kept = FixedDigits(rng, digits);
+            const mpz_class tail = 5 * mpz_class{PowerOfTen(17 - digits)} - 1;
+            const mpq_class v = mpq_class{kept * mpz_class{PowerOfTen(18 - digits)} + tail} + mpq_class{1, 2};
+            return WithSign(rng, ToMachineLong(v));
+        }
         const int fractionBits = static_cast<int>(Uniform(rng, 1, 3));
         const mpz_class whole = FixedDigits(rng, 19 - fractionBits);
         const mpq_class v = mpq_class{whole} + mpq_class{2 * Uniform(rng, 0, (1 << (fractionBits - 1)) - 1) + 1} /

@@ -1,0 +1,14 @@
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, so a
+# memory fault or undefined behaviour anywhere the tests reach stops the test
+# with a report instead of passing unseen. A float-to-integer conversion out
+# of range is undefined too, though -fsanitize=undefined leaves it out.
+option(KESTRANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(KESTRANE_SANITIZE)
+  set(KESTRANE_SANITIZER_FLAGS
+      -fsanitize=address,undefined,float-cast-overflow
+      -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  add_compile_options(${KESTRANE_SANITIZER_FLAGS})
+  add_link_options(${KESTRANE_SANITIZER_FLAGS})
+endif()
