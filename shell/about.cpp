@@ -1,14 +1,130 @@
 #include "about.h"
 
+#include "common/guard.h"
 #include "settings.h"
+#include "shellopen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
 
 namespace kestrane {
+namespace {
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
+QLabel* AboutLabel(QWidget* parent, const char* name, int x, int y, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, const QString& caption, const QString& tip)
+{
+    QLabel* link = AboutLabel(parent, name, x, y, caption);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    font.setUnderline(true);
+    link->setFont(font);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, QColor(Qt::blue));
+    link->setPalette(palette);
+    link->setToolTip(tip);
+    // The hand shows over the links only; the rest of the box keeps the normal pointer.
+    link->setCursor(Qt::PointingHandCursor);
+    link->adjustSize();
+    return link;
+}
+
+// A click ends with the left button released over the link it was pressed on.
+bool IsLeftClick(const QLabel* link, const QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    return mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint());
+}
+
+} // namespace
+
+TFormAbout::TFormAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowTitle(QStringLiteral("About"));
+    setModal(true);
     setFixedSize(235, 130);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    Label1 = AboutLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
+    QFont title;
+    // Impact where the system has it, otherwise another heavy sans serif.
+    title.setFamilies({QStringLiteral("Impact"), QStringLiteral("Arial Black")});
+    title.setStyleHint(QFont::SansSerif);
+    title.setPixelSize(19);
+    Label1->setFont(title);
+    Label1->adjustSize();
+    Label2 = AboutLabel(this, "Label2", 10, 50, QString::fromUtf8(kCopyrightLine));
+    Label4 = AboutLabel(this, "Label4", 9, 85, QStringLiteral("WWW:"));
+    LabelHLink = LinkLabel(this, "LabelHLink", 50, 83, QString::fromUtf8(kHomePageUrl),
+                           QStringLiteral("Wagerfield Website"));
+    Label5 = AboutLabel(this, "Label5", 9, 105, QStringLiteral("E-mail:"));
+    Label3 = LinkLabel(this, "Label3", 50, 103, QString::fromUtf8(kContactEmail),
+                       QStringLiteral("Wagerfield E-mail Address"));
+
+    LabelHLink->installEventFilter(this);
+    Label3->installEventFilter(this);
+}
+
+void TFormAbout::LabelHLinkClick()
+{
+    OpenWithShell(QUrl(QString::fromUtf8(kHomePageUrl)));
+}
+
+void TFormAbout::Label3Click()
+{
+    OpenWithShell(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kContactEmail)));
+}
+
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LabelHLink && IsLeftClick(LabelHLink, event)) {
+        RunGuarded([this] { LabelHLinkClick(); });
+        return true;
+    }
+    if (watched == Label3 && IsLeftClick(Label3, event)) {
+        RunGuarded([this] { Label3Click(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::keyPressEvent(QKeyEvent* event)
+{
+    // The box has no buttons: Enter presses nothing and Escape does not close
+    // it. The close button and Alt+F4 still do.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void TFormAbout::showEvent(QShowEvent* event)
+{
+    // Centred on the screen every time, wherever the user dragged it last.
+    if (const QScreen* screen = this->screen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize(), screen->availableGeometry()).topLeft());
+    QDialog::showEvent(event);
 }
 
 } // namespace kestrane

@@ -1,0 +1,112 @@
+#include "oddscalc/stringgrid.h"
+
+#include "common/colours.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <utility>
+
+namespace kestrane {
+namespace {
+
+// The grid line is drawn inside each section, after the cell.
+constexpr int kGridLine = 1;
+constexpr int kBorder = 2;
+
+// Hands every cell to the grid's owner: nothing of the default drawing (its
+// selection highlight, focus frame or text) is ever shown.
+class OwnerDrawDelegate final : public QStyledItemDelegate {
+public:
+    explicit OwnerDrawDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setFont(option.font);
+        grid_->PaintCell(*painter, index.column(), index.row(), option.rect);
+        painter->restore();
+    }
+
+private:
+    const TStringGrid* grid_;
+};
+
+void SetUpHeader(QHeaderView* header, int defaultSize)
+{
+    header->hide();
+    header->setMinimumSectionSize(kGridLine);
+    header->setDefaultSectionSize(defaultSize + kGridLine);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaultColWidth, int defaultRowHeight,
+                         DrawCell drawCell)
+    : QTableWidget(rowCount, colCount, parent), drawCell_(std::move(drawCell))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    SetUpHeader(horizontalHeader(), defaultColWidth);
+    SetUpHeader(verticalHeader(), defaultRowHeight);
+    setItemDelegate(new OwnerDrawDelegate(this));
+    for (int row = 0; row < rowCount; ++row) {
+        for (int col = 0; col < colCount; ++col) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled);
+            setItem(row, col, item);
+        }
+    }
+}
+
+QString TStringGrid::Cell(int col, int row) const
+{
+    return item(row, col)->text();
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text)
+{
+    item(row, col)->setText(text);
+}
+
+void TStringGrid::SetColWidth(int col, int width)
+{
+    setColumnWidth(col, width + kGridLine);
+}
+
+bool TStringGrid::IsFixed(int col, int row)
+{
+    return col < 1 || row < 1;
+}
+
+QColor TStringGrid::FixedColor()
+{
+    return ButtonFace();
+}
+
+void TStringGrid::PaintCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    canvas.setBrush(IsFixed(col, row) ? FixedColor() : WindowColour());
+    drawCell_(canvas, col, row, rect);
+    if (IsFixed(col, row)) {
+        // The raised edge of a header cell goes over whatever the owner drew.
+        const QPalette& palette = QApplication::palette();
+        canvas.setClipping(false);
+        canvas.setPen(palette.color(QPalette::Light));
+        canvas.drawLine(rect.topLeft(), rect.topRight());
+        canvas.drawLine(rect.topLeft(), rect.bottomLeft());
+        canvas.setPen(palette.color(QPalette::Dark));
+        canvas.drawLine(rect.bottomLeft(), rect.bottomRight());
+        canvas.drawLine(rect.topRight(), rect.bottomRight());
+    }
+}
+
+} // namespace kestrane

@@ -1,0 +1,235 @@
+#include "common/colours.h"
+#include "common/separator.h"
+#include "oddscalc/oddscalc.h"
+#include "oddscalc/stringgrid.h"
+#include "recordingseam.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using kestrane::TFormOddsCalc;
+using kestrane::TStringGrid;
+using kestrane::testing::RecordingSeam;
+
+namespace {
+
+constexpr int kMarkets = 6;
+constexpr int kResultRows = 4;
+
+void SetCounts(TFormOddsCalc& form, const QStringList& counts)
+{
+    QLineEdit* const fields[] = {form.EditHW, form.EditHD, form.EditHL, form.EditAW, form.EditAD, form.EditAL};
+    for (int i = 0; i < 6; ++i)
+        fields[i]->setText(counts[i]);
+}
+
+// The 24 result cells, column by column.
+QStringList ResultCells(const TStringGrid& grid)
+{
+    QStringList cells;
+    for (int col = 1; col <= kMarkets; ++col)
+        for (int row = 1; row <= kResultRows; ++row)
+            cells << grid.Cell(col, row);
+    return cells;
+}
+
+const QStringList kNoResults(kMarkets * kResultRows);
+
+// Column 1 to 6, rows EU, UK, US, probability, of the records 10 5 5 and 6 6 8.
+const QStringList kFirstExample{
+    "2.22", "11 / 9",  "122",  "45", "3.64", "29 / 11", "264",  "28", "3.64", "29 / 11", "264",  "28",
+    "1.38", "11 / 29", "-264", "72", "1.82", "9 / 11",  "-122", "55", "1.38", "11 / 29", "-264", "72"};
+
+QRect CellRect(const TStringGrid& grid, int col, int row)
+{
+    return grid.visualRect(grid.model()->index(row, col));
+}
+
+} // namespace
+
+class OddsCalcWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        kestrane::SetDecimalSeparator('.');
+        QLocale::setDefault(QLocale::c());
+        topLevelsAtInit_ = QApplication::topLevelWidgets();
+    }
+
+    void cleanup() { QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_)); }
+
+    void startsWithZeroCountsHeadersAndAnEmptyGrid()
+    {
+        TFormOddsCalc form;
+        QCOMPARE(form.objectName(), QStringLiteral("FormOddsCalc"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Odds Calculator"));
+        QCOMPARE(form.size(), QSize(361, 224));
+        QCOMPARE(form.BitBtnCalcOdds->text(), QStringLiteral("Calculate Odds"));
+        for (QLineEdit* field : {form.EditHW, form.EditHD, form.EditHL, form.EditAW, form.EditAD, form.EditAL})
+            QCOMPARE(field->text(), QStringLiteral("0"));
+
+        const TStringGrid& grid = *form.StringGrid;
+        QCOMPARE(grid.columnCount(), 7);
+        QCOMPARE(grid.rowCount(), 5);
+        const QStringList markets{"1", "X", "2", "1X", "X2", "12"};
+        for (int col = 1; col <= kMarkets; ++col)
+            QCOMPARE(grid.Cell(col, 0), markets[col - 1]);
+        const QStringList rows{"EU Odds", "UK Odds", "US Odds", "Probability (%)"};
+        for (int row = 1; row <= kResultRows; ++row)
+            QCOMPARE(grid.Cell(0, row), rows[row - 1]);
+        QCOMPARE(grid.Cell(0, 0), QString());
+        QCOMPARE(ResultCells(grid), kNoResults);
+    }
+
+    void cellsAndLinesFillTheGridExactly()
+    {
+        TFormOddsCalc form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const TStringGrid& grid = *form.StringGrid;
+        QCOMPARE(grid.geometry(), QRect(0, 80, 361, 109));
+        QCOMPARE(grid.viewport()->size(), QSize(357, 105));
+        // Each cell is followed by its 1-pixel grid line.
+        QCOMPARE(CellRect(grid, 0, 1).size(), QSize(80, 20));
+        QCOMPARE(CellRect(grid, 6, 4).size(), QSize(45, 20));
+        QCOMPARE(grid.horizontalHeader()->length(), 357);
+        QCOMPARE(grid.verticalHeader()->length(), 105);
+    }
+
+    void emptiedCountReadsZero_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* name : {"EditHW", "EditHD", "EditHL", "EditAW", "EditAD", "EditAL"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void emptiedCountReadsZero()
+    {
+        QFETCH(QString, field);
+        TFormOddsCalc form;
+        auto* edit = form.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("7"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("0"));
+        edit->setText(QStringLiteral("12"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QStringLiteral("0"));
+    }
+
+    void countsTakeDigitsOnly()
+    {
+        TFormOddsCalc form;
+        form.EditHD->selectAll();
+        QTest::keyClicks(form.EditHD, QStringLiteral("1a-2.5"));
+        QCOMPARE(form.EditHD->text(), QStringLiteral("125"));
+    }
+
+    void calculationFillsTheGrid()
+    {
+        RecordingSeam seam;
+        TFormOddsCalc form;
+        SetCounts(form, {"10", "5", "5", "6", "6", "8"});
+        QTest::mouseClick(form.BitBtnCalcOdds, Qt::LeftButton);
+        QCOMPARE(ResultCells(*form.StringGrid), kFirstExample);
+        QCOMPARE(seam.warnings, QStringList());
+        // The counts stay as typed.
+        QCOMPARE(form.EditHW->text(), QStringLiteral("10"));
+    }
+
+    void failureKeepsOnlyTheCellsBeforeIt_data()
+    {
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QStringList>("cells");
+        // A pasted count that is not a whole number.
+        QTest::newRow("count 1.5") << QStringList{"10", "5", "5", "6", "1.5", "8"} << kNoResults;
+        // H = 0 fails at the first cell.
+        QTest::newRow("home market count 0") << QStringList{"1", "1", "1", "1", "1", "-1"} << kNoResults;
+        // D = 0 fails at the second column.
+        QStringList firstColumn = kNoResults;
+        firstColumn[0] = "1.67";
+        firstColumn[1] = "2 / 3";
+        firstColumn[2] = "-150";
+        firstColumn[3] = "60";
+        QTest::newRow("draw market count 0") << QStringList{"2", "1", "1", "1", "-1", "1"} << firstColumn;
+        QTest::newRow("sum beyond 32 bits") << QStringList{"2147483647", "1", "1", "1", "1", "1"} << kNoResults;
+    }
+
+    void failureKeepsOnlyTheCellsBeforeIt()
+    {
+        QFETCH(QStringList, counts);
+        QFETCH(QStringList, cells);
+        RecordingSeam seam;
+        TFormOddsCalc form;
+        QTest::mouseClick(form.BitBtnCalcOdds, Qt::LeftButton);
+        QCOMPARE(ResultCells(*form.StringGrid).count(QString()), 0);
+
+        SetCounts(form, counts);
+        QStringList shownWithWarning;
+        seam.whileWarningShown = [&](const QString&) { shownWithWarning = ResultCells(*form.StringGrid); };
+        QTest::mouseClick(form.BitBtnCalcOdds, Qt::LeftButton);
+        QCOMPARE(seam.warnings, QStringList{QStringLiteral("Invalid number")});
+        // No result of the earlier calculation is left beside the warning.
+        QCOMPARE(shownWithWarning, cells);
+        QCOMPARE(ResultCells(*form.StringGrid), cells);
+        QCOMPARE(QStringList({form.EditHW->text(), form.EditHD->text(), form.EditHL->text(), form.EditAW->text(),
+                              form.EditAD->text(), form.EditAL->text()}),
+                 counts);
+    }
+
+    void gridTakesNoFocusClicksOrEditing()
+    {
+        TFormOddsCalc form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TStringGrid& grid = *form.StringGrid;
+        QVERIFY(!grid.isEnabled());
+        QCOMPARE(grid.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        form.BitBtnCalcOdds->click();
+        const QPoint cell = CellRect(grid, 2, 2).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QTest::keyClicks(grid.viewport(), QStringLiteral("9"));
+        QVERIFY(grid.selectedItems().isEmpty());
+        QVERIFY(grid.viewport()->findChildren<QWidget*>().isEmpty()); // no cell editor opened
+        QVERIFY(!grid.hasFocus());
+        QCOMPARE(grid.Cell(2, 2), QStringLiteral("2 / 1"));
+    }
+
+    void dataCellsAreWhiteAndHeadersButtonFace()
+    {
+        TFormOddsCalc form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.BitBtnCalcOdds->click();
+        TStringGrid& grid = *form.StringGrid;
+        // Even the grid's current cell must not look selected.
+        grid.setCurrentCell(1, 1);
+        const QImage image = grid.viewport()->grab().toImage();
+
+        for (int col = 1; col <= kMarkets; ++col) {
+            for (int row = 1; row <= kResultRows; ++row) {
+                // The lower left corner: away from the text, which hangs from the top and is centred.
+                const QPoint corner = CellRect(grid, col, row).bottomLeft() + QPoint(1, -1);
+                QCOMPARE(image.pixelColor(corner), kestrane::kWhite);
+            }
+        }
+        QCOMPARE(image.pixelColor(CellRect(grid, 0, 0).center()), kestrane::ButtonFace());
+        QCOMPARE(image.pixelColor(CellRect(grid, 4, 0).bottomLeft() + QPoint(2, -2)), kestrane::ButtonFace());
+    }
+
+private:
+    QWidgetList topLevelsAtInit_;
+};
+
+QTEST_MAIN(OddsCalcWindowTest)
+#include "oddscalc_window_test.moc"

@@ -1,0 +1,155 @@
+#include "about.h"
+#include "betcalc.h"
+#include "recordingseam.h"
+#include "settings.h"
+#include "shellopen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+using kestrane::TFormAbout;
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        opened_.clear();
+        kestrane::SetUrlOpener([this](const QUrl& url) { opened_ << url; });
+        topLevelsAtInit_ = QApplication::topLevelWidgets();
+    }
+
+    void cleanup()
+    {
+        kestrane::SetUrlOpener({});
+        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_));
+    }
+
+    void showsTitleCopyrightAndBothAddresses()
+    {
+        TFormAbout about;
+        QCOMPARE(about.objectName(), QStringLiteral("FormAbout"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about.size(), QSize(235, 130));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        const Qt::WindowFlags flags = about.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+        QCOMPARE(about.Label1->text(), QStringLiteral("Kestrane Betting Calculator 3.01"));
+        QCOMPARE(about.Label1->font().pixelSize(), 19);
+        QCOMPARE(about.Label2->text(), QString::fromUtf8(kestrane::kCopyrightLine));
+        QCOMPARE(about.Label4->text(), QStringLiteral("WWW:"));
+        QCOMPARE(about.LabelHLink->text(), QString::fromUtf8(kestrane::kHomePageUrl));
+        QCOMPARE(about.Label5->text(), QStringLiteral("E-mail:"));
+        // The address as it is opened, without "mailto:".
+        QCOMPARE(about.Label3->text(), QString::fromUtf8(kestrane::kContactEmail));
+        QVERIFY(!about.Label3->text().startsWith(QStringLiteral("mailto:")));
+    }
+
+    void linksLookLikeLinksWithTheirTooltips()
+    {
+        TFormAbout about;
+        QCOMPARE(about.LabelHLink->toolTip(), QStringLiteral("Wagerfield Website"));
+        QCOMPARE(about.Label3->toolTip(), QStringLiteral("Wagerfield E-mail Address"));
+        for (QLabel* link : {about.LabelHLink, about.Label3}) {
+            QCOMPARE(link->font().pixelSize(), 13);
+            QVERIFY(link->font().underline());
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        }
+    }
+
+    void handPointerOnlyOverTheLinks()
+    {
+        TFormAbout about;
+        QCOMPARE(about.LabelHLink->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(about.Label3->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
+        for (QLabel* label : {about.Label1, about.Label2, about.Label4, about.Label5})
+            QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void noControlTakesTheFocus()
+    {
+        TFormAbout about;
+        for (QWidget* child : about.findChildren<QWidget*>())
+            QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+    }
+
+    void linkClicksOpenTheAddressesAndTheBoxStaysOpen()
+    {
+        TFormAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(about.LabelHLink, Qt::LeftButton);
+        QTest::mouseClick(about.LabelHLink, Qt::LeftButton);
+        QTest::mouseClick(about.Label3, Qt::LeftButton);
+        const QUrl home(QString::fromUtf8(kestrane::kHomePageUrl));
+        const QUrl mail(QStringLiteral("mailto:") + QString::fromUtf8(kestrane::kContactEmail));
+        QCOMPARE(opened_, (QList<QUrl>{home, home, mail}));
+        QVERIFY(about.isVisible());
+        // Other labels open nothing.
+        QTest::mouseClick(about.Label4, Qt::LeftButton);
+        QTest::mouseClick(about.Label1, Qt::LeftButton);
+        QCOMPARE(opened_.size(), 3);
+        about.hide();
+    }
+
+    void runsModallyAndEnterAndEscapeDoNothing()
+    {
+        TFormAbout about;
+        bool wasModal = false;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, &about, [&] {
+            wasModal = QApplication::activeModalWidget() == &about;
+            QTest::keyClick(&about, Qt::Key_Escape);
+            QTest::keyClick(&about, Qt::Key_Return);
+            QTest::keyClick(&about, Qt::Key_Enter);
+            stayedOpen = about.isVisible();
+            about.close(); // as the close button does
+        });
+        about.exec();
+        QVERIFY(wasModal);
+        QVERIFY(stayedOpen);
+        QVERIFY(!about.isVisible());
+    }
+
+    void helpAboutReusesTheBoxCentredEachTime()
+    {
+        kestrane::TFormBetCalc frame;
+        auto* about = new TFormAbout(&frame);
+        frame.SetAboutBox(about);
+        const QRect screen = about->screen()->availableGeometry();
+        QList<QPoint> centres;
+        int shown = 0;
+        const auto inspectAndClose = [&] {
+            ++shown;
+            centres << about->frameGeometry().center();
+            about->move(screen.topLeft()); // the user drags it aside
+            about->close();
+        };
+        QTimer::singleShot(0, about, inspectAndClose);
+        frame.MenuAboutClick();
+        QTimer::singleShot(0, about, inspectAndClose);
+        frame.MenuAboutClick();
+        QCOMPARE(shown, 2);
+        for (const QPoint& centre : centres)
+            QVERIFY2((centre - screen.center()).manhattanLength() <= 2, "not centred on the screen");
+        QCOMPARE(frame.findChildren<TFormAbout*>().size(), 1);
+    }
+
+private:
+    QList<QUrl> opened_;
+    QWidgetList topLevelsAtInit_;
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"
