@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "betcalc.h"
+#include "oddscalc/oddscalc.h"
 #include "oddsconv/oddsconv.h"
 #include "oddsinverter/oddsinverter.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<TFormBetCalc> CreateWindows()
 {
     auto frame = std::make_unique<TFormBetCalc>();
     frame->SetAboutBox(new TFormAbout(frame.get()));
+    frame->AddCalculator(Calculator::OddsCalc, new TFormOddsCalc);
     frame->AddCalculator(Calculator::OddsConv, new TFormOddsConv);
     frame->AddCalculator(Calculator::OddsInverter, new TFormOddsInverter);
     return frame;
