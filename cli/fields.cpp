@@ -17,4 +17,21 @@ void ShowWarnings(const std::vector<std::string>& warnings, Report& report)
         report.Message(warning);
 }
 
+std::string NoResultText(int outcomes)
+{
+    return "No result: the prices of all " + std::to_string(outcomes) + " outcomes must be above 0";
+}
+
+void ShowWrites(const std::vector<FieldWrite>& writes, const std::vector<FieldCaption>& captions, Report& report)
+{
+    for (const FieldWrite& write : writes) {
+        std::string_view caption = write.field;
+        for (const FieldCaption& known : captions) {
+            if (known.field == write.field)
+                caption = known.caption;
+        }
+        report.Line(std::string(caption) + " = " + write.text);
+    }
+}
+
 } // namespace kestrane::cli

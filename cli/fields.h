@@ -3,12 +3,14 @@
 
 #include "command.h"
 
+#include "fieldwrite.h"
 #include "odds/entry.h"
 
 #include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrane::cli {
@@ -51,5 +53,20 @@ OddsFieldsRead<N> ReadOddsFields(const std::string* texts, char separator)
 
 // Shows each warning in turn, as the window's boxes follow one another.
 void ShowWarnings(const std::vector<std::string>& warnings, Report& report);
+
+// What the plain form says where a window shows nothing because a price
+// among the first `outcomes` is 0 or below (empty or rejected fields read 0).
+//   NoResultText(3) -> "No result: the prices of all 3 outcomes must be above 0"
+std::string NoResultText(int outcomes);
+
+// The caption a plain result line gives a window's field: {"EditST", "Total Wager"}.
+struct FieldCaption {
+    std::string_view field;
+    std::string_view caption;
+};
+
+// Shows each write as "caption = text", in write order.
+//   {"EditST", "400"} with {"EditST", "Total Wager"} -> "Total Wager = 400"
+void ShowWrites(const std::vector<FieldWrite>& writes, const std::vector<FieldCaption>& captions, Report& report);
 
 } // namespace kestrane::cli

@@ -8,6 +8,7 @@ const std::vector<const Command*>& AllCommands()
         &ConvertCommand(),
         &InvertCommand(),
         &EntryCommand(),
+        &OddsCommand(),
     };
     return commands;
 }

@@ -10,6 +10,7 @@ namespace kestrane::cli {
 const Command& ConvertCommand();
 const Command& InvertCommand();
 const Command& EntryCommand();
+const Command& OddsCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<const Command*>& AllCommands();

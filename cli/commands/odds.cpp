@@ -1,0 +1,90 @@
+// odds: prices and probabilities of the six result markets from two teams'
+// records, as the Odds Calculator's grid shows them.
+
+#include "commands/commands.h"
+#include "declare.h"
+#include "jsonout.h"
+#include "report.h"
+
+#include "oddscalc/calcodds.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+namespace kestrane::cli {
+namespace {
+
+OddsTable Calculate(const Fields& fields, char separator)
+{
+    // A count field that is emptied turns to "0" at once, so the window never
+    // reads an empty count.
+    std::array<std::string_view, 6> counts;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        counts[i] = fields[i].empty() ? std::string_view("0") : std::string_view(fields[i]);
+    return CalcOdds(counts, separator);
+}
+
+// The grid as an aligned table under the window's headers; market columns are
+// right-aligned, and no line ends in blanks.
+void ShowGrid(const OddsTable& table, Report& report)
+{
+    static const std::array<std::string_view, 6> markets{"1", "X", "2", "1X", "X2", "12"};
+    static const std::array<std::string_view, 4> rows{"EU Odds", "UK Odds", "US Odds", "Probability (%)"};
+    std::size_t caption_width = 0;
+    for (const std::string_view row : rows)
+        caption_width = std::max(caption_width, row.size());
+    std::array<std::size_t, 6> widths{};
+    for (std::size_t c = 0; c < markets.size(); ++c) {
+        widths[c] = markets[c].size();
+        for (const auto& row : table.cells)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    const auto line = [&](std::string_view caption, auto cell) {
+        std::string text(caption);
+        text.resize(caption_width, ' ');
+        for (std::size_t c = 0; c < markets.size(); ++c) {
+            const std::string_view value = cell(c);
+            text.append(2 + widths[c] - value.size(), ' ');
+            text += value;
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        report.Line(text);
+    };
+    line("", [&](std::size_t c) { return markets[c]; });
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        line(rows[r], [&](std::size_t c) { return std::string_view(table.cells[r][c]); });
+}
+
+void Plain(const Fields& fields, char separator, Report& report)
+{
+    const OddsTable table = Calculate(fields, separator);
+    ShowGrid(table, report);
+    if (table.warning)
+        report.Message(*table.warning);
+}
+
+void JsonLine(const Fields& fields, char separator, std::string& line)
+{
+    const OddsTable table = Calculate(fields, separator);
+    JsonObject(line).Table("cells", table.cells).OptionalText("warning", table.warning).End();
+}
+
+void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+{
+    DeclareOneRun(sub, self, runs, 0, "HW HD HL AW AD AL",
+                  "home team's wins, draws and losses, then away team's wins, draws and losses", true);
+}
+
+} // namespace
+
+const Command& OddsCommand()
+{
+    static const Command command{
+        "odds", "Odds Calculator: the six result markets of a match from the two teams' records",
+        {"0", "0", "0", "0", "0", "0"}, Declare, Plain, JsonLine,
+    };
+    return command;
+}
+
+} // namespace kestrane::cli
