@@ -12,3 +12,16 @@ if(KESTRANE_SANITIZE)
   add_compile_options(${KESTRANE_SANITIZER_FLAGS})
   add_link_options(${KESTRANE_SANITIZER_FLAGS})
 endif()
+
+# The fuzz build: clang only, its own build folder. The libraries get coverage
+# instrumentation and both sanitizers; each fuzzer links libFuzzer's main.
+option(KESTRANE_FUZZ "Build the libFuzzer targets (clang)" OFF)
+
+if(KESTRANE_FUZZ)
+  set(KESTRANE_FUZZ_FLAGS
+      -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+      -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  add_compile_options(${KESTRANE_FUZZ_FLAGS})
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()

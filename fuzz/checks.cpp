@@ -1,0 +1,148 @@
+#include "checks.h"
+
+#include "odds/parse.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kestrane::fuzz {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "property broken: %s\n", what.c_str());
+    std::abort();
+}
+
+std::string Quote(std::string_view text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            out += buffer;
+        }
+    }
+    return out + "\"";
+}
+
+void CheckNumberText(std::string_view text, char separator, int digits)
+{
+    const std::string shown = Quote(text);
+    KESTRANE_FUZZ_CHECK(!text.empty(), shown);
+    size_t i = 0;
+    if (text[0] == '-')
+        ++i;
+    const size_t mantissaStart = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    KESTRANE_FUZZ_CHECK(i > mantissaStart, shown);
+    bool fraction = false;
+    if (i < text.size() && text[i] == separator) {
+        fraction = true;
+        ++i;
+        const size_t fractionStart = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        KESTRANE_FUZZ_CHECK(i > fractionStart, shown); // no trailing separator
+        KESTRANE_FUZZ_CHECK(text[i - 1] != '0', shown); // no trailing zero after it
+    }
+    const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
+    if (i < text.size() && text[i] == 'E') {
+        ++i;
+        KESTRANE_FUZZ_CHECK(mantissa[0] != '0', shown);
+        if (i < text.size() && text[i] == '-')
+            ++i;
+        const size_t exponentStart = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        KESTRANE_FUZZ_CHECK(i > exponentStart && text[exponentStart] != '0', shown);
+    }
+    KESTRANE_FUZZ_CHECK(i == text.size(), shown);
+    // Leading zeros only as the single "0" before the separator.
+    KESTRANE_FUZZ_CHECK(mantissa[0] != '0' || mantissa.size() == 1 || mantissa[1] == separator, shown);
+    KESTRANE_FUZZ_CHECK(text != "-0", shown);
+    if (text.size() > 1 && text[0] == '-')
+        KESTRANE_FUZZ_CHECK(mantissa.find_first_not_of(std::string("0") + separator) != std::string_view::npos, shown);
+    int significant = 0;
+    bool leading = true;
+    for (char c : mantissa) {
+        if (!IsDigit(c))
+            continue;
+        if (c != '0')
+            leading = false;
+        if (!leading)
+            ++significant;
+    }
+    KESTRANE_FUZZ_CHECK(significant <= digits, shown + " has " + std::to_string(significant) + " digits");
+    (void)fraction;
+}
+
+void CheckNumberTextOf(std::string_view text, long double value, char separator, int digits)
+{
+    CheckNumberText(text, separator, digits);
+    if (!(std::fabs(value) < DBL_MAX))
+        return; // beyond the double range it cannot be read back into a double
+    double back = 0;
+    try {
+        back = ParseDecimal(text, separator);
+    } catch (const std::exception& e) {
+        Fail("ParseDecimal rejects " + Quote(text) + ": " + e.what());
+    }
+    // P digits kept after 18: half a unit of the last kept digit, half a unit
+    // of the eighteenth, and the rounding of the reading to double.
+    const long double a = std::fabs(value);
+    const long double bound = a * (5 * std::pow(10.0L, -digits) + 5e-18L + 0x1p-53L) * (1 + 1e-12L) +
+                              0x1p-1074L;
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, " read back as %.17g from %.21Lg", back, value);
+    KESTRANE_FUZZ_CHECK(std::fabs(static_cast<long double>(back) - value) <= bound, Quote(text) + buffer);
+}
+
+void CheckIntegerText(std::string_view text)
+{
+    const std::string shown = Quote(text);
+    const std::string_view body = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+    KESTRANE_FUZZ_CHECK(!body.empty(), shown);
+    for (char c : body)
+        KESTRANE_FUZZ_CHECK(IsDigit(c), shown);
+    KESTRANE_FUZZ_CHECK(body[0] != '0' || body.size() == 1, shown);
+    KESTRANE_FUZZ_CHECK(text != "-0", shown);
+}
+
+void CheckFractionText(std::string_view text, std::string_view slash)
+{
+    const size_t at = text.find(slash);
+    KESTRANE_FUZZ_CHECK(at != std::string_view::npos, Quote(text));
+    CheckIntegerText(text.substr(0, at));
+    CheckIntegerText(text.substr(at + slash.size()));
+}
+
+void CheckInvalidValueWarning(std::string_view warning, std::string_view text, std::string_view example)
+{
+    std::string expected{text};
+    expected += " is an invalid value\r";
+    expected += example;
+    KESTRANE_FUZZ_CHECK(warning == expected, Quote(warning) + " for " + Quote(text));
+}
+
+std::string_view ExampleFor(std::string_view text, std::string_view uk, std::string_view eu, std::string_view us)
+{
+    if (text.find('/') != std::string_view::npos)
+        return uk;
+    if (text.find_first_of(".,") != std::string_view::npos)
+        return eu;
+    return us;
+}
+
+} // namespace kestrane::fuzz
