@@ -4,6 +4,8 @@
 #include "settings.h"
 #include "shellopen.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,7 +28,10 @@ QLabel* AboutLabel(QWidget* parent, const char* name, int x, int y, const QStrin
 QLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, const QString& caption, const QString& tip)
 {
     QLabel* link = AboutLabel(parent, name, x, y, caption);
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
+    // Arial, or a face with its metrics, so the addresses fit their places.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setUnderline(true);
@@ -42,6 +47,24 @@ QLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, const QString
 }
 
 // A click ends with the left button released over the link it was pressed on.
+// Impact, 19 pixels high. Where the system lacks it, a bold narrow sans serif
+// keeps the title heavy, made smaller where needed so it still fits its room.
+QFont TitleFont(const QString& title, int room)
+{
+    QFont font(QStringLiteral("Impact"));
+    font.setPixelSize(19);
+    if (QFontInfo(font).family().compare(QStringLiteral("Impact"), Qt::CaseInsensitive) == 0)
+        return font;
+    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Bold);
+    constexpr int kSmallest = 13;
+    while (font.pixelSize() > kSmallest && QFontMetrics(font).horizontalAdvance(title) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 bool IsLeftClick(const QLabel* link, const QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
@@ -65,12 +88,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     setFont(small);
 
     Label1 = AboutLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
-    QFont title;
-    // Impact where the system has it, otherwise another heavy sans serif.
-    title.setFamilies({QStringLiteral("Impact"), QStringLiteral("Arial Black")});
-    title.setStyleHint(QFont::SansSerif);
-    title.setPixelSize(19);
-    Label1->setFont(title);
+    Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));
     Label1->adjustSize();
     Label2 = AboutLabel(this, "Label2", 10, 50, QString::fromUtf8(kCopyrightLine));
     Label4 = AboutLabel(this, "Label4", 9, 85, QStringLiteral("WWW:"));

@@ -45,7 +45,9 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
         QCOMPARE(about.Label1->text(), QStringLiteral("Kestrane Betting Calculator 3.01"));
-        QCOMPARE(about.Label1->font().pixelSize(), 19);
+        // 19 pixels in Impact; a stand-in face may be smaller, but the title always fits.
+        QVERIFY(about.Label1->font().pixelSize() <= 19);
+        QVERIFY(about.rect().contains(about.Label1->geometry()));
         QCOMPARE(about.Label2->text(), QString::fromUtf8(kestrane::kCopyrightLine));
         QCOMPARE(about.Label4->text(), QStringLiteral("WWW:"));
         QCOMPARE(about.LabelHLink->text(), QString::fromUtf8(kestrane::kHomePageUrl));
