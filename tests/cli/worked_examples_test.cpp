@@ -1,0 +1,47 @@
+#include "worked_examples.h"
+
+#include "case_name.h"
+#include "run_calc.h"
+
+#include "odds/entry.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+
+FieldsRead ReadOddsFields(const Fields& fields, std::size_t first, std::size_t count)
+{
+    FieldsRead read;
+    for (std::size_t i = 0; i < count; ++i) {
+        const OddsEntry entry = EditToDec(fields[first + i], '.');
+        read.values.push_back(entry.value);
+        if (entry.warning) {
+            read.warnings.push_back(*entry.warning);
+            read.emptied.push_back(i + 1);
+        }
+    }
+    return read;
+}
+
+std::string EntryWarning(const std::string& text, const char* example)
+{
+    return text + " is an invalid value\r" + example;
+}
+
+namespace {
+
+TEST_P(WorkedExample, BatchAndWindowFunctionsGiveTheDocumentedResult)
+{
+    const Example& example = GetParam();
+    const CalcRun run = RunCalc({"--separator", ".", "batch", example.command}, Json(example.fields).dump() + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    ASSERT_EQ(run.out.back(), '\n');
+    const Json batch = Json::parse(run.out);
+
+    EXPECT_EQ(batch, example.expected) << "batch";
+    EXPECT_EQ(example.window(example.fields), example.expected) << "window functions";
+}
+
+} // namespace
+} // namespace kestrane::test
