@@ -127,6 +127,38 @@ const Case kBatch[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Batch, EndToEnd, testing::ValuesIn(kBatch), LabelName());
 
+const Case kGrid[] = {
+    {"odds as a table under the window's headers",
+     {"odds", "10", "5", "5", "6", "6", "8"},
+     "",
+     "                      1        X        2       1X      X2       12\n"
+     "EU Odds            2.22     3.64     3.64     1.38    1.82     1.38\n"
+     "UK Odds          11 / 9  29 / 11  29 / 11  11 / 29  9 / 11  11 / 29\n"
+     "US Odds             122      264      264     -264    -122     -264\n"
+     "Probability (%)      45       28       28       72      55       72\n",
+     kNone,
+     0},
+    {"odds invalid number leaves the grid empty",
+     {"odds", "1", "1", "1", "1", "1", "-1"},
+     "",
+     "                 1  X  2  1X  X2  12\nEU Odds\nUK Odds\nUS Odds\nProbability (%)\n",
+     "Invalid number\n",
+     1},
+    {"batch odds: an empty count reads 0 and left-out counts are 0",
+     {"batch", "odds"},
+     "[\"\", \"0\"]\n[\"x\"]\n",
+     "{\"cells\":[[\"3\",\"3\",\"3\",\"1.5\",\"1.5\",\"1.5\"],"
+     "[\"2 / 1\",\"2 / 1\",\"2 / 1\",\"1 / 2\",\"1 / 2\",\"1 / 2\"],"
+     "[\"200\",\"200\",\"200\",\"-200\",\"-200\",\"-200\"],"
+     "[\"33\",\"33\",\"33\",\"67\",\"67\",\"67\"]],\"warning\":null}\n"
+     "{\"cells\":[[\"\",\"\",\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\",\"\",\"\"],"
+     "[\"\",\"\",\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\",\"\",\"\"]],\"warning\":\"Invalid number\"}\n",
+     kNone,
+     0},
+    {"odds needs all six counts", {"odds", "1", "2"}, "", std::nullopt, std::nullopt, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Grid, EndToEnd, testing::ValuesIn(kGrid), LabelName());
+
 const Case kUsage[] = {
     {"help", {"--help"}, "", std::nullopt, kNone, 0},
     {"version", {"--version"}, "", "kestrane-calc 3.01\n", kNone, 0},
