@@ -1,0 +1,85 @@
+#include "arbcalc/arbcalc.h"
+
+#include "arbcalc/calcarbitrage.h"
+#include "arbcalc/multiplieredit.h"
+#include "common/colours.h"
+#include "common/fieldwrites.h"
+#include "common/formparts.h"
+#include "common/guard.h"
+#include "common/separator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kestrane {
+
+namespace {
+
+constexpr OutcomeColumnsLayout kLayout{.width = 375, .height = 225, .radioButton3OX = 147, .radioButton4OX = 280,
+                                       .column1X = 55};
+
+} // namespace
+
+TFormArbCalc::TFormArbCalc(QWidget* parent)
+    : OutcomeColumnsForm("FormArbCalc", QStringLiteral("Arbitrage Calculator"), kLayout, parent)
+{
+    auto field = [this](int column, int y) { return QRect(columnX(column), y, 55, 21); };
+
+    Label11 = MakeLabel(Panel2, "Label11", 10, 60, QStringLiteral("Wager"));
+    EditS1 = MakeResultEdit(Panel2, "EditS1", field(1, 55), kLightYellow);
+    EditS2 = MakeResultEdit(Panel2, "EditS2", field(2, 55), kLightYellow);
+    EditS3 = MakeResultEdit(Panel2, "EditS3", field(3, 55), kLightYellow);
+    EditS4 = MakeResultEdit(Panel2, "EditS4", field(4, 55), kLightYellow);
+    Label2 = MakeLabel(Panel2, "Label2", 295, 57, QStringLiteral("X"));
+    QFont bold = Label2->font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Label2->adjustSize();
+    SpinEditM = new MultiplierEdit(Panel2);
+    SpinEditM->setObjectName(QStringLiteral("SpinEditM"));
+    SpinEditM->setGeometry(310, 55, 55, 22);
+
+    Label12 = MakeLabel(Panel2, "Label12", 10, 90, QStringLiteral("Win Pay"));
+    EditW1 = MakeResultEdit(Panel2, "EditW1", field(1, 85), kLightAqua);
+    EditW2 = MakeResultEdit(Panel2, "EditW2", field(2, 85), kLightAqua);
+    EditW3 = MakeResultEdit(Panel2, "EditW3", field(3, 85), kLightAqua);
+    EditW4 = MakeResultEdit(Panel2, "EditW4", field(4, 85), kLightAqua);
+
+    Label16 = MakeLabel(Panel2, "Label16", 50, 123, QStringLiteral("Total Wager:"));
+    EditST = MakeResultEdit(Panel2, "EditST", {115, 120, 55, 21}, kLightYellow);
+    Label1 = MakeLabel(Panel2, "Label1", 200, 123, QStringLiteral("Sure Profit:"));
+    // Coloured by the first calculation only.
+    EditWT = MakeResultEdit(Panel2, "EditWT", {255, 120, 55, 21}, WindowColour());
+
+    BitBtnCalcProf = makeButton("BitBtnCalcProf", 135, 100, QStringLiteral("Calculate Profit"));
+    connect(BitBtnCalcProf, &QPushButton::clicked, this, Guarded(this, &TFormArbCalc::BitBtnCalcProfClick));
+
+    setResultFields({{{EditS1, EditS2, EditS3, EditS4}, kLightYellow}, {{EditW1, EditW2, EditW3, EditW4}, kLightAqua}},
+                    {EditST, EditWT});
+    SetFocusOrder({BitBtnCalcProf, RadioButton2O, RadioButton3O, RadioButton4O, EditO1, EditO2, EditO3, EditO4,
+                   EditS1, EditS2, EditS3, EditS4, SpinEditM, EditW1, EditW2, EditW3, EditW4, EditST, EditWT});
+}
+
+void TFormArbCalc::BitBtnCalcProfClick()
+{
+    // Leaving the multiplier holds it to its bounds before it is read, also
+    // when the button was pressed without taking the focus.
+    if (SpinEditM->hasFocus())
+        BitBtnCalcProf->setFocus(Qt::OtherFocusReason);
+    try {
+        const std::array<double, 4> odds = readOdds();
+        const ArbitrageResult result = CalcArbitrage(
+            outcomes(), odds, MultiplierFromText(SpinEditM->text().toStdString()), DecimalSeparator());
+        WriteFields(this, result.writes);
+        if (result.colour)
+            SetBackground(EditWT, *result.colour == ProfitColour::Green ? kLightGreen : kLightRed);
+    } catch (...) {
+        // Any failure of the calculation is dropped without a message; the
+        // fields written before it keep their new texts.
+    }
+}
+
+} // namespace kestrane

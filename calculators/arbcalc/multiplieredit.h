@@ -1,0 +1,28 @@
+#pragma once
+// The multiplier spin edit: a whole number from 1 to 99999 with arrows. Unlike
+// QSpinBox it never rewrites what the user typed or pasted while typing: the
+// text is read as it stands, and held to the bounds only when the field is left.
+
+#include <QAbstractSpinBox>
+
+namespace kestrane {
+
+class MultiplierEdit final : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit MultiplierEdit(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    // The text as a whole number, or 1 when it is not one (see MultiplierValue).
+    int value() const;
+
+    // The arrows and the Up and Down keys: the value moved and kept within 1..99999.
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace kestrane

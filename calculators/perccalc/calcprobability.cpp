@@ -1,0 +1,36 @@
+#include "perccalc/calcprobability.h"
+
+#include "odds/fperror.h"
+#include "odds/numtext.h"
+#include "odds/rounding.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kestrane {
+
+std::vector<FieldWrite> CalcProbability(int outcomes, const std::array<double, 4>& odds, char separator)
+{
+    const int n = std::clamp(outcomes, 2, 4);
+    // No reciprocal is formed before every price has passed.
+    for (int i = 0; i < n; ++i) {
+        if (!(odds[i] > 0))
+            return {};
+    }
+    auto text = [separator](double value) { return GeneralText(RoundToCents(value), separator); };
+
+    // The reciprocals are carried with a 64-bit significand and never stored.
+    long double bookSum = Div(1, odds[0]);
+    for (int i = 1; i < n; ++i)
+        bookSum = Add(bookSum, Div(1, odds[i]));
+    const double s = ToDouble(bookSum);
+    const double q = ToDouble(Mul(Div(1, s), 100));
+    // Every text is known before any is handed back, so a failure (a margin
+    // too large to round to cents) leaves every field as it was.
+    std::vector<FieldWrite> writes{{"EditMN", text(ToDouble(Mul(Sub(s, 1), 100)))}};
+    for (int i = 0; i < n; ++i)
+        writes.push_back({"EditP" + std::to_string(i + 1), text(ToDouble(Mul(Div(1, odds[i]), q)))});
+    return writes;
+}
+
+} // namespace kestrane
