@@ -14,8 +14,8 @@ std::unique_ptr<TFormBetCalc> CreateWindows()
 {
     auto frame = std::make_unique<TFormBetCalc>();
     frame->SetAboutBox(new TFormAbout(frame.get()));
-    frame->AddCalculator(Calculator::OddsCalc, new TFormOddsCalc);
     frame->AddCalculator(Calculator::Arb, new TFormArbCalc);
+    frame->AddCalculator(Calculator::OddsCalc, new TFormOddsCalc);
     frame->AddCalculator(Calculator::OddsConv, new TFormOddsConv);
     frame->AddCalculator(Calculator::OddsInverter, new TFormOddsInverter);
     frame->AddCalculator(Calculator::Perc, new TFormPercCalc);
