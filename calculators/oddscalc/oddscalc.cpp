@@ -21,7 +21,7 @@
 namespace kestrane {
 namespace {
 
-constexpr int kMarkets = 6;  // grid columns 1..6
+constexpr int kMarkets = 6;    // grid columns 1..6
 constexpr int kResultRows = 4; // grid rows 1..4
 constexpr int kTextTop = 3;
 constexpr int kHeaderIndent = 3;

@@ -94,12 +94,13 @@ QColor TStringGrid::FixedColor()
 
 void TStringGrid::PaintCell(QPainter& canvas, int col, int row, const QRect& rect) const
 {
+    canvas.save();
     canvas.setBrush(IsFixed(col, row) ? FixedColor() : WindowColour());
     drawCell_(canvas, col, row, rect);
+    canvas.restore();
     if (IsFixed(col, row)) {
         // The raised edge of a header cell goes over whatever the owner drew.
         const QPalette& palette = QApplication::palette();
-        canvas.setClipping(false);
         canvas.setPen(palette.color(QPalette::Light));
         canvas.drawLine(rect.topLeft(), rect.topRight());
         canvas.drawLine(rect.topLeft(), rect.bottomLeft());
