@@ -17,8 +17,10 @@ const std::string& FuzzInput::field(std::size_t i, const std::string& missing) c
 FuzzInput SplitInput(const std::uint8_t* data, std::size_t size, std::size_t maxFields)
 {
     FuzzInput input;
-    if (size == 0)
+    if (size == 0) {
+        input.fields.emplace_back();
         return input;
+    }
     const std::uint8_t pick = data[0];
     input.separator = (pick & 7) == 7 ? static_cast<char>(pick) : (pick & 1) ? ',' : '.';
     const std::string_view rest{reinterpret_cast<const char*>(data + 1), size - 1};

@@ -24,7 +24,7 @@ struct FuzzInput {
 };
 
 // Mostly '.' or ','; one byte in eight gives that byte itself as the separator.
-// At most maxFields fields; the last one keeps any further line feeds.
+// At least one field and at most maxFields; the last one keeps any further line feeds.
 FuzzInput SplitInput(const std::uint8_t* data, std::size_t size, std::size_t maxFields);
 
 } // namespace kestrane::fuzz

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckFractionText(shown.uk, "/");
         // The converter reaches its UK label whenever the inverter does, but
         // for a zero denominator (5/0), where only the inverter's division works.
-        const fuzz::LabelPayloads converted = fuzz::CheckLabels(ConvertOdds(text, input.separator), text);
+        const OddsLabels conversion = ConvertOdds(text, input.separator);
+        const fuzz::LabelPayloads converted = fuzz::CheckLabels(conversion, text);
         KESTRANE_FUZZ_CHECK(converted.count >= 2 || notation == "UK", fuzz::Quote(text));
         if (converted.count < 2)
             return 0;

@@ -83,6 +83,25 @@ mpz_class NearestEven(const mpq_class& v)
     return low;
 }
 
+mpz_class NearestEvenScaled(const mpq_class& v, long k)
+{
+    mpz_class num = v.get_num();
+    mpz_class den = v.get_den();
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+    if (k >= 0)
+        num *= power;
+    else
+        den *= power;
+    mpz_class low;
+    mpz_class rest;
+    mpz_fdiv_qr(low.get_mpz_t(), rest.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+    const int c = cmp(mpz_class{2 * rest}, den);
+    if (c > 0 || (c == 0 && mpz_odd_p(low.get_mpz_t())))
+        ++low;
+    return low;
+}
+
 mpq_class RoundBinary(const mpq_class& v, int bits, long minExponent)
 {
     if (v == 0)

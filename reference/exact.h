@@ -21,6 +21,9 @@ mpq_class PowerOfTen(long k);
 // The nearest whole number, an exact tie going to the even neighbour.
 //   NearestEven(2.5) -> 2   NearestEven(-2.5) -> -2   NearestEven(3.5) -> 4
 mpz_class NearestEven(const mpq_class& v);
+// NearestEven(v * 10^k), in whole-number arithmetic: no common divisor of
+// numbers thousands of digits long is ever sought.
+mpz_class NearestEvenScaled(const mpq_class& v, long k);
 // The whole part, fraction dropped toward zero: -2.5 -> -2.
 mpz_class Truncate(const mpq_class& v);
 

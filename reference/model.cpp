@@ -64,7 +64,7 @@ std::string ModelNumberText(long double x, int digits, char separator)
     long e = DecimalExponent(a, x);
 
     // Eighteen digits first, nearest, an exact tie to even.
-    mpz_class eighteen = NearestEven(a * PowerOfTen(18 - e));
+    mpz_class eighteen = NearestEvenScaled(a, 18 - e);
     const mpz_class tenTo18 = mpz_class{PowerOfTen(18)};
     if (eighteen == tenTo18) {
         eighteen = mpz_class{PowerOfTen(17)};
