@@ -29,7 +29,10 @@ Fields& DeclareOneRun(CLI::App& sub, const Command& self, std::vector<Fields>& r
     if (all_required)
         option->expected(room)->required();
     else
-        option->expected(0, room);
+        // At least one when given at all: with a minimum of 0 the parser hands
+        // the texts after "--" (needed for "-.5") to no command. Given none,
+        // the fields stay as the window starts.
+        option->expected(1, room);
     sub.callback([fields, texts, first, &runs] {
         std::copy(texts->begin(), texts->end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
         runs.push_back(*fields);

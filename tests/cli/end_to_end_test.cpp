@@ -2,33 +2,13 @@
 // stream and the exit status, for each command in both forms.
 
 #include "case_name.h"
+#include "end_to_end.h"
 #include "run_calc.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
-
 namespace kestrane::test {
 namespace {
-
-struct Case {
-    const char* label;
-    std::vector<std::string> args;
-    std::string input;                 // standard input
-    std::optional<std::string> out;    // standard output; not checked when absent
-    std::optional<std::string> err;    // standard error; not checked when absent
-    int status;
-};
-
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.label;
-}
-
-class EndToEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(EndToEnd, PrintsAndExits)
 {
@@ -45,15 +25,13 @@ TEST_P(EndToEnd, PrintsAndExits)
     EXPECT_EQ(run.status, c.status) << run.err;
 }
 
-const std::string kNone;
-
 const Case kLabels[] = {
-    {"convert UK odds", {"convert", "4/6"}, "", "EU Odds = 1.67\nUK Odds = 2/3\nUS Odds = -150\n", kNone, 0},
+    {"convert UK odds", {"convert", "4/6"}, "", "EU Odds = 1.67\nUK Odds = 2/3\nUS Odds = -150\n", kNothing, 0},
     {"convert texts one after another",
      {"convert", "+200", "-150"},
      "",
      "EU Odds = 3\nUK Odds = 2/1\nUS Odds = +200\n\nEU Odds = 1.67\nUK Odds = 2/3\nUS Odds = -150\n",
-     kNone,
+     kNothing,
      0},
     {"convert failing part way warns and exits 1",
      {"convert", "0/5"},
@@ -61,16 +39,17 @@ const Case kLabels[] = {
      "EU Odds = 1\nUK Odds = 0/1\n",
      "0/5 is an invalid value\nExample: 4/6 or 2/1\n",
      1},
-    {"convert an empty text shows nothing", {"convert", ""}, "", "", kNone, 0},
+    {"convert an empty text shows nothing", {"convert", ""}, "", "", kNothing, 0},
     {"invert with separator comma",
      {"--separator", ",", "invert", "1.45"},
      "",
      "EU Odds = 3,22\nUK Odds = 20/9\nUS Odds = 222\n",
-     kNone,
+     kNothing,
      0},
     {"invert a zero moneyline warns", {"invert", "0"}, "", "", "0 is an invalid value\nExample: +200 or -150\n", 1},
     {"entry spells the double out", {"entry", "4/6", "-1"}, "", "EU Odds = 1.6666666666666667\n\nEU Odds = 101\n",
-     kNone, 0},
+     kNothing, 0},
+    {"texts after -- may start with a minus", {"entry", "--", "-.5"}, "", "EU Odds = -0.5\n", kNothing, 0},
     {"entry rejected reads 0 and warns",
      {"entry", "1/0"},
      "",
@@ -87,13 +66,13 @@ const Case kBatch[] = {
      "{\"labels\":[\"EU Odds = 1.67\",\"UK Odds = 2/3\",\"US Odds = -150\"],\"warning\":null}\n"
      "{\"labels\":[\"EU Odds = 1\",\"UK Odds = 0/1\"],\"warning\":\"0/5 is an invalid value\\rExample: 4/6 or 2/1\"}\n"
      "{\"labels\":[],\"warning\":null}\n",
-     kNone,
+     kNothing,
      0},
     {"batch with separator comma",
      {"--separator", ",", "batch", "invert"},
      "[\"4/6\"]\n",
      "{\"labels\":[\"EU Odds = 2,5\",\"UK Odds = 3/2\",\"US Odds = 150\"],\"warning\":null}\n",
-     kNone,
+     kNothing,
      0},
     {"batch entry gives 17 digits",
      {"batch", "entry"},
@@ -101,7 +80,7 @@ const Case kBatch[] = {
      "{\"value\":1.6666666666666667,\"warning\":null}\n"
      "{\"value\":21474837.469999999,\"warning\":null}\n"
      "{\"value\":0,\"warning\":\"x is an invalid value\\rExample: +200 or -150\"}\n",
-     kNone,
+     kNothing,
      0},
     {"batch malformed lines give error objects and the batch goes on",
      {"batch", "convert"},
@@ -121,9 +100,9 @@ const Case kBatch[] = {
      {"batch", "convert"},
      "[\"\\\"\\u00e9\\t/\"]\n",
      "{\"labels\":[],\"warning\":\"\\\"\xC3\xA9\\t/ is an invalid value\\rExample: 4/6 or 2/1\"}\n",
-     kNone,
+     kNothing,
      0},
-    {"batch of nothing writes nothing", {"batch", "convert"}, "", "", kNone, 0},
+    {"batch of nothing writes nothing", {"batch", "convert"}, "", "", kNothing, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Batch, EndToEnd, testing::ValuesIn(kBatch), LabelName());
 
@@ -136,7 +115,7 @@ const Case kGrid[] = {
      "UK Odds          11 / 9  29 / 11  29 / 11  11 / 29  9 / 11  11 / 29\n"
      "US Odds             122      264      264     -264    -122     -264\n"
      "Probability (%)      45       28       28       72      55       72\n",
-     kNone,
+     kNothing,
      0},
     {"odds invalid number leaves the grid empty",
      {"odds", "1", "1", "1", "1", "1", "-1"},
@@ -153,15 +132,15 @@ const Case kGrid[] = {
      "[\"33\",\"33\",\"33\",\"67\",\"67\",\"67\"]],\"warning\":null}\n"
      "{\"cells\":[[\"\",\"\",\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\",\"\",\"\"],"
      "[\"\",\"\",\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\",\"\",\"\"]],\"warning\":\"Invalid number\"}\n",
-     kNone,
+     kNothing,
      0},
     {"odds needs all six counts", {"odds", "1", "2"}, "", std::nullopt, std::nullopt, 2},
 };
 INSTANTIATE_TEST_SUITE_P(Grid, EndToEnd, testing::ValuesIn(kGrid), LabelName());
 
 const Case kUsage[] = {
-    {"help", {"--help"}, "", std::nullopt, kNone, 0},
-    {"version", {"--version"}, "", "kestrane-calc 3.01\n", kNone, 0},
+    {"help", {"--help"}, "", std::nullopt, kNothing, 0},
+    {"version", {"--version"}, "", "kestrane-calc 3.01\n", kNothing, 0},
     {"no command", {}, "", std::nullopt, std::nullopt, 2},
     {"unknown command", {"exchange", "1"}, "", std::nullopt, std::nullopt, 2},
     {"convert without a text", {"convert"}, "", std::nullopt, std::nullopt, 2},
