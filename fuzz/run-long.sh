@@ -9,7 +9,7 @@ build="${BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-3600}"
 shift || true
 
-CC=clang-14 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF >/dev/null
 cmake --build "$build" -j2 --target fuzzers >/dev/null
 

@@ -34,7 +34,7 @@ std::int64_t FromEnvironment(const char* name, std::int64_t fallback)
     return text && *text ? std::strtoll(text, nullptr, 10) : fallback;
 }
 
-std::int64_t CaseCount() { return FromEnvironment("KESTRANE_REFERENCE_CASES", 40000); }
+std::int64_t CaseCount() { return FromEnvironment("KESTRANE_REFERENCE_CASES", 150000); }
 
 Rng SeededRng(std::uint64_t salt)
 {
