@@ -6,6 +6,7 @@
 #include "oddscalc/oddscalc.h"
 #include "oddsconv/oddsconv.h"
 #include "oddsinverter/oddsinverter.h"
+#include "parlcalc/parlcalc.h"
 #include "perccalc/perccalc.h"
 
 namespace kestrane {
@@ -14,6 +15,7 @@ std::unique_ptr<TFormBetCalc> CreateWindows()
 {
     auto frame = std::make_unique<TFormBetCalc>();
     frame->SetAboutBox(new TFormAbout(frame.get()));
+    frame->AddCalculator(Calculator::Parl, new TFormParlCalc);
     frame->AddCalculator(Calculator::Arb, new TFormArbCalc);
     frame->AddCalculator(Calculator::OddsCalc, new TFormOddsCalc);
     frame->AddCalculator(Calculator::OddsConv, new TFormOddsConv);
