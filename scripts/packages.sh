@@ -9,7 +9,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libgmp-dev libmpfr-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth fonts-liberation2
   locales
 )
 

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "common/calcsubwindow.h"
+#include "common/formparts.h"
 #include "common/guard.h"
 #include "iconrow.h"
 #include "settings.h"
@@ -40,9 +41,7 @@ TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormBetCalc"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
+    setFont(ProgramFont());
     resize(558, 534);
 
     createBanner();

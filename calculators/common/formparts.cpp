@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,14 +67,21 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
     return button;
 }
 
+QFont ProgramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    font.setPixelSize(11);
+    return font;
+}
+
 void SetUpForm(QWidget* form, const char* name, const QString& caption, int width, int height)
 {
     form->setObjectName(QLatin1String(name));
     form->setWindowTitle(caption);
     form->setFixedSize(width, height);
-    QFont font = form->font();
-    font.setPixelSize(11);
-    form->setFont(font);
+    form->setFont(ProgramFont());
 }
 
 } // namespace kestrane

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QColor;
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -26,7 +27,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, co
 QLineEdit* MakeResultEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
 
-// Fixed client size, caption and the program's 11-pixel font for a calculator form.
+// The program's 11-pixel font; where "MS Sans Serif" is missing, a face of
+// about the same letter widths stands in, so the fixed layouts keep their texts.
+QFont ProgramFont();
+
+// Fixed client size, caption and the program's font for a calculator form.
 void SetUpForm(QWidget* form, const char* name, const QString& caption, int width, int height);
 
 } // namespace kestrane
