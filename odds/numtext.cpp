@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace kestrane {
 
@@ -21,12 +22,15 @@ DecimalDigits SignificantDigits(long double magnitude, int precision)
     // 18 digits rounded to nearest first; glibc prints extended values exactly.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    // buffer is "d.ddddddddddddddddde<sign><exponent>".
+    // buffer is "d<point>ddddddddddddddddde<sign><exponent>". The point is the
+    // current locale's, which the window toolkit sets from the user's and
+    // which may take several bytes (U+066B), so the digits are found from the 'e'.
+    const char* e = std::strchr(buffer, 'e');
     std::string all;
     all += buffer[0];
-    all.append(buffer + 2, 17);
+    all.append(e - 17, 17);
     DecimalDigits result;
-    result.exponent = std::atoi(buffer + 20) + 1;
+    result.exponent = std::atoi(e + 1) + 1;
 
     result.digits = all.substr(0, precision);
     // A dropped digit of 5 or more rounds the kept ones up.

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +154,27 @@ void CompareNumberText(const char* function, std::uint64_t salt, int digits,
 TEST(ExactReference, GeneralText) { CompareNumberText("GeneralText", 2, 15, &GeneralText); }
 
 TEST(ExactReference, ThreeDigitText) { CompareNumberText("ThreeDigitText", 3, 3, &ThreeDigitText); }
+
+// The window toolkit sets the C library's locale from the user's, and in some
+// the decimal point takes two bytes (U+066B, Pashto): the texts must not change.
+TEST(ExactReference, NumberTextsUnderATwoByteDecimalPoint)
+{
+    const std::string folder = testing::TempDir() + "kestrane-locales";
+    const std::string make = "mkdir -p '" + folder + "' && localedef -i ps_AF -f UTF-8 '" + folder +
+                             "/ps_AF.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "localedef cannot build ps_AF.UTF-8 (the locales package is missing)";
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    const bool set = std::setlocale(LC_ALL, "ps_AF.UTF-8") != nullptr;
+    if (set) {
+        CompareNumberText("GeneralText under ps_AF", 8, 15, &GeneralText);
+        CompareNumberText("ThreeDigitText under ps_AF", 9, 3, &ThreeDigitText);
+    }
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+    if (!set)
+        GTEST_SKIP() << "the ps_AF.UTF-8 locale built but does not load";
+}
 
 TEST(ExactReference, ParseDecimal)
 {
