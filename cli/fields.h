@@ -35,7 +35,9 @@ struct OddsFieldsRead {
     std::vector<int> emptied;          // numbers (from 1) of the fields emptied after a warning
 };
 
-//   ReadOddsFields<2>(&{"1/2", "x"}[0], '.') -> values {1.5, 0}, one warning, emptied {2}
+// `texts` points at the first of the N fields.
+//   texts {"1/2", "x"}: ReadOddsFields<2>(texts.data(), '.') -> values {1.5, 0},
+//       warnings {"x is an invalid value\rExample: +200 or -150"}, emptied {2}
 template <std::size_t N>
 OddsFieldsRead<N> ReadOddsFields(const std::string* texts, char separator)
 {

@@ -8,8 +8,6 @@
 
 #include "oddscalc/calcodds.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 
 namespace kestrane::cli {
