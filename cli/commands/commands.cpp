@@ -8,6 +8,9 @@ const std::vector<const Command*>& AllCommands()
         &ConvertCommand(),
         &InvertCommand(),
         &EntryCommand(),
+        &ArbitrageCommand(),
+        &ProbabilityCommand(),
+        &ParlayCommand(),
         &OddsCommand(),
     };
     return commands;

@@ -10,6 +10,9 @@ namespace kestrane::cli {
 const Command& ConvertCommand();
 const Command& InvertCommand();
 const Command& EntryCommand();
+const Command& ArbitrageCommand();
+const Command& ProbabilityCommand();
+const Command& ParlayCommand();
 const Command& OddsCommand();
 
 // Every command, in the order the help lists them.

@@ -1,0 +1,76 @@
+// parlay: the win pay of one wager on up to fourteen legs, as the Parlay
+// Calculator shows it.
+
+#include "commands/commands.h"
+#include "declare.h"
+#include "fields.h"
+#include "jsonout.h"
+#include "report.h"
+
+#include "parlcalc/calcwinpay.h"
+
+#include <CLI/CLI.hpp>
+
+namespace kestrane::cli {
+namespace {
+
+// Fields in window order: the wager, then legs 1 to 14.
+constexpr std::size_t kFirstLeg = 1;
+
+struct Parlay {
+    OddsFieldsRead<kParlayLegs> read;
+    std::string win_pay;
+};
+
+Parlay Calculate(const Fields& fields, char separator)
+{
+    Parlay run;
+    // Every leg is read, and its warning shown, before the wager is looked at.
+    run.read = ReadOddsFields<kParlayLegs>(&fields[kFirstLeg], separator);
+    run.win_pay = CalcWinPay(run.read.values, fields[0], separator);
+    return run;
+}
+
+void Plain(const Fields& fields, char separator, Report& report)
+{
+    const Parlay run = Calculate(fields, separator);
+    ShowWarnings(run.read.warnings, report);
+    report.Line("Win Pay = " + run.win_pay);
+}
+
+void JsonLine(const Fields& fields, char separator, std::string& line)
+{
+    const Parlay run = Calculate(fields, separator);
+    JsonObject(line)
+        .Texts("warnings", run.read.warnings)
+        .Numbers("emptied", run.read.emptied)
+        .Text("winpay", run.win_pay)
+        .End();
+}
+
+void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+{
+    Fields& fields = DeclareOneRun(sub, self, runs, kFirstLeg, "LEG",
+                                   "the prices of legs 1 to 14 in any notation; left out: empty", false);
+    sub.add_option("--wager", fields[0], "the wager as typed into its field")->capture_default_str();
+}
+
+Fields StartTexts()
+{
+    Fields fields(1 + kParlayLegs);
+    fields[0] = "0";
+    return fields;
+}
+
+} // namespace
+
+const Command& ParlayCommand()
+{
+    static const Command command{
+        "parlay", "Parlay Calculator: the win pay of one wager on up to fourteen legs",
+        StartTexts(), Declare, Plain, JsonLine,
+    };
+    return command;
+}
+
+} // namespace kestrane::cli

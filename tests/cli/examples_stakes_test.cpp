@@ -1,0 +1,175 @@
+// The worked examples of the calculators that read odds fields with
+// EditToDec: Arbitrage, Probability and Parlay.
+
+#include "case_name.h"
+#include "worked_examples.h"
+
+#include "arbcalc/calcarbitrage.h"
+#include "odds/fperror.h"
+#include "parlcalc/calcwinpay.h"
+#include "perccalc/calcprobability.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+Json WritesJson(const std::vector<FieldWrite>& writes)
+{
+    Json pairs = Json::array();
+    for (const FieldWrite& write : writes)
+        pairs.push_back({write.field, write.text});
+    return pairs;
+}
+
+std::array<double, 4> FourOdds(const FieldsRead& read)
+{
+    return {read.values[0], read.values[1], read.values[2], read.values[3]};
+}
+
+// BitBtnCalcProfClick of the Arbitrage Calculator.
+Json ArbitrageWindow(const Fields& fields)
+{
+    const FieldsRead read = ReadOddsFields(fields, 2, 4);
+    const ArbitrageResult result =
+        CalcArbitrage(std::stoi(fields[0]), FourOdds(read), MultiplierFromText(fields[1]), '.');
+    Json colour;
+    if (result.colour)
+        colour = *result.colour == ProfitColour::Green ? "green" : "red";
+    return {{"warnings", read.warnings}, {"emptied", read.emptied}, {"writes", WritesJson(result.writes)},
+            {"colour", colour}};
+}
+
+// BitBtnCalcProfClick of the Probability Calculator, under the top-level guard.
+Json ProbabilityWindow(const Fields& fields)
+{
+    const FieldsRead read = ReadOddsFields(fields, 1, 4);
+    Json writes = Json::array();
+    Json error;
+    try {
+        writes = WritesJson(CalcProbability(std::stoi(fields[0]), FourOdds(read), '.'));
+    } catch (const FloatError& e) {
+        error = ErrorBoxText(e.what());
+    }
+    return {{"warnings", read.warnings}, {"emptied", read.emptied}, {"writes", writes}, {"error", error}};
+}
+
+// BitBtnCWPClick of the Parlay Calculator.
+Json ParlayWindow(const Fields& fields)
+{
+    const FieldsRead read = ReadOddsFields(fields, 1, kParlayLegs);
+    std::array<double, kParlayLegs> legs{};
+    std::copy(read.values.begin(), read.values.end(), legs.begin());
+    return {{"warnings", read.warnings}, {"emptied", read.emptied}, {"winpay", CalcWinPay(legs, fields[0], '.')}};
+}
+
+using Writes = std::vector<std::pair<std::string, std::string>>;
+
+Example Arbitrage(const char* label, Fields fields, const Writes& writes, Json colour, Json warnings = Json::array(),
+                  Json emptied = Json::array())
+{
+    Json pairs = Json::array();
+    for (const auto& [field, text] : writes)
+        pairs.push_back({field, text});
+    return {label, "arbitrage", std::move(fields),
+            Json{{"warnings", warnings}, {"emptied", emptied}, {"writes", pairs}, {"colour", colour}},
+            ArbitrageWindow};
+}
+
+const Example kArbitrage[] = {
+    Arbitrage("two outcomes at 2.10 and 2.10", {"2", "100", "2.10", "2.10", "", ""},
+              {{"EditS1", "200"}, {"EditS2", "200"}, {"EditST", "400"}, {"EditW1", "420"}, {"EditW2", "420"},
+               {"EditWT", "20"}},
+              "green"),
+    Arbitrage("three outcomes at 2.5 3.4 3.0", {"3", "100", "2.5", "3.4", "3.0", ""},
+              {{"EditS1", "356"}, {"EditS2", "261.76"}, {"EditS3", "296.67"}, {"EditST", "914.43"},
+               {"EditW1", "890"}, {"EditW2", "890"}, {"EditW3", "890"}, {"EditWT", "-24.43"}},
+              "red"),
+    Arbitrage("the same prices with multiplier 1", {"3", "1", "2.5", "3.4", "3.0", ""},
+              {{"EditS1", "3.56"}, {"EditS2", "2.62"}, {"EditS3", "2.97"}, {"EditST", "9.14"}, {"EditW1", "8.9"},
+               {"EditW2", "8.9"}, {"EditW3", "8.9"}, {"EditWT", "-0.24"}},
+              "red"),
+    Arbitrage("four outcomes with multiplier 1", {"4", "1", "3.0", "4.5", "5.0", "6.0"},
+              {{"EditS1", "6.17"}, {"EditS2", "4.11"}, {"EditS3", "3.7"}, {"EditS4", "3.08"}, {"EditST", "17.06"},
+               {"EditW1", "18.5"}, {"EditW2", "18.5"}, {"EditW3", "18.5"}, {"EditW4", "18.5"}, {"EditWT", "1.44"}},
+              "green"),
+    Arbitrage("mixed notations 1/2 and +210", {"2", "100", "1/2", "+210", "", ""},
+              {{"EditS1", "306.67"}, {"EditS2", "148.39"}, {"EditST", "455.05"}, {"EditW1", "460"},
+               {"EditW2", "460"}, {"EditWT", "4.95"}},
+              "green"),
+    Arbitrage("a profit of 0 is red", {"2", "100", "2.00", "2.00", "", ""},
+              {{"EditS1", "200"}, {"EditS2", "200"}, {"EditST", "400"}, {"EditW1", "400"}, {"EditW2", "400"},
+               {"EditWT", "0"}},
+              "red"),
+    Arbitrage("two outcomes at 1.90 and 1.90", {"2", "100", "1.90", "1.90", "", ""},
+              {{"EditS1", "200"}, {"EditS2", "200"}, {"EditST", "400"}, {"EditW1", "380"}, {"EditW2", "380"},
+               {"EditWT", "-20"}},
+              "red"),
+    Arbitrage("three outcomes with the third field empty", {"3", "100", "2.5", "3.4", "", ""}, {}, nullptr),
+    Arbitrage("an emptied multiplier counts as 1", {"2", "", "2.10", "2.10", "", ""},
+              {{"EditS1", "2"}, {"EditS2", "2"}, {"EditST", "4"}, {"EditW1", "4.2"}, {"EditW2", "4.2"},
+               {"EditWT", "0.2"}},
+              "green"),
+    Arbitrage("two rejected entries warn in field order", {"3", "100", "2.5", "x", "1/0", ""}, {}, nullptr,
+              {EntryWarning("x", "Example: +200 or -150"), EntryWarning("1/0", "Example: 4/5 or 2/1")}, {2, 3}),
+    Arbitrage("a stake too large stops after the first", {"2", "100", "2", "0.0000000000000001", "", ""},
+              {{"EditS1", "100"}}, nullptr),
+};
+INSTANTIATE_TEST_SUITE_P(Arbitrage, WorkedExample, testing::ValuesIn(kArbitrage), LabelName());
+
+Example Probability(const char* label, Fields fields, const Writes& writes, Json error = nullptr)
+{
+    Json pairs = Json::array();
+    for (const auto& [field, text] : writes)
+        pairs.push_back({field, text});
+    return {label, "probability", std::move(fields),
+            Json{{"warnings", Json::array()}, {"emptied", Json::array()}, {"writes", pairs}, {"error", error}},
+            ProbabilityWindow};
+}
+
+const Example kProbability[] = {
+    Probability("two outcomes at 1.90 and 1.90", {"2", "1.90", "1.90", "", ""},
+                {{"EditMN", "5.26"}, {"EditP1", "50"}, {"EditP2", "50"}}),
+    Probability("three outcomes at 2.5 3.4 3.0", {"3", "2.5", "3.4", "3.0", ""},
+                {{"EditMN", "2.75"}, {"EditP1", "38.93"}, {"EditP2", "28.63"}, {"EditP3", "32.44"}}),
+    Probability("three outcomes at 2.10 3.60 3.80", {"3", "2.10", "3.60", "3.80", ""},
+                {{"EditMN", "1.71"}, {"EditP1", "46.82"}, {"EditP2", "27.31"}, {"EditP3", "25.87"}}),
+    Probability("a negative margin", {"2", "2.10", "2.10", "", ""},
+                {{"EditMN", "-4.76"}, {"EditP1", "50"}, {"EditP2", "50"}}),
+    Probability("four outcomes", {"4", "3.0", "4.5", "5.0", "6.0"},
+                {{"EditMN", "-7.78"}, {"EditP1", "36.14"}, {"EditP2", "24.1"}, {"EditP3", "21.69"},
+                 {"EditP4", "18.07"}}),
+    Probability("a margin of 0", {"2", "2.00", "2.00", "", ""},
+                {{"EditMN", "0"}, {"EditP1", "50"}, {"EditP2", "50"}}),
+    Probability("mixed notations 1/2 and +210", {"2", "1/2", "+210", "", ""},
+                {{"EditMN", "-1.08"}, {"EditP1", "67.39"}, {"EditP2", "32.61"}}),
+    Probability("three outcomes with the third field empty", {"3", "2.5", "3.4", "", ""}, {}),
+    Probability("a margin too large for the cents", {"2", "2", "0.000000000000001", "", ""}, {},
+                "Invalid floating point operation."),
+};
+INSTANTIATE_TEST_SUITE_P(Probability, WorkedExample, testing::ValuesIn(kProbability), LabelName());
+
+Example Parlay(const char* label, const std::string& wager, const std::vector<std::pair<int, std::string>>& legs,
+               const char* win_pay, Json warnings = Json::array(), Json emptied = Json::array())
+{
+    Fields fields(1 + kParlayLegs);
+    fields[0] = wager;
+    for (const auto& [leg, text] : legs)
+        fields[static_cast<std::size_t>(leg)] = text;
+    return {label, "parlay", std::move(fields),
+            Json{{"warnings", warnings}, {"emptied", emptied}, {"winpay", win_pay}}, ParlayWindow};
+}
+
+const Example kParlay[] = {
+    Parlay("four legs in three notations", "10", {{1, "2.5"}, {2, "4/5"}, {3, "-150"}, {4, "+120"}}, "165"),
+    Parlay("leg 8 counts like the others", "25", {{1, "1.91"}, {2, "5/4"}, {3, "-110"}, {8, "+250"}}, "717.88"),
+    Parlay("a rejected leg and a zero leg count as 1", "20", {{1, "2.5"}, {2, "1/"}, {3, "0.0"}}, "50",
+           {EntryWarning("1/", "Example: 4/5 or 2/1")}, {2}),
+    Parlay("all legs empty", "50", {}, "50"),
+    Parlay("an empty wager", "", {{1, "1.91"}}, "0"),
+    Parlay("a wager of 0", "0", {{1, "1.91"}}, "0"),
+};
+INSTANTIATE_TEST_SUITE_P(Parlay, WorkedExample, testing::ValuesIn(kParlay), LabelName());
+
+} // namespace
+} // namespace kestrane::test
