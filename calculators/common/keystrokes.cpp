@@ -35,6 +35,8 @@ char32_t TypedCharacter(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0; // moves the focus; types nothing
     default: break;
     }
     const Qt::KeyboardModifiers mods = event.modifiers();

@@ -74,6 +74,17 @@ private slots:
         QCOMPARE(form.EditOdds->text(), QStringLiteral("1"));
     }
 
+    void tabStillMovesTheFocus()
+    {
+        kestrane::TFormOddsConv form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.EditOdds->setFocus();
+        QTest::keyClick(form.EditOdds, Qt::Key_Tab);
+        QVERIFY(!form.EditOdds->hasFocus());
+        QCOMPARE(form.EditOdds->text(), QString());
+    }
+
     void pastingStillInsertsAnyText()
     {
         kestrane::TFormOddsConv form;
