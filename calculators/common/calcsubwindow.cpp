@@ -15,6 +15,21 @@ CalcSubWindow::CalcSubWindow(QWidget* form)
     setWindowTitle(form->windowTitle());
     setObjectName(form->objectName() + QStringLiteral("Window"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
+}
+
+void CalcSubWindow::fitToState(Qt::WindowStates, Qt::WindowStates now)
+{
+    // Held to the form's size in the normal state; as an icon, a title bar
+    // just wide enough to tell the calculators apart.
+    if (now & Qt::WindowMinimized) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(kIconWidth, height());
+    } else {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 void CalcSubWindow::restore()

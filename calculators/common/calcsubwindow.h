@@ -16,8 +16,13 @@ public:
     // activates it; a window already shown normally stays where it is.
     void restore();
 
+    static constexpr int kIconWidth = 140;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitToState(Qt::WindowStates before, Qt::WindowStates now);
 };
 
 } // namespace kestrane

@@ -123,13 +123,15 @@ private slots:
         CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
         auto* field = conv->findChild<QLineEdit*>(QStringLiteral("EditOdds"));
         field->setText(QStringLiteral("4/6"));
-        const QPoint normalPlace = conv->pos();
+        const QRect normalPlace = conv->geometry();
         conv->close();
         QVERIFY(conv->isMinimized());
         QVERIFY(conv->isVisible());
+        QCOMPARE(conv->width(), CalcSubWindow::kIconWidth);
+        QVERIFY(conv->height() < normalPlace.height());
         frame_->MenuOddsConv->trigger();
         QVERIFY(!conv->isMinimized());
-        QCOMPARE(conv->pos(), normalPlace);
+        QCOMPARE(conv->geometry(), normalPlace);
         QCOMPARE(frame_->MdiArea->activeSubWindow(), conv);
         QCOMPARE(field->text(), QStringLiteral("4/6"));
     }
@@ -145,27 +147,40 @@ private slots:
         QCOMPARE(frame_->MdiArea->activeSubWindow(), onTop);
     }
 
+    void minimizeAllLinesIconsUpInMenuOrder_data()
+    {
+        QTest::addColumn<int>("frameWidth");
+        QTest::newRow("wide frame: one row") << 1000;
+        QTest::newRow("start-up size: rows from the bottom up") << 558;
+    }
+
+    // Icons fill the bottom row from the left, then the row above it.
     void minimizeAllLinesIconsUpInMenuOrder()
     {
+        QFETCH(int, frameWidth);
+        frame_->resize(frameWidth, frame_->height());
+        QTest::qWait(10);
         frame_->MenuMinimize->trigger();
         QList<QMdiSubWindow*> icons;
         for (Calculator which : kMinimizeOrder) {
-            if (CalcSubWindow* child = frame_->SubWindow(which)) {
-                QVERIFY(child->isMinimized());
-                icons << child;
-            }
+            CalcSubWindow* child = frame_->SubWindow(which);
+            QVERIFY(child->isMinimized());
+            icons << child;
         }
-        const int bottom = frame_->MdiArea->viewport()->height();
-        for (int i = 0; i < icons.size(); ++i) {
-            QCOMPARE(icons[i]->geometry().bottom() + 1, bottom);
-            if (i > 0)
-                QVERIFY(icons[i]->x() >= icons[i - 1]->geometry().right());
-        }
+        const QSize icon = icons[0]->size();
+        const QRect client = frame_->MdiArea->viewport()->rect();
+        const int perRow = client.width() / icon.width();
+        const auto expectedPlace = [&](int i) {
+            return QPoint((i % perRow) * icon.width(), client.height() - (i / perRow + 1) * icon.height());
+        };
+        for (int i = 0; i < icons.size(); ++i)
+            QCOMPARE(icons[i]->pos(), expectedPlace(i));
+        if (perRow >= icons.size())
+            QCOMPARE(icons.last()->geometry().bottom() + 1, client.height());
+
         frame_->MenuArrangeAll->trigger();
-        for (int i = 0; i < icons.size(); ++i) {
-            QCOMPARE(icons[i]->geometry().bottom() + 1, bottom);
-            QCOMPARE(icons[i]->x(), i * icons[0]->width());
-        }
+        for (int i = 0; i < icons.size(); ++i)
+            QCOMPARE(icons[i]->pos(), expectedPlace(i));
     }
 
     void restoringOneIconLeavesTheOthersInPlace()
@@ -183,6 +198,27 @@ private slots:
         conv->close(); // back into the free place it left
         QVERIFY(conv->isMinimized());
         QCOMPARE(conv->pos(), places.value(conv));
+    }
+
+    void arrangeAllClosesTheGapsKeepingTheOrder()
+    {
+        frame_->resize(1000, frame_->height());
+        QTest::qWait(10);
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        const QPoint convNormal = conv->pos();
+        frame_->MenuMinimize->trigger();
+        frame_->MenuOddsConv->trigger();
+        frame_->MenuArrangeAll->trigger();
+        int i = 0;
+        for (Calculator which : kMinimizeOrder) {
+            CalcSubWindow* child = frame_->SubWindow(which);
+            if (child == conv)
+                continue;
+            QCOMPARE(child->x(), i++ * child->width());
+            QCOMPARE(child->geometry().bottom() + 1, frame_->MdiArea->viewport()->height());
+        }
+        QVERIFY(!conv->isMinimized());
+        QCOMPARE(conv->pos(), convNormal);
     }
 
     void cascadeLeavesIconsAlone()
