@@ -108,12 +108,15 @@ bool RunLine(const Command& command, char separator, const std::string& line, Fi
     try {
         command.json(fields, separator, out);
         return true;
+    } catch (const LineError& e) {
+        out.resize(mark);
+        AppendError(out, e.Message());
     } catch (const std::exception& e) {
         // Whatever goes wrong with one line is that line's answer; the batch goes on.
         out.resize(mark);
         AppendError(out, e.what());
-        return false;
     }
+    return false;
 }
 
 } // namespace

@@ -48,7 +48,7 @@ void DeclareOutcomes(CLI::App& sub, std::string& field)
                 OutcomeCount(text);
                 return std::string();
             } catch (const LineError& e) {
-                return std::string(e.what());
+                return e.Message();
             }
         },
         "2|3|4");

@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +17,18 @@ namespace kestrane::cli {
 
 // Field texts that no window can hold (an outcome count other than 2, 3 or 4):
 // the batch line gets an error object, the plain command a usage error.
-class LineError : public std::runtime_error {
+class LineError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit LineError(std::string message)
+        : message_(std::move(message))
+    {
+    }
+    const char* what() const noexcept override { return message_.c_str(); }
+    // The whole message, even where the text it repeats holds a NUL character.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The outcome count chosen by a radio button, from its text.

@@ -2,6 +2,41 @@
 
 namespace kestrane::cli {
 
+namespace {
+
+// The length of the valid UTF-8 character that starts at text[i] (a byte of
+// 0x80 or more), or 0 when none does: no stray continuation bytes, overlong
+// forms, surrogates or code points beyond U+10FFFF.
+std::size_t Utf8Length(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(k) < 0x80 || byte(k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
 void AppendJsonText(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -9,11 +44,21 @@ void AppendJsonText(std::string& out, std::string_view text)
     std::size_t plain_from = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\')
             continue;
+        if (c >= 0x80) {
+            if (const std::size_t length = Utf8Length(text, i)) {
+                i += length - 1;
+                continue;
+            }
+        }
         // Runs of bytes that need no escape are copied at once.
         out.append(text, plain_from, i - plain_from);
         plain_from = i + 1;
+        if (c >= 0x80) {
+            out += "\\ufffd";
+            continue;
+        }
         out += '\\';
         switch (c) {
         case '"': out += '"'; break;

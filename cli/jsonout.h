@@ -13,10 +13,12 @@
 namespace kestrane::cli {
 
 // A JSON string: quotes around the text, with '"', '\' and control characters
-// escaped ("\r" stays a two-character escape). Other bytes are copied as they
-// are: every text a batch writes is ASCII or came through the JSON reader,
-// which takes only valid UTF-8.
-//   AppendJsonText(out, "a\"b\rc") appends "a\"b\rc" with the quote and return escaped
+// escaped ("\r" stays a two-character escape). UTF-8 is copied as it is; a byte
+// that does not start a valid UTF-8 character (a parse error message may quote
+// one from the input) becomes \ufffd, so every output line stays valid JSON.
+//   AppendJsonText(out, "a\"b\rc")  appends "a\"b\rc" with the quote and return escaped
+//   AppendJsonText(out, "\xC3\xA9")  appends the two bytes of the e-acute as they are
+//   AppendJsonText(out, "\xFF")      appends "\ufffd"
 void AppendJsonText(std::string& out, std::string_view text);
 
 // Members in the order they are added; End() closes the object.

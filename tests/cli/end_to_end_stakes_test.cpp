@@ -67,6 +67,12 @@ const Case kProbability[] = {
      "{\"error\":\"the outcome count must be 2, 3 or 4, not \\\"two\\\"\"}\n",
      kNothing,
      1},
+    {"batch error repeats a text with a NUL character whole",
+     {"batch", "probability"},
+     "[\"\\u0000 2\"]\n",
+     "{\"error\":\"the outcome count must be 2, 3 or 4, not \\\"\\u0000 2\\\"\"}\n",
+     kNothing,
+     1},
 };
 INSTANTIATE_TEST_SUITE_P(Probability, EndToEnd, testing::ValuesIn(kProbability), LabelName());
 

@@ -102,6 +102,15 @@ const Case kBatch[] = {
      "{\"labels\":[],\"warning\":\"\\\"\xC3\xA9\\t/ is an invalid value\\rExample: 4/6 or 2/1\"}\n",
      kNothing,
      0},
+    {"batch output stays valid UTF-8 when a line is not",
+     {"batch", "convert"},
+     "[\"\xFF/\"]\n",
+     "{\"error\":\"not valid JSON: parse error at line 1, column 3: syntax error while parsing value - invalid string: "
+     "ill-formed UTF-8 byte; last read: '\\\"\\ufffd'\"}\n",
+     kNothing,
+     1},
+    {"batch nesting stops at the first inner array", {"batch", "convert"}, std::string(100000, '[') + "\n",
+     "{\"error\":\"field 1 is not a string\"}\n", kNothing, 1},
     {"batch of nothing writes nothing", {"batch", "convert"}, "", "", kNothing, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Batch, EndToEnd, testing::ValuesIn(kBatch), LabelName());
