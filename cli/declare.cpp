@@ -24,16 +24,21 @@ Fields& DeclareOneRun(CLI::App& sub, const Command& self, std::vector<Fields>& r
 {
     auto fields = std::make_shared<Fields>(self.start_texts);
     auto texts = std::make_shared<std::vector<std::string>>();
-    const int room = static_cast<int>(fields->size() - first);
+    const std::size_t room = fields->size() - first;
     CLI::Option* option = sub.add_option(name, *texts, help);
-    if (all_required)
-        option->expected(room)->required();
-    else
+    if (all_required) {
+        option->expected(static_cast<int>(room))->required();
+    } else {
         // At least one when given at all: with a minimum of 0 the parser hands
         // the texts after "--" (needed for "-.5") to no command. Given none,
-        // the fields stay as the window starts.
-        option->expected(1, room);
-    sub.callback([fields, texts, first, &runs] {
+        // the fields stay as the window starts. The most is checked below, so
+        // that the usage line reads "ODDS..." instead of a count.
+        option->expected(-1);
+    }
+    sub.callback([fields, texts, first, room, name, &runs] {
+        if (texts->size() > room)
+            throw CLI::ValidationError(name, "at most " + std::to_string(room) + " texts, not "
+                                                 + std::to_string(texts->size()));
         std::copy(texts->begin(), texts->end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
         runs.push_back(*fields);
     });
