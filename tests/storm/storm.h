@@ -1,0 +1,100 @@
+#pragma once
+// A storm of random user actions on the six calculator windows of one frame:
+// typed keys, pasted texts, outcome choices, multiplier edits, button presses,
+// minimising and restoring. After each action it checks that only the window
+// acted on changed, and in it only the fields that action may change, that no
+// error box appeared where none may, and that every window still holds up.
+
+#include "fieldsnapshot.h"
+#include "recordingseam.h"
+#include "storminput.h"
+#include "stormwindows.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kestrane {
+class OutcomeColumnsForm;
+}
+
+namespace kestrane::storm {
+
+struct StormFigures {
+    int actions = 0;
+    int warnings = 0;
+    int errors = 0;
+    int minimised = 0;
+    int restored = 0;
+};
+
+class Storm {
+public:
+    // The frame must be shown and active; the storm records messages through
+    // its own seam while it lives.
+    Storm(TFormBetCalc& frame, std::uint32_t seed, char separator);
+
+    // Runs one random action and checks every window afterwards. Gives what
+    // went wrong, with the actions that led there, or an empty text.
+    QString Step();
+
+    const StormFigures& Figures() const { return figures_; }
+
+    // What one action did, seen from the windows.
+    struct Outcome {
+        const Snapshot& before;
+        const Snapshot& after;
+        QStringList warnings;
+        QStringList errors;
+    };
+
+    // What one action may do: which fields of its form may change, and what
+    // else must hold once it is done.
+    struct Rules {
+        QString description;
+        QWidget* form = nullptr; // nullptr: a command of the frame, which changes no field
+        std::function<bool(const QString& key)> mayChange;
+        // Gives what is wrong; without it the action may show no message.
+        std::function<QString(const Outcome&)> verify;
+        bool mayShowError = false;
+    };
+
+private:
+    Rules act();
+    Rules frameCommand();
+    Rules restore(int window);
+    Rules oddsLabelsAction(QWidget* form, bool inverter);
+    Rules arbitrageAction();
+    Rules probabilityAction();
+    Rules parlayAction();
+    Rules oddsCalcAction();
+    Rules multiplierAction();
+
+    Rules typeInto(QWidget* form, QLineEdit* field, std::vector<Keystroke> keys, const QString& keyRule);
+    Rules pasteInto(QWidget* form, QLineEdit* field, const QString& fieldName);
+    Rules chooseOutcomes(OutcomeColumnsForm* form);
+    Rules readOddsAndCalculate(OutcomeColumnsForm* form, QPushButton* button, QStringList results);
+    Rules calculateWinPay();
+    Rules clearParlay();
+    Rules calculateOdds();
+    Rules pressButton(QWidget* form, QPushButton* button);
+
+    QString check(const Rules& rules, const Outcome& outcome, bool multiplierFocused) const;
+    QString report(const QString& problem) const;
+
+    StormWindows windows_;
+    StormInput input_;
+    char separator_;
+    std::uint32_t seed_;
+    testing::RecordingSeam seam_;
+    StormFigures figures_;
+    std::deque<QString> recent_;
+};
+
+} // namespace kestrane::storm
