@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++count;
         const auto object = nlohmann::json::parse(line, nullptr, false);
         KESTRANE_FUZZ_CHECK(object.is_object(), fuzz::Quote(line));
-        anyError = anyError || object.contains("error");
+        // A line's error object has that one member; a result may carry an
+        // "error" of its own (the probability calculator's error box).
+        anyError = anyError || (object.size() == 1 && object.contains("error"));
     }
     KESTRANE_FUZZ_CHECK(count == lines, std::to_string(count) + " output lines for " + std::to_string(lines));
     KESTRANE_FUZZ_CHECK(status == (anyError ? 1 : 0), "status " + std::to_string(status));
