@@ -1,7 +1,7 @@
 // CalcOdds on six pasted count texts: the only warning is "Invalid number";
 // cells are filled column by column and a failure leaves the rest empty;
 // every cell holds a well-formed text; counts that are not negative and
-// whose total fits never fail, and their probabilities lie in 0..100.
+// small enough for every figure to fit 32 bits never fail, and their probabilities lie in 0..100.
 
 #include "checks.h"
 #include "fuzzinput.h"
@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         small = small && c && *c >= 0;
         total += c ? *c : 0;
     }
-    // With every count smoothed by one at most, the total stays in 32 bits.
-    small = small && total + 6 < INT32_MAX;
+    // With every count smoothed by one at most, the total and the moneylines
+    // (up to 100 times the total) stay in 32 bits, where every figure is defined.
+    small = small && (total + 6) * 100 < INT32_MAX;
     const OddsTable table = CalcOdds(counts, input.separator);
     const std::string shown = fuzz::Quote(input.fields.front()) + "...";
 
