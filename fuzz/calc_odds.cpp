@@ -1,7 +1,8 @@
 // CalcOdds on six pasted count texts: the only warning is "Invalid number";
 // cells are filled column by column and a failure leaves the rest empty;
-// every cell holds a well-formed text; counts that are not negative and
-// small enough for every figure to fit 32 bits never fail, and their probabilities lie in 0..100.
+// every cell holds a well-formed text; counts that are not negative and small
+// enough for every figure to fit 32 bits never fail, and their probabilities
+// lie in 0..100.
 
 #include "checks.h"
 #include "fuzzinput.h"
