@@ -47,9 +47,7 @@ void CheckNumberText(std::string_view text, char separator, int digits)
     while (i < text.size() && IsDigit(text[i]))
         ++i;
     KESTRANE_FUZZ_CHECK(i > mantissaStart, shown);
-    bool fraction = false;
     if (i < text.size() && text[i] == separator) {
-        fraction = true;
         ++i;
         const size_t fractionStart = i;
         while (i < text.size() && IsDigit(text[i]))
@@ -85,7 +83,6 @@ void CheckNumberText(std::string_view text, char separator, int digits)
             ++significant;
     }
     KESTRANE_FUZZ_CHECK(significant <= digits, shown + " has " + std::to_string(significant) + " digits");
-    (void)fraction;
 }
 
 void CheckNumberTextOf(std::string_view text, long double value, char separator, int digits)
