@@ -2,19 +2,13 @@
 
 #include "odds/fperror.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace kestrane {
 
 namespace {
-
-// The low 32 bits of a 64-bit whole number, read as signed: what is kept of
-// a rounded value that does not fit.
-std::int32_t Low32(std::int64_t n)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
-}
 
 // The trial division on 64-bit members, so that the stake 2^31 of the
 // moneyline -2147483648 is reduced before it has to fit 32 bits.
@@ -33,6 +27,17 @@ std::pair<std::int64_t, std::int64_t> Reduce(std::int64_t num, std::int64_t den)
     return {num, den};
 }
 
+// A whole number that must fit 32 bits: beyond them any figure shown would
+// be meaningless, so the step fails like any other impossible rounding.
+std::int32_t Fit32(std::int64_t n)
+{
+    if (n < INT32_MIN || n > INT32_MAX)
+        throw FloatError(kInvalidOperation);
+    return static_cast<std::int32_t>(n);
+}
+
+constexpr std::int64_t kWholeLimit = 1'000'000'000;
+
 } // namespace
 
 Fraction SimplifyFrac(std::int32_t num, std::int32_t den)
@@ -46,16 +51,19 @@ std::int32_t UKToUS(std::int32_t num, std::int32_t den)
     // No reduction first: 4/6 and 2/3 give the same quotient anyway.
     const long double moneyline =
         num < den ? Mul(Div(den, num), -100.0L) : Mul(Div(num, den), 100.0L);
-    return Low32(RoundToWhole(moneyline));
+    return Fit32(RoundToWhole(moneyline));
 }
 
 Fraction DecToFrac(double odds)
 {
-    const std::uint32_t whole = static_cast<std::uint32_t>(RoundToWhole(WholePart(odds)));
-    const std::uint32_t thousandths =
-        static_cast<std::uint32_t>(RoundToWhole(Mul(FracPart(odds), 1000.0L)));
-    // Unsigned arithmetic wraps as the 32-bit sum does, without undefined overflow.
-    const auto aboveStake = static_cast<std::int32_t>(thousandths + (whole - 1u) * 1000u);
+    const std::int64_t whole = RoundToWhole(WholePart(odds));
+    const std::int64_t thousandths = RoundToWhole(Mul(FracPart(odds), 1000.0L));
+    // The price above the stake in thousandths must fit 32 bits (odds of about
+    // 2,147,000 or more do not); the bound on the whole part keeps the product
+    // itself from overflowing first.
+    if (whole < -kWholeLimit || whole > kWholeLimit)
+        throw FloatError(kInvalidOperation);
+    const std::int32_t aboveStake = Fit32(thousandths + (whole - 1) * 1000);
 
     const Fraction reduced = SimplifyFrac(aboveStake, 1000);
     if (reduced.num < 0)
@@ -70,7 +78,8 @@ Fraction USToFrac(std::int32_t moneyline)
     const std::int64_t cents = std::llabs(RoundToWhole(Mul(FracPart(x), 100.0L)));
     const std::int64_t stake = dollars * 100 + cents;
     const auto [n, d] = x >= 0 ? Reduce(stake, 100) : Reduce(100, stake);
-    return {Low32(n), Low32(d)};
+    // Both fit: a stake of 2^31 (the line -2147483648) is always reduced by 4.
+    return {static_cast<std::int32_t>(n), static_cast<std::int32_t>(d)};
 }
 
 } // namespace kestrane

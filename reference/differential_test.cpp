@@ -204,12 +204,9 @@ TEST(ExactReference, DecToFrac)
         const double x = OddsInput(rng, inRange);
         const auto model = ModelDecToFrac(x);
         const auto got = Attempt([&] { return DecToFrac(x); });
-        const bool defined = std::fabs(x) < 2147000.0;
         bool agree = false;
         if (model.failure != Failure::None)
             agree = !got.value && got.error == MessageOf(model.failure);
-        else if (!defined) // any pair of numbers, but no failure
-            agree = got.value.has_value();
         else
             agree = got.value && got.value->num == model.fraction.num && got.value->den == model.fraction.den;
         if (agree)
@@ -240,12 +237,9 @@ TEST(ExactReference, UKToUS)
         const auto [n, d] = FractionInput(rng);
         const auto model = ModelUKToUS(n, d);
         const auto got = Attempt([&] { return UKToUS(n, d); });
-        const bool defined = model.moneyline >= INT32_MIN && model.moneyline <= INT32_MAX;
         bool agree = false;
         if (model.failure != Failure::None)
             agree = !got.value && got.error == MessageOf(model.failure);
-        else if (!defined) // the low 32 bits carry no meaning, but it must not fail
-            agree = got.value.has_value();
         else
             agree = got.value && *got.value == model.moneyline;
         if (agree)

@@ -26,6 +26,13 @@ bool FitsInt64(const mpz_class& z)
     return z >= kLow && z <= kHigh;
 }
 
+bool FitsInt32(const mpz_class& z)
+{
+    static const mpz_class kLow = -mpz_class{PowerOfTwo(31)};
+    static const mpz_class kHigh = mpz_class{PowerOfTwo(31)} - 1;
+    return z >= kLow && z <= kHigh;
+}
+
 // The exponent E with 10^(E-1) <= a < 10^E, for a > 0.
 long DecimalExponent(const mpq_class& a, long double hint)
 {
@@ -193,6 +200,9 @@ FractionOutcome ModelDecToFrac(double x)
     const mpq_class fraction = exact - mpq_class{whole};
     const mpz_class thousandths = NearestEven(RoundExtended(fraction * 1000));
     const mpz_class a = thousandths + (whole - 1) * 1000;
+    // A price of about 2,147,000 or more has no 32-bit fraction of thousandths.
+    if (!FitsInt32(a))
+        return {Failure::InvalidOperation, {}};
     const ExactFraction r = ModelSimplifyFrac(ToInt64(a), 1000);
     if (r.num < 0)
         return {Failure::None, {r.den, r.num}};
@@ -222,7 +232,8 @@ MoneylineOutcome ModelUKToUS(std::int32_t num, std::int32_t den)
     const mpq_class quotient = RoundExtended(mpq_class{dividend} / mpq_class{divisor});
     const mpq_class scaled = RoundExtended(quotient * factor);
     const mpz_class r = NearestEven(scaled);
-    if (!FitsInt64(r))
+    // A moneyline beyond 32 bits would be meaningless: the step fails.
+    if (!FitsInt32(r))
         return {Failure::InvalidOperation, 0};
     return {Failure::None, ToInt64(r)};
 }

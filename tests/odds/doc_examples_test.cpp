@@ -116,7 +116,7 @@ TEST(DocExamples, Fraction)
     EXPECT_EQ(DecToFrac(1.0645), (Fraction{13, 200}));
     EXPECT_EQ(DecToFrac(1.0), (Fraction{0, 1}));
     EXPECT_EQ(DecToFrac(0.5), (Fraction{2, -1}));
-    EXPECT_EQ(ErrorText([] { DecToFrac(1e19); }), "Invalid floating point operation");
+    EXPECT_EQ(ErrorText([] { DecToFrac(3e6); }), "Invalid floating point operation");
     EXPECT_EQ(USToFrac(250), (Fraction{5, 2}));
     EXPECT_EQ(USToFrac(-150), (Fraction{2, 3}));
     EXPECT_EQ(USToFrac(-110), (Fraction{10, 11}));

@@ -110,13 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     MoneylineRow{"0/0 -> invalid", 0, 0, 0, kInvalidOperation}),
     test::LabelName{});
 
-TEST(UKToUS, ResultBeyondInt32KeepsLowBitsWithoutFailing)
+// Beyond 32 bits a moneyline would be meaningless, so the step fails.
+TEST(UKToUS, ResultBeyondInt32Fails)
 {
-    const auto low32 = [](std::int64_t n) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
-    };
-    EXPECT_EQ(UKToUS(INT32_MAX, 1), low32(214748364700LL));
-    EXPECT_EQ(UKToUS(1, INT32_MAX), low32(-214748364700LL));
+    EXPECT_EQ(ErrorText([] { UKToUS(INT32_MAX, 1); }), kInvalidOperation);
+    EXPECT_EQ(ErrorText([] { UKToUS(1, INT32_MAX); }), kInvalidOperation);
+    EXPECT_EQ(ErrorText([] { UKToUS(1, 1000); }), "");
+    EXPECT_EQ(UKToUS(21474836, 1), 2147483600);
+    EXPECT_EQ(ErrorText([] { UKToUS(21474837, 1); }), kInvalidOperation);
 }
 
 struct DecRow {
@@ -167,10 +168,13 @@ TEST(DecToFrac, WholePartBeyondInt64Fails)
               kInvalidOperation);
 }
 
-TEST(DecToFrac, OddsBeyondInt32RangeGiveSomePairWithoutFailing)
+// Thousandths beyond 32 bits would give a meaningless fraction, so the step fails.
+TEST(DecToFrac, OddsWhoseThousandthsLeaveInt32Fail)
 {
-    EXPECT_EQ(ErrorText([] { DecToFrac(3e6); }), "");
-    EXPECT_EQ(ErrorText([] { DecToFrac(-1e12); }), "");
+    EXPECT_EQ(DecToFrac(2147484.647), (Fraction{2147483647, 1000}));
+    EXPECT_EQ(ErrorText([] { DecToFrac(2147484.648); }), kInvalidOperation);
+    EXPECT_EQ(ErrorText([] { DecToFrac(3e6); }), kInvalidOperation);
+    EXPECT_EQ(ErrorText([] { DecToFrac(-1e12); }), kInvalidOperation);
 }
 
 TEST(DecToFrac, EvenOddsGiveAPairThatUKToUSRefuses)
