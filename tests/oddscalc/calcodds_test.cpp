@@ -138,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"draw and away evidence together beyond 32 bits",
                  {"-2147483647", "2000000000", "1", "2000000000", "1", "-1"},
                  kEmptyGrid,
+                 true},
+        // H = 1000000001 of T = 1000000005: the moneyline -100 * 1000000001/4 leaves 32 bits.
+        OddsCase{"a moneyline beyond 32 bits fails at its US cell",
+                 {"1000000000", "1", "1", "1", "1", "1"},
+                 {{{"1", "", "", "", "", ""}, {"4 / 1000000001", "", "", "", "", ""}, kEmptyRow, kEmptyRow}},
                  true}),
     RowName);
 
