@@ -186,9 +186,9 @@ QString Storm::Step()
         rules = act();
         QCoreApplication::processEvents();
     } catch (const std::exception& e) {
-        return report(QStringLiteral("an exception escaped: ") + QString::fromLocal8Bit(e.what()));
+        return Report(QStringLiteral("an exception escaped: ") + QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        return report(QStringLiteral("an exception escaped"));
+        return Report(QStringLiteral("an exception escaped"));
     }
 
     const Snapshot after = TakeSnapshot(forms);
@@ -201,10 +201,14 @@ QString Storm::Step()
         figures_.minimised += !minimised[i] && now;
         figures_.restored += minimised[i] && !now;
     }
+    if (rules.form && !rules.results.isEmpty()) {
+        ++figures_.calculations;
+        figures_.calculationsWithResults += !ChangedResult(outcome, rules.form, rules.results).isEmpty();
+    }
     recent_.push_back(rules.description);
     if (recent_.size() > kRecentActions)
         recent_.pop_front();
-    return report(check(rules, outcome, multiplierFocused));
+    return Report(check(rules, outcome, multiplierFocused));
 }
 
 QString Storm::check(const Rules& rules, const Outcome& outcome, bool multiplierFocused) const
@@ -238,7 +242,7 @@ QString Storm::check(const Rules& rules, const Outcome& outcome, bool multiplier
     return CheckWindows(windows_, outcome.after, separator_);
 }
 
-QString Storm::report(const QString& problem) const
+QString Storm::Report(const QString& problem) const
 {
     if (problem.isEmpty())
         return {};
@@ -425,6 +429,7 @@ Storm::Rules Storm::oddsLabelsAction(QWidget* form, bool inverter)
         return {};
     };
     Rules rules = pressButton(form, button);
+    rules.results = names;
     rules.mayChange = [=](const QString& key) {
         return key == oddsKey || (KeyProperty(key) == QLatin1String("text") && names.contains(KeyField(key)));
     };
@@ -466,6 +471,39 @@ Storm::Rules Storm::chooseOutcomes(OutcomeColumnsForm* form)
     return rules;
 }
 
+// A price typed over the text of each active odds field in turn; now and
+// then one pasted from the edge of the double range.
+Storm::Rules Storm::enterPrices(OutcomeColumnsForm* form)
+{
+    Rules rules;
+    rules.form = form;
+    rules.description = QStringLiteral("enter prices");
+    QStringList fields;
+    const int pasted = input_.Chance(15) ? input_.Below(4) : -1;
+    const std::array<QLineEdit*, 4> odds{form->EditO1, form->EditO2, form->EditO3, form->EditO4};
+    for (int i = 0; i < 4 && odds[static_cast<std::size_t>(i)]->isEnabled(); ++i) {
+        QLineEdit* field = odds[static_cast<std::size_t>(i)];
+        fields << TextKey(form, field->objectName());
+        ClickInto(field, input_);
+        if (i == pasted) {
+            const QString price = input_.ExtremePrice();
+            rules.description += QStringLiteral(", paste %1").arg(price);
+            QApplication::clipboard()->setText(price);
+            field->selectAll();
+            field->paste();
+            continue;
+        }
+        std::vector<Keystroke> keys{{Qt::Key_End, {}, {}}, {Qt::Key_Home, Qt::ShiftModifier, {}}};
+        const QString price = input_.Price();
+        for (QChar character : price)
+            keys.push_back(TypingKey(character));
+        rules.description += QStringLiteral(", %1").arg(price);
+        Send(field, keys);
+    }
+    rules.mayChange = [fields](const QString& key) { return fields.contains(key); };
+    return rules;
+}
+
 Storm::Rules Storm::readOddsAndCalculate(OutcomeColumnsForm* form, QPushButton* button, QStringList results)
 {
     const QStringList odds = Names({form->EditO1, form->EditO2, form->EditO3, form->EditO4});
@@ -475,6 +513,7 @@ Storm::Rules Storm::readOddsAndCalculate(OutcomeColumnsForm* form, QPushButton* 
     const char separator = separator_;
 
     Rules rules = pressButton(form, button);
+    rules.results = results;
     rules.mayShowError = probability;
     rules.mayChange = [=](const QString& key) {
         const QString field = KeyField(key);
@@ -527,9 +566,11 @@ Storm::Rules Storm::arbitrageAction()
         QLineEdit* field = pick(results);
         return pasteInto(form, field, field->objectName());
     }
-    if (kind < 55)
+    if (kind < 52)
         return chooseOutcomes(form);
-    if (kind < 70)
+    if (kind < 62)
+        return enterPrices(form);
+    if (kind < 74)
         return multiplierAction();
     return readOddsAndCalculate(form, form->BitBtnCalcProf,
                                 Names({form->EditS1, form->EditS2, form->EditS3, form->EditS4, form->EditW1,
@@ -555,8 +596,10 @@ Storm::Rules Storm::probabilityAction()
         QLineEdit* field = pick(results);
         return pasteInto(form, field, field->objectName());
     }
-    if (kind < 64)
+    if (kind < 62)
         return chooseOutcomes(form);
+    if (kind < 74)
+        return enterPrices(form);
     // The margin first, then the probabilities in column order.
     return readOddsAndCalculate(form, form->BitBtnCalcProf,
                                 Names({form->EditMN, form->EditP1, form->EditP2, form->EditP3, form->EditP4}));
@@ -593,15 +636,26 @@ Storm::Rules Storm::multiplierAction()
         ClickInto(line, input_);
         QTest::keyClick(spin, pressed);
     } else {
+        // A text typed over the multiplier, then the focus taken elsewhere:
+        // whole numbers outside 1..99999 go to the nearer bound, other texts stay.
+        static const std::array<const char*, 12> texts{"0", "-5", "-20", "-", "", "2.5", "2,5", "+5", "00",
+                                                       "99999", "12", "-0"};
+        const QString typed = QString::fromLatin1(texts[static_cast<std::size_t>(input_.Below(12))]);
         QLineEdit* next = input_.Chance(50) ? form->EditO1 : form->EditO2;
-        rules.description = QStringLiteral("leave SpinEditM for ") + next->objectName();
+        rules.description = QStringLiteral("type %1 into SpinEditM and leave it for %2").arg(Shown(typed), next->objectName());
+        ClickInto(line, input_);
+        std::vector<Keystroke> keys{{Qt::Key_End, {}, {}}, {Qt::Key_Home, Qt::ShiftModifier, {}},
+                                    {Qt::Key_Backspace, {}, QStringLiteral("\b")}};
+        for (QChar character : typed)
+            keys.push_back(TypingKey(character));
+        Send(spin, keys);
         const QString before = spin->text();
-        const bool focused = spin->hasFocus();
         ClickInto(next, input_);
         rules.verify = [=](const Outcome& outcome) -> QString {
-            const QString expected = focused ? QString::fromStdString(MultiplierLeft(before.toStdString())) : before;
+            const QString expected = QString::fromStdString(MultiplierLeft(before.toStdString()));
             if (outcome.after.at(key) != expected)
-                return QStringLiteral("SpinEditM reads %1 once left, not %2").arg(Shown(outcome.after.at(key)), Shown(expected));
+                return QStringLiteral("SpinEditM reads %1 once left with %2, not %3")
+                    .arg(Shown(outcome.after.at(key)), Shown(before), Shown(expected));
             return outcome.warnings.isEmpty() ? QString() : QStringLiteral("warnings ") + ShownList(outcome.warnings);
         };
     }
@@ -641,6 +695,7 @@ Storm::Rules Storm::calculateWinPay()
     const QString winPayKey = TextKey(form, QStringLiteral("EditWP"));
     const char separator = separator_;
     Rules rules = pressButton(form, form->BitBtnCWP);
+    rules.results = {QStringLiteral("EditWP")};
     rules.mayChange = [=](const QString& key) {
         return key == winPayKey || (KeyProperty(key) == QLatin1String("text") && legs.contains(KeyField(key)));
     };
@@ -706,9 +761,12 @@ Storm::Rules Storm::calculateOdds()
         return TextKey(form, QStringLiteral("StringGrid(%1,%2)").arg(col).arg(row));
     };
     QStringList resultCells;
-    for (int col = 1; col <= 6; ++col)
-        for (int row = 1; row <= 4; ++row)
+    for (int col = 1; col <= 6; ++col) {
+        for (int row = 1; row <= 4; ++row) {
             resultCells << cellKey(col, row);
+            rules.results << QStringLiteral("StringGrid(%1,%2)").arg(col).arg(row);
+        }
+    }
     rules.mayChange = [resultCells](const QString& key) { return resultCells.contains(key); };
     rules.verify = [resultCells](const Outcome& outcome) -> QString {
         const bool warned = !outcome.warnings.isEmpty();

@@ -30,6 +30,8 @@ struct StormFigures {
     int actions = 0;
     int warnings = 0;
     int errors = 0;
+    int calculations = 0;
+    int calculationsWithResults = 0; // that changed a result field
     int minimised = 0;
     int restored = 0;
 };
@@ -45,6 +47,10 @@ public:
     QString Step();
 
     const StormFigures& Figures() const { return figures_; }
+
+    // The problem with the seed, the number of actions run and the last
+    // actions before it; an empty text for no problem.
+    QString Report(const QString& problem) const;
 
     // What one action did, seen from the windows.
     struct Outcome {
@@ -63,6 +69,8 @@ public:
         // Gives what is wrong; without it the action may show no message.
         std::function<QString(const Outcome&)> verify;
         bool mayShowError = false;
+        // The fields a calculation writes its results into.
+        QStringList results;
     };
 
 private:
@@ -79,6 +87,7 @@ private:
     Rules typeInto(QWidget* form, QLineEdit* field, std::vector<Keystroke> keys, const QString& keyRule);
     Rules pasteInto(QWidget* form, QLineEdit* field, const QString& fieldName);
     Rules chooseOutcomes(OutcomeColumnsForm* form);
+    Rules enterPrices(OutcomeColumnsForm* form);
     Rules readOddsAndCalculate(OutcomeColumnsForm* form, QPushButton* button, QStringList results);
     Rules calculateWinPay();
     Rules clearParlay();
@@ -86,7 +95,6 @@ private:
     Rules pressButton(QWidget* form, QPushButton* button);
 
     QString check(const Rules& rules, const Outcome& outcome, bool multiplierFocused) const;
-    QString report(const QString& problem) const;
 
     StormWindows windows_;
     StormInput input_;

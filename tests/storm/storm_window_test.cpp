@@ -20,27 +20,41 @@
 namespace {
 
 constexpr int kDefaultActions = 2500;
+constexpr int kDefaultSeeds = 4;
 
 // Keys and clicks that a field does not take are reported by QTest as
-// warnings; in a storm they are expected, so they are only counted.
+// warnings; in a storm they are expected and dropped. Any other warning of Qt
+// during a storm points at a fault and is kept for the storm to report.
 QtMessageHandler previousHandler = nullptr;
-int unacceptedEvents = 0;
+bool storming = false;
+QStringList qtWarnings;
 
-void CountUnacceptedEvents(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.contains(QLatin1String("not accepted by receiving widget"))) {
-        ++unacceptedEvents;
+    if (type == QtWarningMsg && message.contains(QLatin1String("not accepted by receiving widget")))
         return;
-    }
+    if (storming && (type == QtWarningMsg || type == QtCriticalMsg))
+        qtWarnings << message;
     previousHandler(type, context, message);
 }
 
-// Fewer under the sanitizers, where every step is several times slower.
-int StormActions()
+int PositiveSetting(const char* name, int otherwise)
 {
     bool ok = false;
-    const int actions = qEnvironmentVariableIntValue("KESTRANE_STORM_ACTIONS", &ok);
-    return ok && actions > 0 ? actions : kDefaultActions;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : otherwise;
+}
+
+// Actions per seed: fewer under the sanitizers, where every step is several
+// times slower. More seeds make a longer hunt.
+int StormActions()
+{
+    return PositiveSetting("KESTRANE_STORM_ACTIONS", kDefaultActions);
+}
+
+int StormSeeds()
+{
+    return PositiveSetting("KESTRANE_STORM_SEEDS", kDefaultSeeds);
 }
 
 } // namespace
@@ -51,7 +65,7 @@ class StormWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(CountUnacceptedEvents);
+        previousHandler = qInstallMessageHandler(FilterMessages);
     }
 
     void cleanupTestCase()
@@ -68,6 +82,7 @@ private slots:
 
     void cleanup()
     {
+        storming = false;
         frame_.reset();
         kestrane::SetDecimalSeparator('.');
         QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevels_));
@@ -77,10 +92,11 @@ private slots:
     {
         QTest::addColumn<std::uint32_t>("seed");
         QTest::addColumn<char>("separator");
-        QTest::newRow("seed 1, separator .") << std::uint32_t{1} << '.';
-        QTest::newRow("seed 2, separator ,") << std::uint32_t{2} << ',';
-        QTest::newRow("seed 3, separator .") << std::uint32_t{3} << '.';
-        QTest::newRow("seed 4, separator ,") << std::uint32_t{4} << ',';
+        // Odd seeds with the decimal point, even ones with the comma.
+        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(StormSeeds()); ++seed) {
+            const char separator = seed % 2 ? '.' : ',';
+            QTest::addRow("seed %u, separator %c", seed, separator) << seed << separator;
+        }
     }
 
     void storm()
@@ -95,13 +111,19 @@ private slots:
 
         kestrane::storm::Storm storm(*frame_, seed, separator);
         const int actions = StormActions();
+        qtWarnings.clear();
+        storming = true;
         for (int i = 0; i < actions; ++i) {
-            const QString problem = storm.Step();
+            QString problem = storm.Step();
+            if (problem.isEmpty() && !qtWarnings.isEmpty())
+                problem = storm.Report(QStringLiteral("Qt warned: ") + qtWarnings.join(QStringLiteral("; ")));
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         const kestrane::storm::StormFigures& figures = storm.Figures();
-        qInfo("seed %u: %d actions, %d warnings, %d errors, %d windows minimised, %d restored", seed,
-              figures.actions, figures.warnings, figures.errors, figures.minimised, figures.restored);
+        qInfo("seed %u: %d actions, %d warnings, %d errors; %d calculations, %d of them changed results; "
+              "%d windows minimised, %d restored",
+              seed, figures.actions, figures.warnings, figures.errors, figures.calculations,
+              figures.calculationsWithResults, figures.minimised, figures.restored);
     }
 
 private:

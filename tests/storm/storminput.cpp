@@ -57,10 +57,14 @@ void Type(std::vector<Keystroke>& keys, const QString& text)
     }
 }
 
-// End, then some backspaces: most of the old text goes before the new one.
+// The old text selected to be typed over, or partly taken back with backspaces.
 void Erase(StormInput& input, std::vector<Keystroke>& keys)
 {
     keys.push_back(Key(Qt::Key_End));
+    if (input.Chance(50)) {
+        keys.push_back(Key(Qt::Key_Home, "", Qt::ShiftModifier));
+        return;
+    }
     for (int n = input.Below(9); n > 0; --n)
         keys.push_back(Key(Qt::Key_Backspace, "\b"));
 }
@@ -133,6 +137,22 @@ QString StormInput::PastedText()
         return text;
     }
     return plausiblePrice();
+}
+
+QString StormInput::Price()
+{
+    switch (Below(3)) {
+    case 0: return QString::number(1 + Below(20)) + (Chance(50) ? u'.' : u',') + QString::number(Below(100));
+    case 1: return QString::number(1 + Below(20)) + u'/' + QString::number(1 + Below(11));
+    default: return (Chance(50) ? u'+' : u'-') + QString::number(100 + Below(900));
+    }
+}
+
+QString StormInput::ExtremePrice()
+{
+    static const std::array<const char*, 7> prices{"0.0000000000000001", "0.000000000000001", "1e-16", "1e-320",
+                                                   "4.9e-324", "1e308", "1.7e308"};
+    return QString::fromLatin1(Pick(*this, prices));
 }
 
 QString StormInput::plausiblePrice()

@@ -32,6 +32,10 @@ public:
     std::vector<Keystroke> Keystrokes();
     // Digits mostly, as someone would type counts or a multiplier.
     std::vector<Keystroke> DigitKeystrokes();
+    // A price as a user types one, in any notation, mostly one that reads.
+    QString Price();
+    // A price at the edge of the double range, which only pasting brings in.
+    QString ExtremePrice();
     // A text put on the clipboard: empty, 1000 characters, non-ASCII,
     // exponents, signs, huge numbers, fractions by zero, a lone decimal mark...
     QString PastedText();
