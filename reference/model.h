@@ -45,16 +45,14 @@ struct FractionOutcome {
 };
 
 // EU odds to thousandths, reduced; negative first results exchanged.
-// The whole-number steps are exact here, so results are meaningful only
-// where they fit 32 bits (|x| below about 2,147,000).
+// Thousandths beyond 32 bits (|x| of about 2,147,000 or more) fail.
 FractionOutcome ModelDecToFrac(double x);
 
 // A moneyline to a reduced fraction; never fails. For -2147483648 the sum
 // 2^31 is kept exact and reduced.
 ExactFraction ModelUSToFrac(std::int32_t moneyline);
 
-// A moneyline or the failure; the value is exact, so the caller decides
-// whether it lies in the 32-bit range where the result is defined.
+// A moneyline or the failure; one beyond 32 bits fails.
 struct MoneylineOutcome {
     Failure failure = Failure::None;
     std::int64_t moneyline = 0;
