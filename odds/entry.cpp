@@ -8,20 +8,24 @@ namespace kestrane {
 
 namespace {
 
-double FractionToDec(std::string_view text)
+std::optional<double> FractionToDec(std::string_view text)
 {
     const auto slash = text.find('/');
-    const std::int32_t num = ParseInteger(text.substr(0, slash));
-    const std::int32_t den = ParseInteger(text.substr(slash + 1));
-    return ToDouble(Add(Div(num, den), 1.0L));
+    const auto num = TryParseInteger(text.substr(0, slash));
+    const auto den = TryParseInteger(text.substr(slash + 1));
+    if (!num || !den)
+        return std::nullopt;
+    return ToDouble(Add(Div(*num, *den), 1.0L));
 }
 
-double MoneylineToDec(std::string_view text)
+std::optional<double> MoneylineToDec(std::string_view text)
 {
-    const std::int32_t moneyline = ParseInteger(text);
+    const auto moneyline = TryParseInteger(text);
+    if (!moneyline)
+        return std::nullopt;
     // Carried as decimal values: the magnitude of -2147483648 has no int32.
-    const long double n = moneyline;
-    if (moneyline < 0)
+    const long double n = *moneyline;
+    if (n < 0)
         return ToDouble(Div(Add(-n, 100.0L), -n));
     return ToDouble(Div(Add(n, 100.0L), 100.0L));
 }
@@ -39,13 +43,14 @@ const char* ExampleOf(Notation notation)
     return "Example: +200 or -150";
 }
 
-double ReadOdds(Notation notation, std::string_view text, char separator)
+// The odds, or nothing when the text does not read in its notation.
+std::optional<double> ReadOdds(Notation notation, std::string_view text, char separator)
 {
     switch (notation) {
     case Notation::UK:
         return FractionToDec(text);
     case Notation::EU:
-        return ParseDecimal(text, separator);
+        return TryParseDecimal(text, separator);
     case Notation::US:
         break;
     }
@@ -61,9 +66,10 @@ OddsEntry EditToDec(std::string_view text, char separator)
 
     const Notation notation = NotationOf(text);
     try {
-        return {ReadOdds(notation, text, separator), std::nullopt};
-    } catch (const ConvertError&) {
+        if (const auto odds = ReadOdds(notation, text, separator))
+            return {*odds, std::nullopt};
     } catch (const FloatError&) {
+        // 1/0 and 0/0: a fraction that reads but has no value.
     }
     return {0, InvalidValueWarning(text, ExampleOf(notation))};
 }

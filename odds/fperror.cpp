@@ -63,24 +63,34 @@ double ToDouble(long double x)
 
 std::int64_t RoundToWhole(long double x)
 {
-    // nearbyintl follows the current rounding mode, which is never changed
-    // from round-to-nearest-even.
-    return ToInt64(std::nearbyintl(x));
+    // rintl rounds in the current mode, which is never changed from
+    // round-to-nearest-even. Unlike nearbyintl it may raise the inexact flag,
+    // which nothing reads, and so it compiles to one instruction instead of a
+    // library call that saves and restores the floating-point environment.
+    return ToInt64(std::rintl(x));
 }
 
 std::int64_t TruncToWhole(long double x)
 {
-    return ToInt64(std::truncl(x));
+    // The conversion itself drops the fraction; ToInt64 checks the range.
+    return ToInt64(x);
 }
 
 long double WholePart(long double x)
 {
-    return std::truncl(x);
+    // Rounded to nearest and stepped back when that went up: the same value
+    // as truncl, without switching the rounding mode for every call. Both
+    // steps are exact, and the sign of x is kept ("-0.5" -> -0, as truncl gives).
+    const long double magnitude = std::fabs(x);
+    long double whole = std::rintl(magnitude);
+    if (whole > magnitude)
+        whole -= 1;
+    return std::copysign(whole, x);
 }
 
 long double FracPart(long double x)
 {
-    return x - std::truncl(x);
+    return x - WholePart(x);
 }
 
 std::string ErrorBoxText(const std::string& message)

@@ -1,10 +1,15 @@
 #include "odds/parse.h"
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+
+// The quick path of TryParseDecimal needs each double operation rounded once,
+// to double, not carried in extended precision.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double at each step");
 
 namespace kestrane {
 
@@ -30,14 +35,89 @@ bool ReadSign(std::string_view text, std::size_t& pos)
     return false;
 }
 
-[[noreturn]] void FailInteger(std::string_view text)
+// Reads a run of digits from pos.
+std::string_view ReadDigits(std::string_view text, std::size_t& pos)
 {
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    const std::size_t first = pos;
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return text.substr(first, pos - first);
 }
 
-[[noreturn]] void FailDecimal(std::string_view text)
+// A decimal text taken apart: its digits before and after the mark, and the
+// exponent as written.
+struct DecimalParts {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+    bool negativeExponent = false;
+    int exponent = 0;
+};
+
+std::optional<DecimalParts> SplitDecimal(std::string_view text, char separator)
 {
-    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    const auto isMark = [separator](char c) { return c == '.' || c == ',' || c == separator; };
+
+    DecimalParts parts;
+    std::size_t pos = 0;
+    SkipSpaces(text, pos);
+    parts.negative = ReadSign(text, pos);
+    parts.whole = ReadDigits(text, pos);
+    bool mark = false;
+    if (pos < text.size() && isMark(text[pos])) {
+        ++pos;
+        mark = true;
+        parts.fraction = ReadDigits(text, pos);
+    }
+    if (parts.whole.empty() && !mark)
+        return std::nullopt;
+
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        parts.negativeExponent = ReadSign(text, pos);
+        while (pos < text.size() && IsDigit(text[pos]) && parts.exponent < 500)
+            parts.exponent = parts.exponent * 10 + (text[pos++] - '0');
+    }
+
+    SkipSpaces(text, pos);
+    if (pos != text.size())
+        return std::nullopt;
+    return parts;
+}
+
+// Every power of ten up to 10^22 is a double exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// The usual short texts without the C library: when the digits form a whole
+// number w of at most 2^53 and the power of ten p is within 10^22 either way,
+// w and 10^p are doubles exactly, and one multiplication or division of
+// them rounds the exact value once, to the nearest double. Other texts give
+// no value here.
+std::optional<double> ShortDecimalValue(const DecimalParts& parts)
+{
+    constexpr int kMostDigits = 19; // 10^19 - 1 still fits 64 bits
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    std::uint64_t w = 0;
+    int significant = 0;
+    for (const std::string_view digits : {parts.whole, parts.fraction}) {
+        for (const char c : digits) {
+            if (w == 0 && c == '0')
+                continue; // leading zeros
+            if (++significant > kMostDigits)
+                return std::nullopt;
+            w = w * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    const std::int64_t power = (parts.negativeExponent ? -parts.exponent : parts.exponent)
+                               - static_cast<std::int64_t>(parts.fraction.size());
+    if (w > kExactLimit || power < -kLargestExactPower || power > kLargestExactPower)
+        return std::nullopt;
+    const double magnitude = power < 0 ? static_cast<double>(w) / kPowersOfTen[-power]
+                                       : static_cast<double>(w) * kPowersOfTen[power];
+    return parts.negative ? -magnitude : magnitude;
 }
 
 // The "C" locale, so that the number's reading never depends on the
@@ -48,9 +128,24 @@ locale_t ClassicLocale()
     return classic;
 }
 
+// Any other text is rewritten in plain "C" notation and handed to the C
+// library, which rounds correctly to the nearest double.
+double LibraryDecimalValue(const DecimalParts& parts)
+{
+    std::string plain = parts.negative ? "-" : "";
+    plain += parts.whole;
+    plain += '.';
+    plain += parts.fraction;
+    if (parts.whole.empty() && parts.fraction.empty())
+        plain += '0'; // a lone decimal mark reads as zero
+    plain += parts.negativeExponent ? "E-" : "E";
+    plain += std::to_string(parts.exponent);
+    return strtod_l(plain.c_str(), nullptr, ClassicLocale());
+}
+
 } // namespace
 
-std::int32_t ParseInteger(std::string_view text)
+std::optional<std::int32_t> TryParseInteger(std::string_view text)
 {
     std::size_t pos = 0;
     SkipSpaces(text, pos);
@@ -67,63 +162,38 @@ std::int32_t ParseInteger(std::string_view text)
         ++pos;
     }
     if (pos == first || pos != text.size())
-        FailInteger(text);
+        return std::nullopt;
 
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX)
-        FailInteger(text);
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ParseInteger(std::string_view text)
+{
+    if (const auto value = TryParseInteger(text))
+        return *value;
+    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+std::optional<double> TryParseDecimal(std::string_view text, char separator)
+{
+    const auto parts = SplitDecimal(text, separator);
+    if (!parts)
+        return std::nullopt;
+    const auto quick = ShortDecimalValue(*parts);
+    const double value = quick ? *quick : LibraryDecimalValue(*parts);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
 }
 
 double ParseDecimal(std::string_view text, char separator)
 {
-    const auto isMark = [separator](char c) { return c == '.' || c == ',' || c == separator; };
-
-    std::size_t pos = 0;
-    SkipSpaces(text, pos);
-    const bool negative = ReadSign(text, pos);
-
-    // The number is rewritten in plain "C" notation and handed to the C
-    // library, which rounds correctly to the nearest double.
-    std::string plain = negative ? "-" : "";
-    bool anyDigit = false;
-    bool mark = false;
-    const auto readDigits = [&] {
-        while (pos < text.size() && IsDigit(text[pos])) {
-            plain += text[pos++];
-            anyDigit = true;
-        }
-    };
-    readDigits();
-    if (pos < text.size() && isMark(text[pos])) {
-        ++pos;
-        mark = true;
-        plain += '.';
-        readDigits();
-    }
-    if (!anyDigit && !mark)
-        FailDecimal(text);
-    if (!anyDigit)
-        plain += '0'; // a lone decimal mark reads as zero
-
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
-        const bool negativeExponent = ReadSign(text, pos);
-        int exponent = 0;
-        while (pos < text.size() && IsDigit(text[pos]) && exponent < 500)
-            exponent = exponent * 10 + (text[pos++] - '0');
-        plain += negativeExponent ? "E-" : "E";
-        plain += std::to_string(exponent);
-    }
-
-    SkipSpaces(text, pos);
-    if (pos != text.size())
-        FailDecimal(text);
-
-    const double value = strtod_l(plain.c_str(), nullptr, ClassicLocale());
-    if (std::isinf(value))
-        FailDecimal(text);
-    return value;
+    if (const auto value = TryParseDecimal(text, separator))
+        return *value;
+    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 } // namespace kestrane

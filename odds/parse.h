@@ -2,6 +2,7 @@
 // Reading numbers from typed or pasted text.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,23 +17,33 @@ public:
 };
 
 // Leading spaces, an optional sign, digits, nothing after them; the value must
-// fit a signed 32-bit number.
-//   ParseInteger(" 12") -> 12      ParseInteger("+007") -> 7    ParseInteger("-0") -> 0
-//   ParseInteger("12 ") -> ConvertError     ParseInteger("2147483648") -> ConvertError
-//   ParseInteger("") -> ConvertError        ParseInteger("1.0") -> ConvertError
+// fit a signed 32-bit number. Anything else gives no value; reading a text
+// that fails costs no more than one that reads.
+//   TryParseInteger(" 12") -> 12      TryParseInteger("+007") -> 7    TryParseInteger("-0") -> 0
+//   TryParseInteger("12 ") -> nullopt           TryParseInteger("2147483648") -> nullopt
+//   TryParseInteger("") -> nullopt              TryParseInteger("1.0") -> nullopt
+std::optional<std::int32_t> TryParseInteger(std::string_view text);
+
+// TryParseInteger, with ConvertError for a text that gives no value.
+//   ParseInteger(" 12") -> 12      ParseInteger("12 ") -> ConvertError
 std::int32_t ParseInteger(std::string_view text);
 
 // Leading spaces, an optional sign, a mantissa with at most one decimal mark
 // ('.', ',' or the given separator), an optional exponent, trailing spaces.
 // The exponent is E or e, an optional sign and digits (none reads as 0); its
 // digits are read while the exponent is below 500, and any left over fail.
-// The value is the nearest double; a magnitude beyond the double range fails,
-// one below it reads as the nearest double down to 0. The program's locale
-// plays no part.
-//   ParseDecimal("1.50", '.') -> 1.5    ParseDecimal("1,50", '.') -> 1.5
-//   ParseDecimal(" -2.5 ", '.') -> -2.5 ParseDecimal("1e2", '.') -> 100
-//   ParseDecimal("1E", '.') -> 1        ParseDecimal(".", '.') -> 0
-//   ParseDecimal("1,000.5", '.') -> ConvertError   ParseDecimal("+", '.') -> ConvertError
+// The value is the nearest double; a magnitude beyond the double range gives
+// no value, one below it reads as the nearest double down to 0. The program's
+// locale plays no part.
+//   TryParseDecimal("1.50", '.') -> 1.5    TryParseDecimal("1,50", '.') -> 1.5
+//   TryParseDecimal(" -2.5 ", '.') -> -2.5 TryParseDecimal("1e2", '.') -> 100
+//   TryParseDecimal("1E", '.') -> 1        TryParseDecimal(".", '.') -> 0
+//   TryParseDecimal("1,000.5", '.') -> nullopt   TryParseDecimal("+", '.') -> nullopt
+//   TryParseDecimal("1e400", '.') -> nullopt     TryParseDecimal("1e-400", '.') -> 0
+std::optional<double> TryParseDecimal(std::string_view text, char separator);
+
+// TryParseDecimal, with ConvertError for a text that gives no value.
+//   ParseDecimal("1,50", '.') -> 1.5    ParseDecimal("1.5.0", '.') -> ConvertError
 double ParseDecimal(std::string_view text, char separator);
 
 } // namespace kestrane

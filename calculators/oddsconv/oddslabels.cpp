@@ -20,44 +20,70 @@ const char* ExampleOf(Notation notation)
     return "Example: +200 or -150";
 }
 
-Fraction ReadFraction(std::string_view text, Notation notation, char separator)
+// The typed price as a fraction, or nothing when the text does not read in
+// its notation.
+std::optional<Fraction> ReadFraction(std::string_view text, Notation notation, char separator)
 {
     switch (notation) {
     case Notation::UK: {
         const auto slash = text.find('/');
-        const std::int32_t den = ParseInteger(text.substr(slash + 1));
-        const std::int32_t num = ParseInteger(text.substr(0, slash));
-        return SimplifyFrac(num, den);
+        const auto den = TryParseInteger(text.substr(slash + 1));
+        const auto num = TryParseInteger(text.substr(0, slash));
+        if (!den || !num)
+            return std::nullopt;
+        return SimplifyFrac(*num, *den);
     }
-    case Notation::EU: return DecToFrac(ParseDecimal(text, separator));
-    case Notation::US: break;
+    case Notation::EU: {
+        const auto odds = TryParseDecimal(text, separator);
+        if (!odds)
+            return std::nullopt;
+        return DecToFrac(*odds);
     }
-    return USToFrac(ParseInteger(text));
+    case Notation::US:
+        break;
+    }
+    const auto moneyline = TryParseInteger(text);
+    if (!moneyline)
+        return std::nullopt;
+    return USToFrac(*moneyline);
+}
+
+std::string Label(std::string_view prefix, std::string_view value)
+{
+    std::string label;
+    label.reserve(prefix.size() + value.size());
+    label += prefix;
+    label += value;
+    return label;
 }
 
 // Every label is appended as soon as it is ready, so a failure part way keeps
-// the labels before it.
-void AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Side side, char separator)
+// the labels before it. False when the text does not read.
+bool AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Side side, char separator)
 {
-    const Fraction typed = ReadFraction(text, notation, separator);
-    const Fraction shown = side == Side::AsTyped ? typed : Fraction{typed.den, typed.num};
+    const auto typed = ReadFraction(text, notation, separator);
+    if (!typed)
+        return false;
+    const Fraction shown = side == Side::AsTyped ? *typed : Fraction{typed->den, typed->num};
     const bool repeatsTyped = side == Side::AsTyped;
+    out.labels.reserve(3);
 
-    std::string eu;
     if (repeatsTyped && notation == Notation::EU) {
-        eu = text;
+        out.labels.push_back(Label("EU Odds = ", text));
     } else {
         const long double odds = Add(Div(shown.num, shown.den), 1);
         // From a moneyline the odds go to three digits unrounded: rounding to
         // double first would change the third digit.
-        eu = notation == Notation::US ? ThreeDigitText(odds, separator)
-                                      : GeneralText(RoundToCents(ToDouble(odds)), separator);
+        const std::string eu = notation == Notation::US ? ThreeDigitText(odds, separator)
+                                                        : GeneralText(RoundToCents(ToDouble(odds)), separator);
+        out.labels.push_back(Label("EU Odds = ", eu));
     }
-    out.labels.push_back("EU Odds = " + eu);
-    out.labels.push_back("UK Odds = " + IntegerText(shown.num) + "/" + IntegerText(shown.den));
-    const std::string us = repeatsTyped && notation == Notation::US ? std::string(text)
-                                                                    : IntegerText(UKToUS(shown.num, shown.den));
-    out.labels.push_back("US Odds = " + us);
+    out.labels.push_back(Label("UK Odds = ", IntegerText(shown.num) + "/" + IntegerText(shown.den)));
+    if (repeatsTyped && notation == Notation::US)
+        out.labels.push_back(Label("US Odds = ", text));
+    else
+        out.labels.push_back(Label("US Odds = ", IntegerText(UKToUS(shown.num, shown.den))));
+    return true;
 }
 
 } // namespace
@@ -69,12 +95,13 @@ OddsLabels DescribeOdds(std::string_view text, char separator, Side side)
         return out;
     const Notation notation = NotationOf(text);
     try {
-        AppendLabels(out, text, notation, side, separator);
-    } catch (const ConvertError&) {
-        out.warning = InvalidValueWarning(text, ExampleOf(notation));
+        if (AppendLabels(out, text, notation, side, separator))
+            return out;
     } catch (const FloatError&) {
-        out.warning = InvalidValueWarning(text, ExampleOf(notation));
+        // A division by zero or a figure beyond range part way: the labels
+        // written so far stay.
     }
+    out.warning = InvalidValueWarning(text, ExampleOf(notation));
     return out;
 }
 
