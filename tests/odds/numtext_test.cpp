@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"0.00012345 -> 0.000123", 0.00012345, "0.000123"},
                     TextRow{"0.000012345 -> 1.23E-5", 0.000012345, "1.23E-5"},
                     TextRow{"-1.125 -> -1.13", -1.125, "-1.13"},
-                    TextRow{"0.9995 -> 1", 0.9995, "1"}, TextRow{"-0 -> 0", -0.0, "0"}),
+                    TextRow{"0.9995 -> 1", 0.9995, "1"}, TextRow{"-0 -> 0", -0.0, "0"},
+                    // Exact ties at the eighteenth digit go to the even one
+                    // before the three digits are kept: ...99|5 up, ...98|5 down.
+                    TextRow{"123499999999999999.5 -> 1.24E17", 123499999999999999.5L, "1.24E17"},
+                    TextRow{"123499999999999998.5 -> 1.23E17", 123499999999999998.5L, "1.23E17"}),
     test::LabelName{});
 
 TEST(GeneralText, AnyCharacterServesAsSeparator)

@@ -41,6 +41,7 @@ class ParseIntegerReads : public testing::TestWithParam<IntegerRow> {};
 TEST_P(ParseIntegerReads, Value)
 {
     EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value);
+    EXPECT_EQ(TryParseInteger(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,6 +67,11 @@ TEST_P(ParseIntegerRejects, WithMessageNamingTheText)
 {
     EXPECT_EQ(ErrorText([this] { ParseInteger(GetParam().text); }),
               AsWhat("'" + GetParam().text + "' is not a valid integer value"));
+}
+
+TEST_P(ParseIntegerRejects, TryGivesNoValue)
+{
+    EXPECT_EQ(TryParseInteger(GetParam().text), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +104,7 @@ TEST_P(ParseDecimalReads, NearestDouble)
 {
     const DecimalRow& row = GetParam();
     EXPECT_EQ(ParseDecimal(row.text, row.separator), row.value);
+    EXPECT_EQ(TryParseDecimal(row.text, row.separator), row.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalRow{"far below range -> 0", "1e-4999", '.', 0},
         DecimalRow{"long mantissa", WithZeros("1", 400, "e-400"), '.', 1},
         DecimalRow{"long fraction", WithZeros("0.", 3000, "5e3001"), '.', 5},
-        DecimalRow{"tie between doubles", "9007199254740993", '.', 9007199254740992.0}),
+        DecimalRow{"tie between doubles", "9007199254740993", '.', 9007199254740992.0},
+        // Around the ends of the short texts that are read without the C library.
+        DecimalRow{"2^53", "9007199254740992", '.', 9007199254740992.0},
+        DecimalRow{"2^53 + 2", "9007199254740994", '.', 9007199254740994.0},
+        DecimalRow{"1e22", "1e22", '.', 1e22}, DecimalRow{"1e23", "1e23", '.', 1e23},
+        DecimalRow{"1e-22", "1e-22", '.', 1e-22}, DecimalRow{"1e-23", "1e-23", '.', 1e-23},
+        DecimalRow{"0.1e-22", "0.1e-22", '.', 1e-23},
+        DecimalRow{"19 digits", "1234567890.123456789", '.', 1234567890.123456789},
+        DecimalRow{"20 digits", "12345678901.23456789", '.', 12345678901.23456789},
+        DecimalRow{"trailing zeros", "2.000000000000000000000000", '.', 2},
+        DecimalRow{"leading zeros", "0000000000000000000000001.5", '.', 1.5}),
     test::LabelName{});
 
 class ParseDecimalRejects : public testing::TestWithParam<RejectedRow> {};
@@ -132,6 +149,11 @@ TEST_P(ParseDecimalRejects, WithMessageNamingTheText)
 {
     EXPECT_EQ(ErrorText([this] { ParseDecimal(GetParam().text, '.'); }),
               AsWhat("'" + GetParam().text + "' is not a valid floating point value"));
+}
+
+TEST_P(ParseDecimalRejects, TryGivesNoValue)
+{
+    EXPECT_EQ(TryParseDecimal(GetParam().text, '.'), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
