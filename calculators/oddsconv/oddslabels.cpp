@@ -57,8 +57,16 @@ std::string Label(std::string_view prefix, std::string_view value)
     return label;
 }
 
+// UKToUS divides by the smaller member of the fraction, and fails when that
+// is zero whatever the other one is.
+bool HasMoneyline(Fraction f)
+{
+    return (f.num < f.den ? f.num : f.den) != 0;
+}
+
 // Every label is appended as soon as it is ready, so a failure part way keeps
-// the labels before it. False when the text does not read.
+// the labels before it. False when the text does not read or a step has no
+// value.
 bool AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Side side, char separator)
 {
     const auto typed = ReadFraction(text, notation, separator);
@@ -71,6 +79,11 @@ bool AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Sid
     if (repeatsTyped && notation == Notation::EU) {
         out.labels.push_back(Label("EU Odds = ", text));
     } else {
+        // A zero divisor fails the division whatever the dividend. Both zero
+        // divisors are checked before dividing, so that the usual failing
+        // prices (1/0, 0/5, 1.0) cost no exception.
+        if (shown.den == 0)
+            return false;
         const long double odds = Add(Div(shown.num, shown.den), 1);
         // From a moneyline the odds go to three digits unrounded: rounding to
         // double first would change the third digit.
@@ -79,10 +92,13 @@ bool AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Sid
         out.labels.push_back(Label("EU Odds = ", eu));
     }
     out.labels.push_back(Label("UK Odds = ", IntegerText(shown.num) + "/" + IntegerText(shown.den)));
-    if (repeatsTyped && notation == Notation::US)
+    if (repeatsTyped && notation == Notation::US) {
         out.labels.push_back(Label("US Odds = ", text));
-    else
+    } else {
+        if (!HasMoneyline(shown))
+            return false;
         out.labels.push_back(Label("US Odds = ", IntegerText(UKToUS(shown.num, shown.den))));
+    }
     return true;
 }
 
