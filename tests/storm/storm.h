@@ -74,27 +74,32 @@ public:
     };
 
 private:
+    // storm.cpp: the choice of action, the frame's commands, typing and pasting.
     Rules act();
     Rules frameCommand();
     Rules restore(int window);
+    Rules typeInto(QWidget* form, QLineEdit* field, std::vector<Keystroke> keys, const QString& keyRule);
+    Rules pasteInto(QWidget* form, QLineEdit* field);
+    Rules pressButton(QWidget* form, QPushButton* button);
+    QString check(const Rules& rules, const Outcome& outcome, bool multiplierFocused) const;
+
+    // stormforms.cpp: what a user does in each calculator window.
     Rules oddsLabelsAction(QWidget* form, bool inverter);
     Rules arbitrageAction();
     Rules probabilityAction();
     Rules parlayAction();
     Rules oddsCalcAction();
     Rules multiplierAction();
-
-    Rules typeInto(QWidget* form, QLineEdit* field, std::vector<Keystroke> keys, const QString& keyRule);
-    Rules pasteInto(QWidget* form, QLineEdit* field, const QString& fieldName);
     Rules chooseOutcomes(OutcomeColumnsForm* form);
     Rules enterPrices(OutcomeColumnsForm* form);
-    Rules readOddsAndCalculate(OutcomeColumnsForm* form, QPushButton* button, QStringList results);
+
+    // stormcalculations.cpp: the buttons that run a computation, each checked
+    // against what the computation gives for the fields as they stood.
+    Rules convertOdds(QWidget* form, bool inverter);
+    Rules calculateOutcomes(OutcomeColumnsForm* form);
     Rules calculateWinPay();
     Rules clearParlay();
     Rules calculateOdds();
-    Rules pressButton(QWidget* form, QPushButton* button);
-
-    QString check(const Rules& rules, const Outcome& outcome, bool multiplierFocused) const;
 
     StormWindows windows_;
     StormInput input_;

@@ -1,0 +1,292 @@
+// The buttons that run a computation. Each is checked against what its
+// window-free computation gives for the fields as they stood before the press:
+// the same warnings in the same order, the same error box, the same texts in
+// the result fields, and nothing else changed but the odds fields that a
+// warning emptied.
+
+#include "storm.h"
+
+#include "arbcalc/arbcalc.h"
+#include "arbcalc/calcarbitrage.h"
+#include "arbcalc/multiplieredit.h"
+#include "common/colours.h"
+#include "odds/entry.h"
+#include "odds/fperror.h"
+#include "oddscalc/calcodds.h"
+#include "oddscalc/oddscalc.h"
+#include "oddsconv/convertodds.h"
+#include "oddsconv/oddsconv.h"
+#include "oddsinverter/invertodds.h"
+#include "oddsinverter/oddsinverter.h"
+#include "parlcalc/calcwinpay.h"
+#include "parlcalc/parlcalc.h"
+#include "perccalc/calcprobability.h"
+#include "perccalc/perccalc.h"
+#include "stormsteps.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <exception>
+#include <optional>
+
+namespace kestrane::storm {
+namespace {
+
+constexpr int kMarkets = 6;
+constexpr int kResultRows = 4;
+
+// What reading odds fields with the entry rules gives: the value of each, the
+// warnings in field order, and the fields those warnings empty.
+struct EntryReading {
+    std::vector<double> values;
+    QStringList warnings;
+    QStringList emptied;
+};
+
+EntryReading ReadEntries(const Snapshot& shown, const QWidget* form, const QStringList& fields, char separator)
+{
+    EntryReading reading;
+    for (const QString& field : fields) {
+        const OddsEntry entry = EditToDec(shown.at(TextKey(form, field)).toStdString(), separator);
+        reading.values.push_back(entry.value);
+        if (entry.warning) {
+            reading.warnings << QString::fromStdString(*entry.warning);
+            reading.emptied << field;
+        }
+    }
+    return reading;
+}
+
+template <std::size_t N>
+std::array<double, N> Values(const EntryReading& reading)
+{
+    std::array<double, N> values{};
+    std::copy_n(reading.values.begin(), N, values.begin());
+    return values;
+}
+
+// Each odds field read is either left as it was or, after its own warning,
+// emptied; the warnings come in field order.
+QString CheckEntries(const Storm::Outcome& outcome, const QWidget* form, const QStringList& fields,
+                     const EntryReading& reading)
+{
+    if (outcome.warnings != reading.warnings)
+        return QStringLiteral("warnings %1, where reading the fields gives %2")
+            .arg(ShownList(outcome.warnings), ShownList(reading.warnings));
+    for (const QString& field : fields) {
+        const QString& after = outcome.after.at(TextKey(form, field));
+        const QString expected = reading.emptied.contains(field) ? QString() : outcome.before.at(TextKey(form, field));
+        if (after != expected)
+            return QStringLiteral("%1 reads %2 after the calculation, not %3").arg(field, Shown(after), Shown(expected));
+    }
+    return {};
+}
+
+// Every result field shows the text the computation wrote into it last, or
+// the text it had.
+QString CheckWrites(const Storm::Outcome& outcome, const QWidget* form, const QStringList& results,
+                    const std::vector<FieldWrite>& writes)
+{
+    for (const QString& field : results) {
+        QString expected = outcome.before.at(TextKey(form, field));
+        for (const FieldWrite& write : writes) {
+            if (QString::fromStdString(write.field) == field)
+                expected = QString::fromStdString(write.text);
+        }
+        const QString& shown = outcome.after.at(TextKey(form, field));
+        if (shown != expected)
+            return QStringLiteral("%1 shows %2, where the calculation gives %3").arg(field, Shown(shown), Shown(expected));
+    }
+    return {};
+}
+
+QString ErrorsAsExpected(const QStringList& shown, const QStringList& expected)
+{
+    if (shown == expected)
+        return {};
+    return QStringLiteral("error boxes %1, where the calculation gives %2").arg(ShownList(shown), ShownList(expected));
+}
+
+} // namespace
+
+Storm::Rules Storm::convertOdds(QWidget* form, bool inverter)
+{
+    const QStringList labels{QStringLiteral("LabelEU"), QStringLiteral("LabelUK"), QStringLiteral("LabelUS")};
+    const QString oddsKey = TextKey(form, QStringLiteral("EditOdds"));
+    const char separator = separator_;
+    QPushButton* button = inverter ? windows_.oddsInverter->BitBtnInv : windows_.oddsConv->BitBtnConv;
+    Rules rules = pressButton(form, button);
+    rules.results = labels;
+    rules.mayChange = [=](const QString& key) {
+        return key == oddsKey || (KeyProperty(key) == QLatin1String("text") && labels.contains(KeyField(key)));
+    };
+    rules.verify = [=](const Outcome& outcome) -> QString {
+        const QString& typed = outcome.before.at(oddsKey);
+        const OddsLabels expected = (inverter ? InvertOdds : ConvertOdds)(typed.toStdString(), separator);
+        const QStringList warnings =
+            expected.warning ? QStringList{QString::fromStdString(*expected.warning)} : QStringList{};
+        if (outcome.warnings != warnings)
+            return QStringLiteral("warnings %1 for %2, where the conversion gives %3")
+                .arg(ShownList(outcome.warnings), Shown(typed), ShownList(warnings));
+        // The field is emptied only after a warning.
+        const QString field = expected.warning ? QString() : typed;
+        if (outcome.after.at(oddsKey) != field)
+            return QStringLiteral("EditOdds reads %1, not %2").arg(Shown(outcome.after.at(oddsKey)), Shown(field));
+        std::vector<FieldWrite> writes;
+        for (std::size_t i = 0; i < expected.labels.size(); ++i)
+            writes.push_back({labels[static_cast<qsizetype>(i)].toStdString(), expected.labels[i]});
+        return CheckWrites(outcome, form, labels, writes);
+    };
+    return rules;
+}
+
+Storm::Rules Storm::calculateOutcomes(OutcomeColumnsForm* form)
+{
+    const bool arbitrage = form == windows_.arb;
+    const QStringList odds = Names({form->EditO1, form->EditO2, form->EditO3, form->EditO4});
+    const QStringList results =
+        arbitrage ? Names({windows_.arb->EditS1, windows_.arb->EditS2, windows_.arb->EditS3, windows_.arb->EditS4,
+                           windows_.arb->EditST, windows_.arb->EditW1, windows_.arb->EditW2, windows_.arb->EditW3,
+                           windows_.arb->EditW4, windows_.arb->EditWT})
+                  : Names({windows_.perc->EditMN, windows_.perc->EditP1, windows_.perc->EditP2,
+                           windows_.perc->EditP3, windows_.perc->EditP4});
+    const int outcomes = form->RadioButton2O->isChecked() ? 2 : form->RadioButton4O->isChecked() ? 4 : 3;
+    const QString profitColourKey = Key(form, QStringLiteral("EditWT"), "colour");
+    const QString multiplierKey = TextKey(form, QStringLiteral("SpinEditM"));
+    const char separator = separator_;
+
+    Rules rules = pressButton(form, arbitrage ? windows_.arb->BitBtnCalcProf : windows_.perc->BitBtnCalcProf);
+    rules.results = results;
+    // Only the Probability Calculator lets a failed calculation reach the error box.
+    rules.mayShowError = !arbitrage;
+    rules.mayChange = [=](const QString& key) {
+        const QString field = KeyField(key);
+        return (arbitrage && key == profitColourKey)
+               || (KeyProperty(key) == QLatin1String("text") && (odds.contains(field) || results.contains(field)));
+    };
+    rules.verify = [=](const Outcome& outcome) -> QString {
+        const EntryReading reading = ReadEntries(outcome.before, form, odds, separator);
+        if (QString problem = CheckEntries(outcome, form, odds, reading); !problem.isEmpty())
+            return problem;
+        std::vector<FieldWrite> writes;
+        QStringList errors;
+        if (arbitrage) {
+            // The multiplier as the calculation read it, once the focus had left it.
+            const ArbitrageResult result = CalcArbitrage(
+                outcomes, Values<4>(reading), MultiplierFromText(outcome.after.at(multiplierKey).toStdString()),
+                separator);
+            writes = result.writes;
+            const QString colour = !result.colour ? outcome.before.at(profitColourKey)
+                                   : *result.colour == ProfitColour::Green ? kLightGreen.name()
+                                                                           : kLightRed.name();
+            if (outcome.after.at(profitColourKey) != colour)
+                return QStringLiteral("EditWT has the colour %1, not %2").arg(outcome.after.at(profitColourKey), colour);
+        } else {
+            try {
+                writes = CalcProbability(outcomes, Values<4>(reading), separator);
+            } catch (const std::exception& e) {
+                errors << QString::fromStdString(ErrorBoxText(e.what()));
+            }
+        }
+        if (QString problem = ErrorsAsExpected(outcome.errors, errors); !problem.isEmpty())
+            return problem;
+        return CheckWrites(outcome, form, results, writes);
+    };
+    return rules;
+}
+
+Storm::Rules Storm::calculateWinPay()
+{
+    TFormParlCalc* form = windows_.parl;
+    QStringList legs;
+    for (int i = 1; i <= kParlayLegs; ++i)
+        legs << QStringLiteral("Edit%1").arg(i);
+    const QString winPay = QStringLiteral("EditWP");
+    const QString wagerKey = TextKey(form, QStringLiteral("EditS"));
+    const char separator = separator_;
+    Rules rules = pressButton(form, form->BitBtnCWP);
+    rules.results = {winPay};
+    rules.mayChange = [=](const QString& key) {
+        const QString field = KeyField(key);
+        return KeyProperty(key) == QLatin1String("text") && (field == winPay || legs.contains(field));
+    };
+    rules.verify = [=](const Outcome& outcome) -> QString {
+        const EntryReading reading = ReadEntries(outcome.before, form, legs, separator);
+        if (QString problem = CheckEntries(outcome, form, legs, reading); !problem.isEmpty())
+            return problem;
+        const std::string shown =
+            CalcWinPay(Values<kParlayLegs>(reading), outcome.before.at(wagerKey).toStdString(), separator);
+        return CheckWrites(outcome, form, {winPay}, {{winPay.toStdString(), shown}});
+    };
+    return rules;
+}
+
+Storm::Rules Storm::clearParlay()
+{
+    TFormParlCalc* form = windows_.parl;
+    Rules rules = pressButton(form, form->ButtonClear);
+    rules.mayChange = [form](const QString& key) {
+        return KeyProperty(key) == QLatin1String("text") && form->findChild<QLineEdit*>(KeyField(key));
+    };
+    rules.verify = [form](const Outcome& outcome) -> QString {
+        for (int i = 1; i <= kParlayLegs; ++i) {
+            if (!outcome.after.at(TextKey(form, QStringLiteral("Edit%1").arg(i))).isEmpty())
+                return QStringLiteral("Edit%1 keeps its text after Clear All").arg(i);
+        }
+        for (const char* field : {"EditS", "EditWP"}) {
+            if (outcome.after.at(TextKey(form, QLatin1String(field))) != QLatin1String("0"))
+                return QLatin1String(field) + QStringLiteral(" is not 0 after Clear All");
+        }
+        return NoWarnings(outcome.warnings);
+    };
+    return rules;
+}
+
+Storm::Rules Storm::calculateOdds()
+{
+    TFormOddsCalc* form = windows_.oddsCalc;
+    const QStringList counts = Names({form->EditHW, form->EditHD, form->EditHL, form->EditAW, form->EditAD,
+                                      form->EditAL});
+    const char separator = separator_;
+    Rules rules = pressButton(form, form->BitBtnCalcOdds);
+    // Column by column, as the cells are written.
+    for (int col = 1; col <= kMarkets; ++col) {
+        for (int row = 1; row <= kResultRows; ++row)
+            rules.results << QStringLiteral("StringGrid(%1,%2)").arg(col).arg(row);
+    }
+    const QStringList cells = rules.results;
+    rules.mayChange = [cells](const QString& key) { return cells.contains(KeyField(key)); };
+    rules.verify = [=](const Outcome& outcome) -> QString {
+        std::array<std::string, 6> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = outcome.before.at(TextKey(form, counts[static_cast<qsizetype>(i)])).toStdString();
+        const OddsTable table = CalcOdds({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}, separator);
+        const QStringList warnings =
+            table.warning ? QStringList{QString::fromStdString(*table.warning)} : QStringList{};
+        if (outcome.warnings != warnings)
+            return QStringLiteral("warnings %1, where the calculation gives %2")
+                .arg(ShownList(outcome.warnings), ShownList(warnings));
+        // A failure keeps the cells before it and leaves the rest empty.
+        qsizetype filled = 0;
+        while (filled < cells.size() && !outcome.after.at(TextKey(form, cells[filled])).isEmpty())
+            ++filled;
+        for (qsizetype i = filled; i < cells.size(); ++i) {
+            if (!outcome.after.at(TextKey(form, cells[i])).isEmpty())
+                return cells[i] + QStringLiteral(" is filled after an empty cell");
+        }
+        if (warnings.isEmpty() != (filled == cells.size()))
+            return QStringLiteral("%1 result cells of 24 filled, with warnings %2").arg(filled).arg(ShownList(warnings));
+        std::vector<FieldWrite> writes;
+        for (int col = 1; col <= kMarkets; ++col) {
+            for (int row = 1; row <= kResultRows; ++row)
+                writes.push_back({QStringLiteral("StringGrid(%1,%2)").arg(col).arg(row).toStdString(),
+                                  table.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)]});
+        }
+        return CheckWrites(outcome, form, cells, writes);
+    };
+    return rules;
+}
+
+} // namespace kestrane::storm
