@@ -21,12 +21,15 @@ long double Checked(long double result, long double a, long double b)
 // 2^63: the first value that no signed 64-bit number holds.
 constexpr long double kInt64Limit = 9223372036854775808.0L;
 
+// A whole value as a signed 64-bit number.
 std::int64_t ToInt64(long double whole)
 {
     // Written so that NaN fails the test too.
     if (!(whole >= -kInt64Limit && whole < kInt64Limit))
         throw FloatError(kInvalidOperation);
-    return static_cast<std::int64_t>(whole);
+    // Being whole, the value converts exactly in the current rounding mode;
+    // a cast would switch the mode to truncation and back for every call.
+    return std::llrintl(whole);
 }
 
 } // namespace
@@ -72,8 +75,7 @@ std::int64_t RoundToWhole(long double x)
 
 std::int64_t TruncToWhole(long double x)
 {
-    // The conversion itself drops the fraction; ToInt64 checks the range.
-    return ToInt64(x);
+    return ToInt64(WholePart(x));
 }
 
 long double WholePart(long double x)

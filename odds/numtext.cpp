@@ -1,5 +1,6 @@
 #include "odds/numtext.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -13,17 +14,20 @@ namespace kestrane {
 
 namespace {
 
-// Digits of |x| kept to `precision` significant places, trailing zeros gone,
-// and the exponent E with |x| = 0.digits * 10^E.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
 constexpr int kAllDigits = 18;
+
+// 10^0 ... 10^18.
+constexpr std::array<std::uint64_t, kAllDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kAllDigits + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 // 18-digit whole numbers run from kLeast18 up to below kBeyond18.
-constexpr std::uint64_t kLeast18 = 100'000'000'000'000'000;
-constexpr std::uint64_t kBeyond18 = 10 * kLeast18;
+constexpr std::uint64_t kLeast18 = kPowersOfTen[kAllDigits - 1];
+constexpr std::uint64_t kBeyond18 = kPowersOfTen[kAllDigits];
 
 static_assert(std::endian::native == std::endian::little && std::numeric_limits<long double>::digits == 64
                   && std::numeric_limits<long double>::max_exponent == 16384,
@@ -38,13 +42,14 @@ constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
     return powers;
 }();
 
-// The 18 digits of a value from 10^-10 up to below 10^18, found with whole
-// numbers only, so they are exact: the value is m * 2^b with m its 64-bit
-// significand, so value * 10^k = m * 5^k / 2^-(b+k), a 128-bit whole number
-// over a power of two; the quotient is the digits, and the remainder rounds
-// them to nearest, ties to even, as printf does. The exponent p tells where
-// the point goes (value = d.ddd * 10^p). False for any other value.
-bool ExactDigits(long double magnitude, char (&digits)[kAllDigits], int& p)
+// The 18 most significant digits of a value from 10^-10 up to below 10^18,
+// as one whole number, found with whole numbers only, so they are exact: the
+// value is m * 2^b with m its 64-bit significand, so value * 10^k is
+// m * 5^k / 2^-(b+k), a 128-bit whole number over a power of two; the
+// quotient is the digits, and the remainder rounds them to nearest, ties to
+// even, as printf does. The exponent p tells where the point goes
+// (value = d.ddd * 10^p). False for any other value.
+bool ExactDigits(long double magnitude, std::uint64_t& digits, int& p)
 {
     std::uint64_t m = 0;
     std::uint16_t biased = 0;
@@ -72,24 +77,22 @@ bool ExactDigits(long double magnitude, char (&digits)[kAllDigits], int& p)
             ++p;
             continue;
         }
-        auto q = static_cast<std::uint64_t>(whole);
+        digits = static_cast<std::uint64_t>(whole);
         const unsigned __int128 rest = scaled - (whole << shift);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (q & 1)))
-            ++q;
-        if (q == kBeyond18) {
-            q = kLeast18;
+        if (rest > half || (rest == half && (digits & 1)))
+            ++digits;
+        if (digits == kBeyond18) {
+            digits = kLeast18;
             ++p;
         }
-        for (int i = kAllDigits - 1; i >= 0; --i, q /= 10)
-            digits[i] = static_cast<char>('0' + q % 10);
         return true;
     }
     return false;
 }
 
 // Any other value: glibc prints extended values exactly, rounded to nearest.
-void PrintedDigits(long double magnitude, char (&digits)[kAllDigits], int& p)
+std::uint64_t PrintedDigits(long double magnitude, int& p)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
@@ -97,37 +100,43 @@ void PrintedDigits(long double magnitude, char (&digits)[kAllDigits], int& p)
     // current locale's, which the window toolkit sets from the user's and
     // which may take several bytes (U+066B), so the digits are found from the 'e'.
     const char* e = std::strchr(buffer, 'e');
-    digits[0] = buffer[0];
-    std::memcpy(digits + 1, e - (kAllDigits - 1), kAllDigits - 1);
+    std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
+    for (const char* c = e - (kAllDigits - 1); c != e; ++c)
+        digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
     p = std::atoi(e + 1);
+    return digits;
 }
+
+// Digits of |x| kept to `precision` significant places, trailing zeros gone,
+// and the exponent E with |x| = 0.digits * 10^E.
+struct DecimalDigits {
+    char digits[kAllDigits];
+    int count = 0;
+    int exponent = 0;
+};
 
 DecimalDigits SignificantDigits(long double magnitude, int precision)
 {
     // 18 digits rounded to nearest first.
-    char all[kAllDigits];
+    std::uint64_t all = 0;
     int p = 0;
     if (!ExactDigits(magnitude, all, p))
-        PrintedDigits(magnitude, all, p);
+        all = PrintedDigits(magnitude, p);
     DecimalDigits result;
     result.exponent = p + 1;
 
-    result.digits.assign(all, precision);
+    std::uint64_t kept = all / kPowersOfTen[kAllDigits - precision];
     // A dropped digit of 5 or more rounds the kept ones up.
-    if (all[precision] >= '5') {
-        int i = precision - 1;
-        while (i >= 0 && result.digits[i] == '9')
-            result.digits[i--] = '0';
-        if (i >= 0) {
-            ++result.digits[i];
-        } else {
-            // All nines: the carry leaves 1 followed by zeros.
-            result.digits[0] = '1';
-            ++result.exponent;
-        }
+    if (all / kPowersOfTen[kAllDigits - precision - 1] % 10 >= 5)
+        ++kept;
+    if (kept == kPowersOfTen[precision]) {
+        // All nines: the carry leaves 1 followed by zeros.
+        kept = 1;
+        ++result.exponent;
     }
-    const auto last = result.digits.find_last_not_of('0');
-    result.digits.erase(last + 1);
+    while (kept % 10 == 0)
+        kept /= 10;
+    result.count = static_cast<int>(std::to_chars(result.digits, std::end(result.digits), kept).ptr - result.digits);
     return result;
 }
 
@@ -145,32 +154,39 @@ std::string FormatGeneral(long double x, char separator, int precision)
     if (x == 0)
         return "0";
 
-    const auto [digits, e] = SignificantDigits(std::fabs(x), precision);
-    const int k = static_cast<int>(digits.size());
-    std::string text = std::signbit(x) ? "-" : "";
+    const DecimalDigits d = SignificantDigits(std::fabs(x), precision);
+    const char* const digits = d.digits;
+    const int k = d.count;
+    const int e = d.exponent;
+    // A sign, at most 18 digits with a separator, and either an exponent or
+    // at most 18 zeros.
+    char text[48];
+    char* out = text;
+    if (std::signbit(x))
+        *out++ = '-';
 
     if (e > precision || e < -3) {
-        text += digits[0];
+        *out++ = digits[0];
         if (k > 1) {
-            text += separator;
-            text.append(digits, 1);
+            *out++ = separator;
+            out = std::copy(digits + 1, digits + k, out);
         }
-        text += 'E';
-        text += IntegerText(e - 1);
+        *out++ = 'E';
+        out = std::to_chars(out, std::end(text), e - 1).ptr;
     } else if (e <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += digits;
+        *out++ = '0';
+        *out++ = separator;
+        out = std::fill_n(out, -e, '0');
+        out = std::copy(digits, digits + k, out);
     } else if (k <= e) {
-        text += digits;
-        text.append(static_cast<std::size_t>(e - k), '0');
+        out = std::copy(digits, digits + k, out);
+        out = std::fill_n(out, e - k, '0');
     } else {
-        text.append(digits, 0, e);
-        text += separator;
-        text.append(digits, e);
+        out = std::copy(digits, digits + e, out);
+        *out++ = separator;
+        out = std::copy(digits + e, digits + k, out);
     }
-    return text;
+    return std::string(text, out);
 }
 
 } // namespace
