@@ -115,8 +115,12 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-DecimalDigits SignificantDigits(long double magnitude, int precision)
+// The precision is a constant, so that the divisions by its powers of ten
+// become multiplications.
+template <int precision>
+DecimalDigits SignificantDigits(long double magnitude)
 {
+    static_assert(precision >= 1 && precision < kAllDigits);
     // 18 digits rounded to nearest first.
     std::uint64_t all = 0;
     int p = 0;
@@ -147,14 +151,15 @@ std::string NonFiniteText(long double x)
     return x < 0 ? "-INF" : "INF";
 }
 
-std::string FormatGeneral(long double x, char separator, int precision)
+template <int precision>
+std::string FormatGeneral(long double x, char separator)
 {
     if (!std::isfinite(x))
         return NonFiniteText(x);
     if (x == 0)
         return "0";
 
-    const DecimalDigits d = SignificantDigits(std::fabs(x), precision);
+    const DecimalDigits d = SignificantDigits<precision>(std::fabs(x));
     const char* const digits = d.digits;
     const int k = d.count;
     const int e = d.exponent;
@@ -193,12 +198,12 @@ std::string FormatGeneral(long double x, char separator, int precision)
 
 std::string GeneralText(long double x, char separator)
 {
-    return FormatGeneral(x, separator, 15);
+    return FormatGeneral<15>(x, separator);
 }
 
 std::string ThreeDigitText(long double x, char separator)
 {
-    return FormatGeneral(x, separator, 3);
+    return FormatGeneral<3>(x, separator);
 }
 
 std::string IntegerText(std::int64_t n)

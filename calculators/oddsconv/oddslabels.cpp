@@ -7,6 +7,8 @@
 #include "odds/parse.h"
 #include "odds/rounding.h"
 
+#include <initializer_list>
+
 namespace kestrane {
 namespace {
 
@@ -48,12 +50,16 @@ std::optional<Fraction> ReadFraction(std::string_view text, Notation notation, c
     return USToFrac(*moneyline);
 }
 
-std::string Label(std::string_view prefix, std::string_view value)
+// The parts joined in one allocation at most.
+std::string Label(std::initializer_list<std::string_view> parts)
 {
+    std::size_t size = 0;
+    for (const std::string_view part : parts)
+        size += part.size();
     std::string label;
-    label.reserve(prefix.size() + value.size());
-    label += prefix;
-    label += value;
+    label.reserve(size);
+    for (const std::string_view part : parts)
+        label += part;
     return label;
 }
 
@@ -77,7 +83,7 @@ bool AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Sid
     out.labels.reserve(3);
 
     if (repeatsTyped && notation == Notation::EU) {
-        out.labels.push_back(Label("EU Odds = ", text));
+        out.labels.push_back(Label({"EU Odds = ", text}));
     } else {
         // A zero divisor fails the division whatever the dividend. Both zero
         // divisors are checked before dividing, so that the usual failing
@@ -89,15 +95,15 @@ bool AppendLabels(OddsLabels& out, std::string_view text, Notation notation, Sid
         // double first would change the third digit.
         const std::string eu = notation == Notation::US ? ThreeDigitText(odds, separator)
                                                         : GeneralText(RoundToCents(ToDouble(odds)), separator);
-        out.labels.push_back(Label("EU Odds = ", eu));
+        out.labels.push_back(Label({"EU Odds = ", eu}));
     }
-    out.labels.push_back(Label("UK Odds = ", IntegerText(shown.num) + "/" + IntegerText(shown.den)));
+    out.labels.push_back(Label({"UK Odds = ", IntegerText(shown.num), "/", IntegerText(shown.den)}));
     if (repeatsTyped && notation == Notation::US) {
-        out.labels.push_back(Label("US Odds = ", text));
+        out.labels.push_back(Label({"US Odds = ", text}));
     } else {
         if (!HasMoneyline(shown))
             return false;
-        out.labels.push_back(Label("US Odds = ", IntegerText(UKToUS(shown.num, shown.den))));
+        out.labels.push_back(Label({"US Odds = ", IntegerText(UKToUS(shown.num, shown.den))}));
     }
     return true;
 }
