@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 
@@ -36,6 +38,31 @@ const QStringList kFloatErrorTexts{QStringLiteral("Floating point division by ze
 Storm::Storm(TFormBetCalc& frame, std::uint32_t seed, char separator)
     : windows_(FindWindows(frame)), input_(seed), separator_(separator), seed_(seed)
 {
+    seam_.whileWarningShown = [this](const QString& message) {
+        if (warningProblem_.isEmpty())
+            warningProblem_ = checkWhileWarningShown(message);
+    };
+}
+
+// While a warning is open the field it names still holds its text, and no
+// win pay stands beside a leg's warning.
+QString Storm::checkWhileWarningShown(const QString& message) const
+{
+    if (!pressed_)
+        return QStringLiteral("the warning %1 came without a button press").arg(Shown(message));
+    const qsizetype end = message.indexOf(QLatin1String(" is an invalid value\r"));
+    if (end >= 0) {
+        const QString entry = message.left(end);
+        const QList<QLineEdit*> fields = pressed_->findChildren<QLineEdit*>();
+        if (std::none_of(fields.begin(), fields.end(), [&](const QLineEdit* field) { return field->text() == entry; }))
+            return QStringLiteral("the warning %1 names no field's text while it is open").arg(Shown(message));
+    }
+    if (pressed_ == windows_.forms[4]) {
+        const QString winPay = pressed_->findChild<QLineEdit*>(QStringLiteral("EditWP"))->text();
+        if (!winPay.isEmpty())
+            return QStringLiteral("EditWP shows %1 while a warning is open").arg(Shown(winPay));
+    }
+    return {};
 }
 
 QString Storm::Step()
@@ -48,6 +75,8 @@ QString Storm::Step()
         minimised[i] = windows_.children[i]->isMinimized();
     const qsizetype warningsBefore = seam_.warnings.size();
     const qsizetype errorsBefore = seam_.errors.size();
+    warningProblem_.clear();
+    pressed_ = nullptr;
 
     Rules rules;
     try {
@@ -105,6 +134,8 @@ QString Storm::check(const Rules& rules, const Outcome& outcome, bool multiplier
                  ownForm ? QStringLiteral("not a field this action may change")
                          : QStringLiteral("not in the window acted on"));
     }
+    if (!warningProblem_.isEmpty())
+        return warningProblem_;
     for (const QString& error : outcome.errors) {
         if (!rules.mayShowError || !kFloatErrorTexts.contains(error))
             return QStringLiteral("the application error box showed ") + Shown(error);
@@ -179,7 +210,13 @@ Storm::Rules Storm::frameCommand()
     }
     if (kind < 75)
         return restore(input_.Below(kWindows));
-    QAction* command = kind < 88 ? windows_.frame->MenuCascade : windows_.frame->MenuArrangeAll;
+    if (kind < 85) {
+        // Every window painted at once, the grid's own cell painting included.
+        rules.description = QStringLiteral("paint the frame");
+        windows_.frame->grab();
+        return rules;
+    }
+    QAction* command = kind < 95 ? windows_.frame->MenuCascade : windows_.frame->MenuArrangeAll;
     rules.description = QStringLiteral("Window > ") + command->text().remove(u'&');
     command->trigger();
     return rules;
@@ -240,10 +277,19 @@ Storm::Rules Storm::pasteInto(QWidget* form, QLineEdit* field)
     ClickInto(field, input_);
     if (input_.Chance(50))
         field->selectAll();
-    // "Paste" of the field's context menu, which a read-only field offers disabled.
+    // The field's context menu, whose commands a read-only field offers
+    // disabled, all but Copy and Select All. Now and then another command
+    // than Paste: Undo and Cut, too, pass no keystroke rule.
     const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")); paste && paste->isEnabled())
-        paste->trigger();
+    QString command = QStringLiteral("edit-paste");
+    if (input_.Chance(30)) {
+        static const std::array<const char*, 6> others{"edit-undo", "edit-redo", "edit-cut", "edit-copy",
+                                                       "edit-delete", "select-all"};
+        command = QLatin1String(others[static_cast<std::size_t>(input_.Below(6))]);
+        rules.description = QStringLiteral("%1 from the context menu of %2").arg(command, FieldName(field));
+    }
+    if (auto* action = menu->findChild<QAction*>(command); action && action->isEnabled())
+        action->trigger();
     return rules;
 }
 
@@ -251,6 +297,7 @@ Storm::Rules Storm::pressButton(QWidget* form, QPushButton* button)
 {
     Rules rules;
     rules.form = form;
+    pressed_ = form;
     if (input_.Chance(80)) {
         rules.description = QStringLiteral("click ") + button->text();
         QTest::mouseClick(button, Qt::LeftButton);

@@ -82,6 +82,7 @@ private:
     Rules pasteInto(QWidget* form, QLineEdit* field);
     Rules pressButton(QWidget* form, QPushButton* button);
     QString check(const Rules& rules, const Outcome& outcome, bool multiplierFocused) const;
+    QString checkWhileWarningShown(const QString& message) const;
 
     // stormforms.cpp: what a user does in each calculator window.
     Rules oddsLabelsAction(QWidget* form, bool inverter);
@@ -108,6 +109,9 @@ private:
     testing::RecordingSeam seam_;
     StormFigures figures_;
     std::deque<QString> recent_;
+    QWidget* pressed_ = nullptr; // the form whose button the current action pressed
+    QString warningProblem_;     // the first thing wrong while a warning was open
+
 };
 
 } // namespace kestrane::storm

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <array>
@@ -216,6 +217,14 @@ Storm::Rules Storm::multiplierAction()
     rules.mayChange = [key](const QString& changed) { return changed == key; };
     if (kind < 65) {
         const bool up = input_.Chance(50);
+        if (input_.Chance(30)) {
+            rules.description = up ? QStringLiteral("wheel up over SpinEditM") : QStringLiteral("wheel down over SpinEditM");
+            const QPointF at = QRectF(spin->rect()).center();
+            QWheelEvent wheel(at, spin->mapToGlobal(at), {}, {0, up ? 120 : -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(spin, &wheel);
+            return rules;
+        }
         rules.description = up ? QStringLiteral("click the up arrow of SpinEditM")
                                 : QStringLiteral("click the down arrow of SpinEditM");
         QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier,
