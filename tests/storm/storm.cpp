@@ -210,7 +210,14 @@ Storm::Rules Storm::frameCommand()
     }
     if (kind < 75)
         return restore(input_.Below(kWindows));
-    if (kind < 85) {
+    if (kind < 80) {
+        // The frame's sizeable border; icons keep to the bottom of the client area.
+        const QSize size(400 + input_.Below(500), 350 + input_.Below(350));
+        rules.description = QStringLiteral("resize the frame to %1 x %2").arg(size.width()).arg(size.height());
+        windows_.frame->resize(size);
+        return rules;
+    }
+    if (kind < 87) {
         // Every window painted at once, the grid's own cell painting included.
         rules.description = QStringLiteral("paint the frame");
         windows_.frame->grab();

@@ -3,6 +3,8 @@
 #include "arbcalc/arbcalc.h"
 #include "arbcalc/multiplieredit.h"
 #include "arbcalc/multipliertext.h"
+#include "betcalc.h"
+#include "common/calcsubwindow.h"
 #include "common/colours.h"
 #include "oddscalc/oddscalc.h"
 #include "oddsconv/oddsconv.h"
@@ -13,11 +15,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QRegularExpression>
 
 #include <array>
 #include <exception>
+#include <vector>
 
 namespace kestrane::storm {
 namespace {
@@ -200,6 +204,27 @@ QString CheckOddsLabels(const QWidget* form, const Snapshot& shown, char separat
     return {};
 }
 
+// Minimised windows stand as icons side by side inside the frame's client area.
+QString CheckIcons(const StormWindows& windows)
+{
+    std::vector<const CalcSubWindow*> icons;
+    for (const CalcSubWindow* child : windows.children) {
+        if (child->isMinimized())
+            icons.push_back(child);
+    }
+    const QRect client = windows.frame->MdiArea->viewport()->rect();
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (!client.contains(icons[i]->geometry()))
+            return icons[i]->windowTitle() + QStringLiteral(" lies outside the client area as an icon");
+        for (std::size_t j = i + 1; j < icons.size(); ++j) {
+            if (icons[i]->geometry().intersects(icons[j]->geometry()))
+                return icons[i]->windowTitle() + QStringLiteral(" and ") + icons[j]->windowTitle()
+                       + QStringLiteral(" overlap as icons");
+        }
+    }
+    return {};
+}
+
 QString InForm(const QWidget* form, const QString& problem)
 {
     return problem.isEmpty() ? problem : form->objectName() + QStringLiteral(": ") + problem;
@@ -221,7 +246,7 @@ QString CheckWindows(const StormWindows& windows, const Snapshot& shown, char se
         if (!problem.isEmpty())
             return problem;
     }
-    return {};
+    return CheckIcons(windows);
 }
 
 bool ReadsAsDecimal(const QString& text, char separator)

@@ -2,7 +2,8 @@
 // What holds in the six calculator windows after any user action, whatever
 // was typed or pasted: read-only results that read back as numbers, count
 // fields never empty, optional columns that match the outcome choice, texts
-// within their fields' limits.
+// within their fields' limits, icons of minimised windows side by side in
+// the frame.
 
 #include "fieldsnapshot.h"
 #include "stormwindows.h"
