@@ -2,14 +2,13 @@
 
 #include <QKeySequence>
 
-#include <array>
 
 namespace kestrane::storm {
 namespace {
 
 // Clipboard texts that have broken number readers elsewhere: every notation's
 // edges, the double range's edges, the 32-bit edges, and what is not a number.
-const std::array<const char*, 66> kSpecialTexts{
+const char* const kSpecialTexts[] = {
     "", " ", ".", ",", "+", "-", "/", "+-1", "--5", "++2", "-0", "+0", "0", "1/0", "0/0", "-5/0", "0/-5",
     "0/5", "4/6/1", "1/", "/2", "1.5/2", "1.2.3", "1,000.5", "1.0", "1.0005", "0.9995", "1.0006", " 200",
     "200 ", "1e2", "1E", "1e", "e5", "1e308", "-1e308", "1E309", "1e-400", "4.9e-324", "1e-320",
@@ -19,16 +18,16 @@ const std::array<const char*, 66> kSpecialTexts{
     "\t1.5", "1\n2", "1\r\n2", "-3/2", "1e-5000"};
 
 // Characters from outside ASCII, one of them outside the 16-bit range.
-const std::array<const char*, 12> kForeignCharacters{"é", "ß", "ü", "€", "½", "£", "中", "٣", "２", "．", "−", "😀"};
+const char* const kForeignCharacters[] = {"é", "ß", "ü", "€", "½", "£", "中", "٣", "２", "．", "−", "😀"};
 
-const std::array<const char*, 8> kForeignTexts{"½", "€2.50", "２.５", "٣/٤", "1,5 €", "😀", "1😀/2", "−150"};
+const char* const kForeignTexts[] = {"½", "€2.50", "２.５", "٣/٤", "1,5 €", "😀", "1😀/2", "−150"};
 
 const QString kAsciiPool = QStringLiteral("abcxyzeEXAZ0123456789+-/.,  *=()%$#");
 
-template <class Container>
-const auto& Pick(StormInput& input, const Container& items)
+template <class Item, std::size_t N>
+const Item& Pick(StormInput& input, const Item (&items)[N])
 {
-    return items[static_cast<std::size_t>(input.Below(static_cast<int>(items.size())))];
+    return items[input.Below(static_cast<int>(N))];
 }
 
 Keystroke Key(Qt::Key key, const char* text = "", Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -36,7 +35,7 @@ Keystroke Key(Qt::Key key, const char* text = "", Qt::KeyboardModifiers modifier
     return {key, modifiers, QString::fromLatin1(text)};
 }
 
-const std::array<Keystroke, 22> kControlKeys{
+const Keystroke kControlKeys[] = {
     Key(Qt::Key_Return, "\r"), Key(Qt::Key_Enter, "\r", Qt::KeypadModifier), Key(Qt::Key_Escape, "\x1b"),
     Key(Qt::Key_Backspace, "\b"), Key(Qt::Key_Backspace, "\b"), Key(Qt::Key_Delete, "\x7f"),
     Key(Qt::Key_Left), Key(Qt::Key_Right), Key(Qt::Key_Home), Key(Qt::Key_End), Key(Qt::Key_Up),
@@ -150,7 +149,7 @@ QString StormInput::Price()
 
 QString StormInput::ExtremePrice()
 {
-    static const std::array<const char*, 7> prices{"0.0000000000000001", "0.000000000000001", "1e-16", "1e-320",
+    static const char* const prices[] = {"0.0000000000000001", "0.000000000000001", "1e-16", "1e-320",
                                                    "4.9e-324", "1e308", "1.7e308"};
     return QString::fromLatin1(Pick(*this, prices));
 }
