@@ -2,7 +2,6 @@
 
 #include <QKeySequence>
 
-
 namespace kestrane::storm {
 namespace {
 
