@@ -24,9 +24,7 @@
 #include "perccalc/perccalc.h"
 #include "stormsteps.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <exception>
 #include <optional>
@@ -152,7 +150,7 @@ Storm::Rules Storm::calculateOutcomes(OutcomeColumnsForm* form)
                            windows_.arb->EditW4, windows_.arb->EditWT})
                   : Names({windows_.perc->EditMN, windows_.perc->EditP1, windows_.perc->EditP2,
                            windows_.perc->EditP3, windows_.perc->EditP4});
-    const int outcomes = form->RadioButton2O->isChecked() ? 2 : form->RadioButton4O->isChecked() ? 4 : 3;
+    const int outcomes = CheckedOutcomes(form);
     const QString profitColourKey = Key(form, QStringLiteral("EditWT"), "colour");
     const QString multiplierKey = TextKey(form, QStringLiteral("SpinEditM"));
     const char separator = separator_;

@@ -1,7 +1,10 @@
 #include "stormsteps.h"
 
+#include "common/outcomecolumns.h"
+
 #include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyleOptionSpinBox>
 #include <QtTest>
 
@@ -56,6 +59,13 @@ QStringList Names(std::initializer_list<const QWidget*> fields)
     for (const QWidget* field : fields)
         names << field->objectName();
     return names;
+}
+
+int CheckedOutcomes(const OutcomeColumnsForm* form)
+{
+    if (form->RadioButton2O->isChecked())
+        return 2;
+    return form->RadioButton4O->isChecked() ? 4 : 3;
 }
 
 QString Shown(const QString& text)

@@ -17,6 +17,10 @@ class QAbstractSpinBox;
 class QLineEdit;
 class QWidget;
 
+namespace kestrane {
+class OutcomeColumnsForm;
+}
+
 namespace kestrane::storm {
 
 // Each key pressed and released on the widget, in order.
@@ -40,6 +44,9 @@ QString TextKey(const QWidget* form, const QString& field);
 
 // The object names of the fields, in order.
 QStringList Names(std::initializer_list<const QWidget*> fields);
+
+// The outcome count that the form's checked radio button gives: 2, 3 or 4.
+int CheckedOutcomes(const OutcomeColumnsForm* form);
 
 // A text for a report: quoted, control characters made visible, long texts cut.
 //   Shown("1\r2") -> "\"1\\r2\""

@@ -1,7 +1,6 @@
 #include "windowchecks.h"
 
 #include "arbcalc/arbcalc.h"
-#include "arbcalc/multiplieredit.h"
 #include "arbcalc/multipliertext.h"
 #include "betcalc.h"
 #include "common/calcsubwindow.h"
@@ -12,6 +11,7 @@
 #include "odds/parse.h"
 #include "parlcalc/parlcalc.h"
 #include "perccalc/perccalc.h"
+#include "stormsteps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +30,6 @@ constexpr int kMarkets = 6;
 constexpr int kResultRows = 4;
 constexpr int kOddsTextLimit = 7;
 
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text.left(60) + (text.size() > 60 ? QStringLiteral("...\"") : QStringLiteral("\""));
-}
-
 QString TextOf(const Snapshot& shown, const QWidget* form, const QString& field)
 {
     return shown.at(Key(form, field, "text"));
@@ -51,11 +46,11 @@ QString CheckResultRow(const OutcomeColumnsForm* form, const Snapshot& shown, co
         const QString text = TextOf(shown, form, field->objectName());
         const bool active = column <= outcomes;
         if (!active && !text.isEmpty())
-            return field->objectName() + QStringLiteral(" of an inactive column shows ") + Quoted(text);
+            return field->objectName() + QStringLiteral(" of an inactive column shows ") + Shown(text);
         if (Background(field) != (active ? activeColour : ButtonFace()))
             return field->objectName() + QStringLiteral(" has the colour ") + Background(field).name();
         if (!text.isEmpty() && !ReadsAsDecimal(text, separator))
-            return field->objectName() + QStringLiteral(" shows ") + Quoted(text) + QStringLiteral(", not a number");
+            return field->objectName() + QStringLiteral(" shows ") + Shown(text) + QStringLiteral(", not a number");
     }
     return {};
 }
@@ -67,7 +62,7 @@ QString CheckOutcomeColumns(const OutcomeColumnsForm* form, const Snapshot& show
                         + int{form->RadioButton4O->isChecked()};
     if (checked != 1)
         return QStringLiteral("%1 outcome buttons are checked").arg(checked);
-    const int outcomes = form->RadioButton2O->isChecked() ? 2 : form->RadioButton3O->isChecked() ? 3 : 4;
+    const int outcomes = CheckedOutcomes(form);
     const std::array<QLabel*, 4> headings{form->PanelO1, form->PanelO2, form->PanelO3, form->PanelO4};
     const std::array<QLineEdit*, 4> odds{form->EditO1, form->EditO2, form->EditO3, form->EditO4};
     for (int column = 1; column <= 4; ++column) {
@@ -75,9 +70,11 @@ QString CheckOutcomeColumns(const OutcomeColumnsForm* form, const Snapshot& show
         const bool active = column <= outcomes;
         const QString heading = active ? QString::number(column) : QString();
         if (headings[index]->text() != heading)
-            return headings[index]->objectName() + QStringLiteral(" reads ") + Quoted(headings[index]->text());
+            return headings[index]->objectName() + QStringLiteral(" reads ") + Shown(headings[index]->text());
         if (odds[index]->isEnabled() != active)
-            return odds[index]->objectName() + QStringLiteral(" is not enabled as its column is active");
+            return odds[index]->objectName()
+                   + (active ? QStringLiteral(" is disabled in an active column")
+                             : QStringLiteral(" is enabled in an inactive column"));
         if (!active && !TextOf(shown, form, odds[index]->objectName()).isEmpty())
             return odds[index]->objectName() + QStringLiteral(" of an inactive column holds a text");
         if (column >= 3 && Background(odds[index]) != (active ? kWhite : ButtonFace()))
@@ -86,16 +83,11 @@ QString CheckOutcomeColumns(const OutcomeColumnsForm* form, const Snapshot& show
     return {};
 }
 
-int Outcomes(const OutcomeColumnsForm* form)
-{
-    return form->RadioButton2O->isChecked() ? 2 : form->RadioButton4O->isChecked() ? 4 : 3;
-}
-
 QString CheckArbitrage(const TFormArbCalc* form, const Snapshot& shown, char separator)
 {
     if (QString problem = CheckOutcomeColumns(form, shown); !problem.isEmpty())
         return problem;
-    const int outcomes = Outcomes(form);
+    const int outcomes = CheckedOutcomes(form);
     for (const auto& [row, colour] : {std::pair{std::array{form->EditS1, form->EditS2, form->EditS3, form->EditS4},
                                                 kLightYellow},
                                       std::pair{std::array{form->EditW1, form->EditW2, form->EditW3, form->EditW4},
@@ -106,7 +98,7 @@ QString CheckArbitrage(const TFormArbCalc* form, const Snapshot& shown, char sep
     for (const QLineEdit* field : {form->EditST, form->EditWT}) {
         const QString text = TextOf(shown, form, field->objectName());
         if (!text.isEmpty() && !ReadsAsDecimal(text, separator))
-            return field->objectName() + QStringLiteral(" shows ") + Quoted(text) + QStringLiteral(", not a number");
+            return field->objectName() + QStringLiteral(" shows ") + Shown(text) + QStringLiteral(", not a number");
     }
     if (Background(form->EditST) != kLightYellow)
         return QStringLiteral("EditST has the colour ") + Background(form->EditST).name();
@@ -115,7 +107,7 @@ QString CheckArbitrage(const TFormArbCalc* form, const Snapshot& shown, char sep
         return QStringLiteral("EditWT has the colour ") + profit.name();
     const QString multiplier = TextOf(shown, form, QStringLiteral("SpinEditM"));
     if (multiplier.size() > kMultiplierMaxLength)
-        return QStringLiteral("the multiplier holds ") + Quoted(multiplier);
+        return QStringLiteral("the multiplier holds ") + Shown(multiplier);
     return {};
 }
 
@@ -124,12 +116,12 @@ QString CheckProbability(const TFormPercCalc* form, const Snapshot& shown, char 
     if (QString problem = CheckOutcomeColumns(form, shown); !problem.isEmpty())
         return problem;
     const std::array row{form->EditP1, form->EditP2, form->EditP3, form->EditP4};
-    if (QString problem = CheckResultRow(form, shown, row, kLightYellow, Outcomes(form), separator);
+    if (QString problem = CheckResultRow(form, shown, row, kLightYellow, CheckedOutcomes(form), separator);
         !problem.isEmpty())
         return problem;
     const QString margin = TextOf(shown, form, QStringLiteral("EditMN"));
     if (!margin.isEmpty() && !ReadsAsDecimal(margin, separator))
-        return QStringLiteral("EditMN shows ") + Quoted(margin) + QStringLiteral(", not a number");
+        return QStringLiteral("EditMN shows ") + Shown(margin) + QStringLiteral(", not a number");
     if (Background(form->EditMN) != kLightYellow)
         return QStringLiteral("EditMN has the colour ") + Background(form->EditMN).name();
     return {};
@@ -140,7 +132,7 @@ QString CheckParlay(const TFormParlCalc* form, const Snapshot& shown, char separ
     // Always the result of the last calculation, or "0".
     const QString winPay = TextOf(shown, form, QStringLiteral("EditWP"));
     if (!ReadsAsDecimal(winPay, separator))
-        return QStringLiteral("EditWP shows ") + Quoted(winPay) + QStringLiteral(", not a number");
+        return QStringLiteral("EditWP shows ") + Shown(winPay) + QStringLiteral(", not a number");
     return {};
 }
 
@@ -159,7 +151,7 @@ QString CheckOddsCalc(const TFormOddsCalc* form, const Snapshot& shown, char sep
                                : row == 2 ? ReadsAsFraction(cell, QStringLiteral(" / "))
                                           : ReadsAsWhole(cell);
             if (!reads)
-                return QStringLiteral("grid cell (%1, %2) shows ").arg(col).arg(row) + Quoted(cell);
+                return QStringLiteral("grid cell (%1, %2) shows ").arg(col).arg(row) + Shown(cell);
         }
     }
     return {};
@@ -171,35 +163,38 @@ QString CheckOddsLabels(const QWidget* form, const Snapshot& shown, char separat
 {
     const QString odds = TextOf(shown, form, QStringLiteral("EditOdds"));
     if (odds.size() > kOddsTextLimit)
-        return QStringLiteral("EditOdds holds ") + Quoted(odds);
+        return QStringLiteral("EditOdds holds ") + Shown(odds);
+    enum class Value { Decimal, Fraction, Moneyline };
     struct Label {
         const char* name;
         const char* prefix;
+        Value value;
     };
-    for (const Label& label : {Label{"LabelEU", "EU Odds = "}, Label{"LabelUK", "UK Odds = "},
-                               Label{"LabelUS", "US Odds = "}}) {
+    for (const Label& label : {Label{"LabelEU", "EU Odds = ", Value::Decimal},
+                               Label{"LabelUK", "UK Odds = ", Value::Fraction},
+                               Label{"LabelUS", "US Odds = ", Value::Moneyline}}) {
         const QString text = TextOf(shown, form, QLatin1String(label.name));
         const QString prefix = QLatin1String(label.prefix);
         if (!text.startsWith(prefix))
-            return QLatin1String(label.name) + QStringLiteral(" reads ") + Quoted(text);
+            return QLatin1String(label.name) + QStringLiteral(" reads ") + Shown(text);
         const QString value = text.mid(prefix.size());
         if (value.isEmpty())
             continue;
         bool reads = false;
-        if (label.name == std::string_view("LabelEU")) {
-            reads = ReadsAsDecimal(value, separator);
-        } else if (label.name == std::string_view("LabelUK")) {
-            reads = ReadsAsFraction(value, QStringLiteral("/"));
-        } else {
+        switch (label.value) {
+        case Value::Decimal: reads = ReadsAsDecimal(value, separator); break;
+        case Value::Fraction: reads = ReadsAsFraction(value, QStringLiteral("/")); break;
+        case Value::Moneyline:
             try {
                 // The converter repeats a typed moneyline as it stands, "+200" included.
                 ParseInteger(value.toStdString());
                 reads = true;
             } catch (const ConvertError&) {
             }
+            break;
         }
         if (!reads)
-            return QLatin1String(label.name) + QStringLiteral(" reads ") + Quoted(text);
+            return QLatin1String(label.name) + QStringLiteral(" reads ") + Shown(text);
     }
     return {};
 }
