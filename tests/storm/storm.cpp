@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -182,9 +183,16 @@ Storm::Rules Storm::frameCommand()
     if (kind < 35) {
         CalcSubWindow* child = windows_.children[input_.Below(kWindows)];
         // Closing a calculator window only minimises it.
-        if (input_.Chance(50)) {
+        const int how = input_.Below(100);
+        if (how < 40) {
             rules.description = QStringLiteral("close ") + child->windowTitle();
             child->close();
+        } else if (how < 60 && !child->isMinimized()) {
+            // Ctrl+F4 closes the active window, wherever its focus is.
+            rules.description = QStringLiteral("Ctrl+F4 in ") + child->windowTitle();
+            windows_.frame->MdiArea->setActiveSubWindow(child);
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : child, Qt::Key_F4, Qt::ControlModifier);
         } else {
             rules.description = QStringLiteral("minimise ") + child->windowTitle();
             child->showMinimized();
