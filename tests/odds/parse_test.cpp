@@ -65,7 +65,7 @@ class ParseIntegerRejects : public testing::TestWithParam<RejectedRow> {};
 
 TEST_P(ParseIntegerRejects, WithMessageNamingTheText)
 {
-    EXPECT_EQ(ErrorText([this] { ParseInteger(GetParam().text); }),
+    EXPECT_EQ(ErrorText([] { ParseInteger(GetParam().text); }),
               AsWhat("'" + GetParam().text + "' is not a valid integer value"));
 }
 
@@ -147,7 +147,7 @@ class ParseDecimalRejects : public testing::TestWithParam<RejectedRow> {};
 
 TEST_P(ParseDecimalRejects, WithMessageNamingTheText)
 {
-    EXPECT_EQ(ErrorText([this] { ParseDecimal(GetParam().text, '.'); }),
+    EXPECT_EQ(ErrorText([] { ParseDecimal(GetParam().text, '.'); }),
               AsWhat("'" + GetParam().text + "' is not a valid floating point value"));
 }
 
