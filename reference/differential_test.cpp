@@ -234,7 +234,10 @@ TEST(ExactReference, USToFrac)
 TEST(ExactReference, UKToUS)
 {
     Compare("UKToUS", 7, [](Rng& rng) -> std::string {
-        const auto [n, d] = FractionInput(rng);
+        // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+        const auto [num, den] = FractionInput(rng);
+        const auto n = num;
+        const auto d = den;
         const auto model = ModelUKToUS(n, d);
         const auto got = Attempt([&] { return UKToUS(n, d); });
         bool agree = false;
