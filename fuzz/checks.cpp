@@ -88,8 +88,10 @@ void CheckNumberText(std::string_view text, char separator, int digits)
 void CheckNumberTextOf(std::string_view text, long double value, char separator, int digits)
 {
     CheckNumberText(text, separator, digits);
-    if (!(std::fabs(value) < DBL_MAX))
-        return; // beyond the double range it cannot be read back into a double
+    // Beyond the double range, or rounded up past its top by the digits kept
+    // (1.797E308 shown as 1.8E308), the text cannot be read back into a double.
+    if (!(std::fabs(value) * (1 + 5 * std::pow(10.0L, -digits)) < DBL_MAX))
+        return;
     double back = 0;
     try {
         back = ParseDecimal(text, separator);
