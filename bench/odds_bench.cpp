@@ -7,7 +7,7 @@
 #include "odds/numtext.h"
 #include "odds/parse.h"
 #include "odds/rounding.h"
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
 #include <benchmark/benchmark.h>
 

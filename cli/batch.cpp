@@ -1,7 +1,7 @@
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "fields.h"
-#include "jsonout.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The machine interface: JSON Lines in, JSON Lines out.
 
-#include "command.h"
+#include "cli/command.h"
 
 #include <iosfwd>
 

@@ -1,6 +1,6 @@
-#include "declare.h"
+#include "cli/declare.h"
 
-#include "fields.h"
+#include "cli/fields.h"
 
 #include <CLI/CLI.hpp>
 

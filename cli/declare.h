@@ -2,7 +2,7 @@
 // The plain form's arguments, shared by the commands: how the texts typed on
 // the command line become the fields of one or more calculations.
 
-#include "command.h"
+#include "cli/command.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "fields.h"
+#include "cli/fields.h"
 
-#include "report.h"
+#include "cli/report.h"
 
 namespace kestrane::cli {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Reading a window's input fields as its handler reads them.
 
-#include "command.h"
+#include "cli/command.h"
 
-#include "fieldwrite.h"
+#include "calculators/common/fieldwrite_core.h"
 #include "odds/entry.h"
 
 #include <array>

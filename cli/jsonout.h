@@ -2,7 +2,7 @@
 // Writing the JSON object of one batch output line straight into the output
 // text, member by member, without building a document first.
 
-#include "fieldwrite.h"
+#include "calculators/common/fieldwrite_core.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
 // kestrane-calc: the calculators' window-free computations from the command line.
 
-#include "batch.h"
-#include "commands/commands.h"
-#include "report.h"
-#include "separator.h"
+#include "cli/batch.h"
+#include "cli/commands/commands.h"
+#include "cli/report.h"
+#include "cli/separator.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,4 @@
-#include "separator.h"
+#include "cli/separator.h"
 
 #include <clocale>
 #include <cstring>

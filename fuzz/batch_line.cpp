@@ -2,10 +2,10 @@
 // output line, which is a JSON object; the run reports failure exactly when
 // some line gave an error object.
 
-#include "checks.h"
+#include "fuzz/checks.h"
 
-#include "batch.h"
-#include "commands/commands.h"
+#include "cli/batch.h"
+#include "cli/commands/commands.h"
 
 #include <nlohmann/json.hpp>
 

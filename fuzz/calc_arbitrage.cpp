@@ -4,10 +4,10 @@
 // text; the colour comes only after every write; a price of 0 or below among
 // the active ones writes nothing; the colour follows the profit's sign.
 
-#include "checks.h"
-#include "fuzzinput.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
 
-#include "arbcalc/calcarbitrage.h"
+#include "calculators/arbcalc/arbitrage_core.h"
 #include "odds/entry.h"
 #include "odds/parse.h"
 

@@ -4,11 +4,11 @@
 // enough for every figure to fit 32 bits never fail, and their probabilities
 // lie in 0..100.
 
-#include "checks.h"
-#include "fuzzinput.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
 
 #include "odds/parse.h"
-#include "oddscalc/calcodds.h"
+#include "calculators/oddscalc/matchodds_core.h"
 
 #include <array>
 #include <cstdint>

@@ -4,12 +4,12 @@
 // probability per active column, each a well-formed number text; a price of
 // 0 or below among the active ones writes nothing.
 
-#include "checks.h"
-#include "fuzzinput.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
 
 #include "odds/entry.h"
 #include "odds/fperror.h"
-#include "perccalc/calcprobability.h"
+#include "calculators/perccalc/probability_core.h"
 
 #include <array>
 #include <cstdint>

@@ -3,16 +3,16 @@
 // equals the product worked out exactly here, step by step as the
 // calculator rounds it.
 
-#include "checks.h"
-#include "fuzzinput.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
 
-#include "exact.h"
-#include "model.h"
+#include "reference/exact.h"
+#include "reference/model.h"
 #include "odds/entry.h"
 #include "odds/numtext.h"
 #include "odds/parse.h"
 #include "odds/rounding.h"
-#include "parlcalc/calcwinpay.h"
+#include "calculators/parlcalc/winpay_core.h"
 
 #include <array>
 #include <cstdint>

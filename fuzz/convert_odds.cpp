@@ -2,11 +2,11 @@
 // typed text repeated where it is shown as typed, well-formed numbers
 // elsewhere, and the warning of the text's notation.
 
-#include "checks.h"
-#include "fuzzinput.h"
-#include "labels.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
+#include "fuzz/labels.h"
 
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
 #include <cstdint>
 

@@ -3,11 +3,11 @@
 // the text exactly, with the example of the notation the text seemed to use;
 // an accepted text gives the value of its notation, computed exactly here.
 
-#include "checks.h"
-#include "fuzzinput.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
 
-#include "exact.h"
-#include "model.h"
+#include "reference/exact.h"
+#include "reference/model.h"
 #include "odds/entry.h"
 #include "odds/parse.h"
 

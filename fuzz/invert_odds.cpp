@@ -2,12 +2,12 @@
 // computed (none repeats the text), and the fraction shown is the
 // converter's fraction upside down.
 
-#include "checks.h"
-#include "fuzzinput.h"
-#include "labels.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
+#include "fuzz/labels.h"
 
-#include "oddsconv/convertodds.h"
-#include "oddsinverter/invertodds.h"
+#include "calculators/oddsconv/convert_core.h"
+#include "calculators/oddsinverter/invert_core.h"
 
 #include <cstdint>
 

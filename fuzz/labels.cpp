@@ -1,6 +1,6 @@
-#include "labels.h"
+#include "fuzz/labels.h"
 
-#include "checks.h"
+#include "fuzz/checks.h"
 
 namespace kestrane::fuzz {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the Odds Converter's and the Odds Inverter's results have in common.
 
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
 #include <string_view>
 

@@ -2,9 +2,9 @@
 // exact model, keep their format and read back within their rounding;
 // RoundToCents equals the exact model; IntegerText is the plain decimal.
 
-#include "checks.h"
+#include "fuzz/checks.h"
 
-#include "model.h"
+#include "reference/model.h"
 #include "odds/fperror.h"
 #include "odds/numtext.h"
 #include "odds/rounding.h"

@@ -1,10 +1,10 @@
 // ParseDecimal on any text and separator: the nearest double of the text's
 // decimal value exactly when the exact model reads it, a failure otherwise.
 
-#include "checks.h"
-#include "fuzzinput.h"
+#include "fuzz/checks.h"
+#include "fuzz/fuzzinput.h"
 
-#include "model.h"
+#include "reference/model.h"
 #include "odds/fperror.h"
 #include "odds/parse.h"
 

@@ -1,7 +1,7 @@
 // ParseInteger on any text: it accepts exactly leading blanks, a sign and
 // digits of a 32-bit value, and throws nothing but ConvertError.
 
-#include "checks.h"
+#include "fuzz/checks.h"
 
 #include "odds/numtext.h"
 #include "odds/parse.h"

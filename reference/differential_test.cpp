@@ -3,8 +3,8 @@
 // KESTRANE_REFERENCE_SEED the seed; a mismatch prints the input in hex and
 // decimal so it can be replayed.
 
-#include "inputs.h"
-#include "model.h"
+#include "reference/inputs.h"
+#include "reference/model.h"
 
 #include "odds/fperror.h"
 #include "odds/fraction.h"

@@ -1,4 +1,4 @@
-#include "exact.h"
+#include "reference/exact.h"
 
 #include <cmath>
 #include <stdexcept>

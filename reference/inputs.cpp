@@ -1,6 +1,6 @@
-#include "inputs.h"
+#include "reference/inputs.h"
 
-#include "exact.h"
+#include "reference/exact.h"
 
 #include <algorithm>
 #include <cmath>

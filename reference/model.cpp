@@ -1,6 +1,6 @@
-#include "model.h"
+#include "reference/model.h"
 
-#include "exact.h"
+#include "reference/exact.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "about.h"
+#include "shell/about.h"
 
-#include "common/guard.h"
-#include "settings.h"
-#include "shellopen.h"
+#include "calculators/common/guard.h"
+#include "shell/settings.h"
+#include "shell/shellopen.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,12 +1,12 @@
-#include "betcalc.h"
+#include "shell/betcalc.h"
 
-#include "about.h"
-#include "common/calcsubwindow.h"
-#include "common/formparts.h"
-#include "common/guard.h"
-#include "iconrow.h"
-#include "settings.h"
-#include "shellopen.h"
+#include "shell/about.h"
+#include "calculators/common/calcsubwindow.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/guard.h"
+#include "shell/iconrow.h"
+#include "shell/settings.h"
+#include "shell/shellopen.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "iconrow.h"
+#include "shell/iconrow.h"
 
 #include <QEvent>
 #include <QMdiArea>

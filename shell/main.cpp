@@ -1,8 +1,8 @@
-#include "appicon.h"
-#include "betcalc.h"
-#include "common/separator.h"
-#include "settings.h"
-#include "startup.h"
+#include "shell/appicon.h"
+#include "shell/betcalc.h"
+#include "calculators/common/systemseparator.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QScreen>

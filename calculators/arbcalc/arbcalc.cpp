@@ -1,12 +1,12 @@
-#include "arbcalc/arbcalc.h"
+#include "calculators/arbcalc/arbcalc.h"
 
-#include "arbcalc/calcarbitrage.h"
-#include "arbcalc/multiplieredit.h"
-#include "common/colours.h"
-#include "common/fieldwrites.h"
-#include "common/formparts.h"
-#include "common/guard.h"
-#include "common/separator.h"
+#include "calculators/arbcalc/arbitrage_core.h"
+#include "calculators/arbcalc/multiplieredit.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/fieldwrites.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/guard.h"
+#include "calculators/common/systemseparator.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // that every outcome pays back the same, scaled by a whole-number multiplier,
 // with the total wager and the sure profit or loss.
 
-#include "common/outcomecolumns.h"
+#include "calculators/common/outcomecolumns.h"
 
 class QLabel;
 class QLineEdit;

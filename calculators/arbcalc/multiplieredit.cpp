@@ -1,8 +1,8 @@
-#include "arbcalc/multiplieredit.h"
+#include "calculators/arbcalc/multiplieredit.h"
 
-#include "arbcalc/multipliertext.h"
-#include "common/keystrokes.h"
-#include "common/separator.h"
+#include "calculators/arbcalc/multiplier_core.h"
+#include "calculators/common/keystrokes.h"
+#include "calculators/common/systemseparator.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/calcsubwindow.h"
+#include "calculators/common/calcsubwindow.h"
 
 #include <QCloseEvent>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "common/colours.h"
+#include "calculators/common/colours.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "common/fieldwrites.h"
+#include "calculators/common/fieldwrites.h"
 
 #include <QLineEdit>
 #include <QWidget>

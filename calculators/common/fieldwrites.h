@@ -1,7 +1,7 @@
 #pragma once
 // Writes a calculation's results into the form's fields, by field name, in order.
 
-#include "fieldwrite.h"
+#include "calculators/common/fieldwrite_core.h"
 
 #include <vector>
 

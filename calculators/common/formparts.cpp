@@ -1,6 +1,6 @@
-#include "common/formparts.h"
+#include "calculators/common/formparts.h"
 
-#include "common/colours.h"
+#include "calculators/common/colours.h"
 
 #include <QFont>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // does not catch ends it at the failing step and is shown in the application
 // error box; the program then waits for the next event.
 
-#include "common/messages.h"
+#include "calculators/common/messages.h"
 
 #include <exception>
 #include <functional>

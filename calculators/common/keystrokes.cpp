@@ -1,4 +1,4 @@
-#include "common/keystrokes.h"
+#include "calculators/common/keystrokes.h"
 
 #include <QKeyEvent>
 #include <QWidget>

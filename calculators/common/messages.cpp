@@ -1,4 +1,4 @@
-#include "common/messages.h"
+#include "calculators/common/messages.h"
 
 #include "odds/fperror.h"
 

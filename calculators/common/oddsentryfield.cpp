@@ -1,7 +1,7 @@
-#include "common/oddsentryfield.h"
+#include "calculators/common/oddsentryfield.h"
 
-#include "common/messages.h"
-#include "common/separator.h"
+#include "calculators/common/messages.h"
+#include "calculators/common/systemseparator.h"
 #include "odds/entry.h"
 
 #include <QLineEdit>

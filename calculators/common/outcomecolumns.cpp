@@ -1,10 +1,10 @@
-#include "common/outcomecolumns.h"
+#include "calculators/common/outcomecolumns.h"
 
-#include "common/colours.h"
-#include "common/formparts.h"
-#include "common/guard.h"
-#include "common/keystrokes.h"
-#include "common/oddsentryfield.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/guard.h"
+#include "calculators/common/keystrokes.h"
+#include "calculators/common/oddsentryfield.h"
 #include "odds/keyfilter.h"
 
 #include <QFrame>

@@ -1,14 +1,14 @@
-#include "oddscalc/oddscalc.h"
+#include "calculators/oddscalc/oddscalc.h"
 
-#include "common/colours.h"
-#include "common/formparts.h"
-#include "common/guard.h"
-#include "common/keystrokes.h"
-#include "common/messages.h"
-#include "common/separator.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/guard.h"
+#include "calculators/common/keystrokes.h"
+#include "calculators/common/messages.h"
+#include "calculators/common/systemseparator.h"
 #include "odds/keyfilter.h"
-#include "oddscalc/calcodds.h"
-#include "oddscalc/stringgrid.h"
+#include "calculators/oddscalc/matchodds_core.h"
+#include "calculators/oddscalc/stringgrid.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "oddscalc/stringgrid.h"
+#include "calculators/oddscalc/stringgrid.h"
 
-#include "common/colours.h"
+#include "calculators/common/colours.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "oddsconv/oddsconv.h"
+#include "calculators/oddsconv/oddsconv.h"
 
-#include "common/guard.h"
+#include "calculators/common/guard.h"
 
 #include <QPushButton>
 

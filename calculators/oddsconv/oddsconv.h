@@ -1,7 +1,7 @@
 #pragma once
 // The Odds Converter: one price shown as EU, UK and US odds.
 
-#include "oddsconv/oddslabelsform.h"
+#include "calculators/common/oddslabelsform.h"
 
 namespace kestrane {
 

@@ -1,7 +1,7 @@
-#include "oddsinverter/oddsinverter.h"
+#include "calculators/oddsinverter/oddsinverter.h"
 
-#include "common/guard.h"
-#include "oddsinverter/invertodds.h"
+#include "calculators/common/guard.h"
+#include "calculators/oddsinverter/invert_core.h"
 
 #include <QPushButton>
 

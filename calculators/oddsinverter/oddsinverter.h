@@ -1,7 +1,7 @@
 #pragma once
 // The Odds Inverter: the price of the other side of a two-way bet.
 
-#include "oddsconv/oddslabelsform.h"
+#include "calculators/common/oddslabelsform.h"
 
 namespace kestrane {
 

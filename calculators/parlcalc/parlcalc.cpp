@@ -1,11 +1,11 @@
-#include "parlcalc/parlcalc.h"
+#include "calculators/parlcalc/parlcalc.h"
 
-#include "common/colours.h"
-#include "common/formparts.h"
-#include "common/guard.h"
-#include "common/keystrokes.h"
-#include "common/oddsentryfield.h"
-#include "common/separator.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/guard.h"
+#include "calculators/common/keystrokes.h"
+#include "calculators/common/oddsentryfield.h"
+#include "calculators/common/systemseparator.h"
 #include "odds/keyfilter.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // The Parlay Calculator: the win pay of one wager on up to fourteen legs that
 // must all win.
 
-#include "parlcalc/calcwinpay.h"
+#include "calculators/parlcalc/winpay_core.h"
 
 #include <QWidget>
 

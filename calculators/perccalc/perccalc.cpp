@@ -1,11 +1,11 @@
-#include "perccalc/perccalc.h"
+#include "calculators/perccalc/perccalc.h"
 
-#include "common/colours.h"
-#include "common/fieldwrites.h"
-#include "common/formparts.h"
-#include "common/guard.h"
-#include "common/separator.h"
-#include "perccalc/calcprobability.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/fieldwrites.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/guard.h"
+#include "calculators/common/systemseparator.h"
+#include "calculators/perccalc/probability_core.h"
 
 #include <QLabel>
 #include <QLineEdit>

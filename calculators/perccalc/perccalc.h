@@ -2,7 +2,7 @@
 // The Probability Calculator: the bookmaker's margin of two to four prices
 // and each outcome's implied probability with the margin taken out.
 
-#include "common/outcomecolumns.h"
+#include "calculators/common/outcomecolumns.h"
 
 class QLabel;
 class QLineEdit;

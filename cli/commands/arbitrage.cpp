@@ -1,13 +1,13 @@
 // arbitrage: stakes on 2 to 4 outcomes that pay back the same, their total,
 // the win pays and the sure profit, as the Arbitrage Calculator shows them.
 
-#include "commands/commands.h"
-#include "declare.h"
-#include "fields.h"
-#include "jsonout.h"
-#include "report.h"
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
 
-#include "arbcalc/calcarbitrage.h"
+#include "calculators/arbcalc/arbitrage_core.h"
 
 #include <CLI/CLI.hpp>
 

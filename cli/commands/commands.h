@@ -1,7 +1,7 @@
 #pragma once
 // The commands of kestrane-calc, one per window-free computation.
 
-#include "command.h"
+#include "cli/command.h"
 
 #include <vector>
 

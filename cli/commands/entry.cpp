@@ -1,10 +1,10 @@
 // entry: an odds field read as EU odds, as the Arbitrage, Probability and
 // Parlay windows read theirs.
 
-#include "commands/commands.h"
-#include "declare.h"
-#include "jsonout.h"
-#include "report.h"
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
 
 #include "odds/entry.h"
 

@@ -1,12 +1,12 @@
 // convert and invert: one odds text in, the three labels of the window out.
 
-#include "commands/commands.h"
-#include "declare.h"
-#include "jsonout.h"
-#include "report.h"
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
 
-#include "oddsconv/convertodds.h"
-#include "oddsinverter/invertodds.h"
+#include "calculators/oddsconv/convert_core.h"
+#include "calculators/oddsinverter/invert_core.h"
 
 namespace kestrane::cli {
 namespace {

@@ -1,12 +1,12 @@
 // odds: prices and probabilities of the six result markets from two teams'
 // records, as the Odds Calculator's grid shows them.
 
-#include "commands/commands.h"
-#include "declare.h"
-#include "jsonout.h"
-#include "report.h"
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
 
-#include "oddscalc/calcodds.h"
+#include "calculators/oddscalc/matchodds_core.h"
 
 #include <algorithm>
 

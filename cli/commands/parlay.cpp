@@ -1,13 +1,13 @@
 // parlay: the win pay of one wager on up to fourteen legs, as the Parlay
 // Calculator shows it.
 
-#include "commands/commands.h"
-#include "declare.h"
-#include "fields.h"
-#include "jsonout.h"
-#include "report.h"
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
 
-#include "parlcalc/calcwinpay.h"
+#include "calculators/parlcalc/winpay_core.h"
 
 #include <CLI/CLI.hpp>
 

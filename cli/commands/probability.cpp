@@ -1,14 +1,14 @@
 // probability: the bookmaker's margin and each outcome's probability with the
 // margin taken out, as the Probability Calculator shows them.
 
-#include "commands/commands.h"
-#include "declare.h"
-#include "fields.h"
-#include "jsonout.h"
-#include "report.h"
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
 
 #include "odds/fperror.h"
-#include "perccalc/calcprobability.h"
+#include "calculators/perccalc/probability_core.h"
 
 #include <CLI/CLI.hpp>
 

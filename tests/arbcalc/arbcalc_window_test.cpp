@@ -1,9 +1,9 @@
-#include "arbcalc/arbcalc.h"
-#include "arbcalc/multiplieredit.h"
+#include "calculators/arbcalc/arbcalc.h"
+#include "calculators/arbcalc/multiplieredit.h"
 
-#include "common/colours.h"
-#include "common/separator.h"
-#include "recordingseam.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/systemseparator.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QLabel>

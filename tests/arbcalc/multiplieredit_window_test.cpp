@@ -1,7 +1,7 @@
-#include "arbcalc/multiplieredit.h"
+#include "calculators/arbcalc/multiplieredit.h"
 
-#include "common/separator.h"
-#include "recordingseam.h"
+#include "calculators/common/systemseparator.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QClipboard>

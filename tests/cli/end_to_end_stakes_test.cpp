@@ -1,7 +1,7 @@
 // Runs of the calculators that read odds fields: arbitrage, probability, parlay.
 
-#include "case_name.h"
-#include "end_to_end.h"
+#include "tests/odds/case_name.h"
+#include "tests/cli/end_to_end.h"
 
 #include <gtest/gtest.h>
 

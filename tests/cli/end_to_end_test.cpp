@@ -1,9 +1,9 @@
 // kestrane-calc run as a user or script runs it: what it prints on each
 // stream and the exit status, for each command in both forms.
 
-#include "case_name.h"
-#include "end_to_end.h"
-#include "run_calc.h"
+#include "tests/odds/case_name.h"
+#include "tests/cli/end_to_end.h"
+#include "tests/cli/run_calc.h"
 
 #include <gtest/gtest.h>
 

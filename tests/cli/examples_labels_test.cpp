@@ -1,11 +1,11 @@
 // The converter's, the inverter's and the odds entry's worked examples.
 
-#include "case_name.h"
-#include "worked_examples.h"
+#include "tests/odds/case_name.h"
+#include "tests/cli/worked_examples.h"
 
 #include "odds/entry.h"
-#include "oddsconv/convertodds.h"
-#include "oddsinverter/invertodds.h"
+#include "calculators/oddsconv/convert_core.h"
+#include "calculators/oddsinverter/invert_core.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The Odds Calculator's worked examples: the grid's 24 result cells.
 
-#include "case_name.h"
-#include "worked_examples.h"
+#include "tests/odds/case_name.h"
+#include "tests/cli/worked_examples.h"
 
-#include "oddscalc/calcodds.h"
+#include "calculators/oddscalc/matchodds_core.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The worked examples of the calculators that read odds fields with
 // EditToDec: Arbitrage, Probability and Parlay.
 
-#include "case_name.h"
-#include "worked_examples.h"
+#include "tests/odds/case_name.h"
+#include "tests/cli/worked_examples.h"
 
-#include "arbcalc/calcarbitrage.h"
+#include "calculators/arbcalc/arbitrage_core.h"
 #include "odds/fperror.h"
-#include "parlcalc/calcwinpay.h"
-#include "perccalc/calcprobability.h"
+#include "calculators/parlcalc/winpay_core.h"
+#include "calculators/perccalc/probability_core.h"
 
 #include <gtest/gtest.h>
 

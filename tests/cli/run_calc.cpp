@@ -1,4 +1,4 @@
-#include "run_calc.h"
+#include "tests/cli/run_calc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "worked_examples.h"
+#include "tests/cli/worked_examples.h"
 
-#include "case_name.h"
-#include "run_calc.h"
+#include "tests/odds/case_name.h"
+#include "tests/cli/run_calc.h"
 
 #include "odds/entry.h"
 

@@ -1,7 +1,7 @@
 // The input -> output examples written beside each function in the odds
 // headers, checked exactly as written there.
 
-#include "case_name.h"
+#include "tests/odds/case_name.h"
 
 #include "odds/entry.h"
 #include "odds/fperror.h"

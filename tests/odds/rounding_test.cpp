@@ -1,4 +1,4 @@
-#include "case_name.h"
+#include "tests/odds/case_name.h"
 
 #include "odds/fperror.h"
 #include "odds/numtext.h"

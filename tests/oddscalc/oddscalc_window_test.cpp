@@ -1,8 +1,8 @@
-#include "common/colours.h"
-#include "common/separator.h"
-#include "oddscalc/oddscalc.h"
-#include "oddscalc/stringgrid.h"
-#include "recordingseam.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/systemseparator.h"
+#include "calculators/oddscalc/oddscalc.h"
+#include "calculators/oddscalc/stringgrid.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QHeaderView>

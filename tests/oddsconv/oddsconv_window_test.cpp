@@ -1,8 +1,8 @@
 // The Odds Converter window: keystrokes, the order of label writes, warnings.
 
-#include "common/separator.h"
-#include "oddsconv/oddsconv.h"
-#include "recordingseam.h"
+#include "calculators/common/systemseparator.h"
+#include "calculators/oddsconv/oddsconv.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QClipboard>

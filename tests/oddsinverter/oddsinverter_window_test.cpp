@@ -1,6 +1,6 @@
-#include "common/separator.h"
-#include "oddsinverter/oddsinverter.h"
-#include "recordingseam.h"
+#include "calculators/common/systemseparator.h"
+#include "calculators/oddsinverter/oddsinverter.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QLabel>

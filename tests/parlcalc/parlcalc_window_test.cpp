@@ -1,8 +1,8 @@
-#include "parlcalc/parlcalc.h"
+#include "calculators/parlcalc/parlcalc.h"
 
-#include "common/colours.h"
-#include "common/separator.h"
-#include "recordingseam.h"
+#include "calculators/common/colours.h"
+#include "calculators/common/systemseparator.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "about.h"
-#include "betcalc.h"
-#include "recordingseam.h"
-#include "settings.h"
-#include "shellopen.h"
+#include "shell/about.h"
+#include "shell/betcalc.h"
+#include "tests/support/recordingseam.h"
+#include "shell/settings.h"
+#include "shell/shellopen.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The main window: start-up order, the Window and Help menus, Exit, and the
 // guard that reports an uncaught error.
 
-#include "betcalc.h"
-#include "common/calcsubwindow.h"
-#include "common/guard.h"
-#include "common/separator.h"
+#include "shell/betcalc.h"
+#include "calculators/common/calcsubwindow.h"
+#include "calculators/common/guard.h"
+#include "calculators/common/systemseparator.h"
 #include "odds/fperror.h"
-#include "recordingseam.h"
-#include "settings.h"
-#include "shellopen.h"
-#include "startup.h"
+#include "tests/support/recordingseam.h"
+#include "shell/settings.h"
+#include "shell/shellopen.h"
+#include "shell/startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "fieldsnapshot.h"
+#include "tests/storm/fieldsnapshot.h"
 
-#include "arbcalc/multiplieredit.h"
-#include "common/colours.h"
-#include "oddscalc/stringgrid.h"
+#include "calculators/arbcalc/multiplieredit.h"
+#include "calculators/common/colours.h"
+#include "calculators/oddscalc/stringgrid.h"
 
 #include <QAbstractSpinBox>
 #include <QLabel>

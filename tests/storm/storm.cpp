@@ -1,12 +1,12 @@
-#include "storm.h"
+#include "tests/storm/storm.h"
 
-#include "arbcalc/arbcalc.h"
-#include "arbcalc/multiplieredit.h"
-#include "arbcalc/multipliertext.h"
-#include "betcalc.h"
-#include "common/calcsubwindow.h"
-#include "stormsteps.h"
-#include "windowchecks.h"
+#include "calculators/arbcalc/arbcalc.h"
+#include "calculators/arbcalc/multiplieredit.h"
+#include "calculators/arbcalc/multiplier_core.h"
+#include "shell/betcalc.h"
+#include "calculators/common/calcsubwindow.h"
+#include "tests/storm/stormsteps.h"
+#include "tests/storm/windowchecks.h"
 
 #include <QAction>
 #include <QApplication>

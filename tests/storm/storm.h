@@ -5,10 +5,10 @@
 // acted on changed, and in it only the fields that action may change, that no
 // error box appeared where none may, and that every window still holds up.
 
-#include "fieldsnapshot.h"
-#include "recordingseam.h"
-#include "storminput.h"
-#include "stormwindows.h"
+#include "tests/storm/fieldsnapshot.h"
+#include "tests/support/recordingseam.h"
+#include "tests/storm/storminput.h"
+#include "tests/storm/stormwindows.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,11 +4,11 @@
 // and in it only the fields that action may change, and every window still
 // shows sane figures. The process finishing is the proof that nothing crashed.
 
-#include "betcalc.h"
-#include "common/separator.h"
-#include "recordingseam.h"
-#include "startup.h"
-#include "storm.h"
+#include "shell/betcalc.h"
+#include "calculators/common/systemseparator.h"
+#include "tests/support/recordingseam.h"
+#include "shell/startup.h"
+#include "tests/storm/storm.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -4,25 +4,25 @@
 // the result fields, and nothing else changed but the odds fields that a
 // warning emptied.
 
-#include "storm.h"
+#include "tests/storm/storm.h"
 
-#include "arbcalc/arbcalc.h"
-#include "arbcalc/calcarbitrage.h"
-#include "arbcalc/multiplieredit.h"
-#include "common/colours.h"
+#include "calculators/arbcalc/arbcalc.h"
+#include "calculators/arbcalc/arbitrage_core.h"
+#include "calculators/arbcalc/multiplieredit.h"
+#include "calculators/common/colours.h"
 #include "odds/entry.h"
 #include "odds/fperror.h"
-#include "oddscalc/calcodds.h"
-#include "oddscalc/oddscalc.h"
-#include "oddsconv/convertodds.h"
-#include "oddsconv/oddsconv.h"
-#include "oddsinverter/invertodds.h"
-#include "oddsinverter/oddsinverter.h"
-#include "parlcalc/calcwinpay.h"
-#include "parlcalc/parlcalc.h"
-#include "perccalc/calcprobability.h"
-#include "perccalc/perccalc.h"
-#include "stormsteps.h"
+#include "calculators/oddscalc/matchodds_core.h"
+#include "calculators/oddscalc/oddscalc.h"
+#include "calculators/oddsconv/convert_core.h"
+#include "calculators/oddsconv/oddsconv.h"
+#include "calculators/oddsinverter/invert_core.h"
+#include "calculators/oddsinverter/oddsinverter.h"
+#include "calculators/parlcalc/winpay_core.h"
+#include "calculators/parlcalc/parlcalc.h"
+#include "calculators/perccalc/probability_core.h"
+#include "calculators/perccalc/perccalc.h"
+#include "tests/storm/stormsteps.h"
 
 #include <QLineEdit>
 

@@ -2,17 +2,17 @@
 // fields (read-only and disabled ones too), chooses outcomes, enters prices,
 // works the multiplier, and presses its buttons.
 
-#include "storm.h"
+#include "tests/storm/storm.h"
 
-#include "arbcalc/arbcalc.h"
-#include "arbcalc/multiplieredit.h"
-#include "arbcalc/multipliertext.h"
-#include "oddscalc/oddscalc.h"
-#include "oddscalc/stringgrid.h"
-#include "oddsconv/oddslabelsform.h"
-#include "parlcalc/parlcalc.h"
-#include "perccalc/perccalc.h"
-#include "stormsteps.h"
+#include "calculators/arbcalc/arbcalc.h"
+#include "calculators/arbcalc/multiplieredit.h"
+#include "calculators/arbcalc/multiplier_core.h"
+#include "calculators/oddscalc/oddscalc.h"
+#include "calculators/oddscalc/stringgrid.h"
+#include "calculators/common/oddslabelsform.h"
+#include "calculators/parlcalc/parlcalc.h"
+#include "calculators/perccalc/perccalc.h"
+#include "tests/storm/stormsteps.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "storminput.h"
+#include "tests/storm/storminput.h"
 
 #include <QKeySequence>
 

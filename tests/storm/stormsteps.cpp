@@ -1,6 +1,6 @@
-#include "stormsteps.h"
+#include "tests/storm/stormsteps.h"
 
-#include "common/outcomecolumns.h"
+#include "calculators/common/outcomecolumns.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // Small pieces the storm's actions and their checks share: how a user's key
 // presses and clicks reach a field, and how texts appear in a report.
 
-#include "fieldsnapshot.h"
-#include "storminput.h"
+#include "tests/storm/fieldsnapshot.h"
+#include "tests/storm/storminput.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "stormwindows.h"
+#include "tests/storm/stormwindows.h"
 
-#include "arbcalc/arbcalc.h"
-#include "betcalc.h"
-#include "common/calcsubwindow.h"
-#include "oddscalc/oddscalc.h"
-#include "oddsconv/oddsconv.h"
-#include "oddsinverter/oddsinverter.h"
-#include "parlcalc/parlcalc.h"
-#include "perccalc/perccalc.h"
+#include "calculators/arbcalc/arbcalc.h"
+#include "shell/betcalc.h"
+#include "calculators/common/calcsubwindow.h"
+#include "calculators/oddscalc/oddscalc.h"
+#include "calculators/oddsconv/oddsconv.h"
+#include "calculators/oddsinverter/oddsinverter.h"
+#include "calculators/parlcalc/parlcalc.h"
+#include "calculators/perccalc/perccalc.h"
 
 namespace kestrane::storm {
 namespace {

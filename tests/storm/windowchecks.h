@@ -5,8 +5,8 @@
 // within their fields' limits, icons of minimised windows side by side in
 // the frame.
 
-#include "fieldsnapshot.h"
-#include "stormwindows.h"
+#include "tests/storm/fieldsnapshot.h"
+#include "tests/storm/stormwindows.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "recordingseam.h"
+#include "tests/support/recordingseam.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // Stands in for the warning box and the application error box in window tests:
 // records each message, and can run a check while the "box" is open.
 
-#include "common/messages.h"
+#include "calculators/common/messages.h"
 
 #include <QStringList>
 #include <QWidgetList>

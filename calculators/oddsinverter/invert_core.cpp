@@ -1,6 +1,6 @@
-#include "oddsinverter/invertodds.h"
+#include "calculators/oddsinverter/invert_core.h"
 
-#include "oddsconv/oddslabels.h"
+#include "calculators/common/oddslabels_core.h"
 
 namespace kestrane {
 

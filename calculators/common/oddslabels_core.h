@@ -2,7 +2,7 @@
 // What the Odds Converter and the Odds Inverter share: reading one typed price
 // in any notation as a fraction, and writing the three labels from it.
 
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
 namespace kestrane {
 

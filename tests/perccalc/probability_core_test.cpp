@@ -1,6 +1,6 @@
 #include "odds/entry.h"
 #include "odds/fperror.h"
-#include "perccalc/calcprobability.h"
+#include "calculators/perccalc/probability_core.h"
 
 #include <gtest/gtest.h>
 

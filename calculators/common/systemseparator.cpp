@@ -1,4 +1,4 @@
-#include "common/separator.h"
+#include "calculators/common/systemseparator.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "oddsconv/oddslabels.h"
+#include "calculators/common/oddslabels_core.h"
 
 #include "odds/fperror.h"
 #include "odds/fraction.h"

@@ -1,7 +1,7 @@
 // The decimal separator comes from the user's regional settings. CTest runs
 // this once under each locale, naming the separator it must find.
 
-#include "common/separator.h"
+#include "calculators/common/systemseparator.h"
 
 #include <QtTest>
 
@@ -18,4 +18,4 @@ private slots:
 };
 
 QTEST_MAIN(SeparatorTest)
-#include "separator_test.moc"
+#include "systemseparator_test.moc"

@@ -1,6 +1,6 @@
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
-#include "oddsconv/oddslabels.h"
+#include "calculators/common/oddslabels_core.h"
 
 namespace kestrane {
 

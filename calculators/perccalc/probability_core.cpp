@@ -1,4 +1,4 @@
-#include "perccalc/calcprobability.h"
+#include "calculators/perccalc/probability_core.h"
 
 #include "odds/fperror.h"
 #include "odds/numtext.h"

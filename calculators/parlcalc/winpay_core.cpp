@@ -1,4 +1,4 @@
-#include "parlcalc/calcwinpay.h"
+#include "calculators/parlcalc/winpay_core.h"
 
 #include "odds/fperror.h"
 #include "odds/numtext.h"

@@ -1,6 +1,6 @@
 // The converter's worked examples: labels written, in order, and the warning.
 
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
 #include <gtest/gtest.h>
 

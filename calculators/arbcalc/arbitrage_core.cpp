@@ -1,6 +1,6 @@
-#include "arbcalc/calcarbitrage.h"
+#include "calculators/arbcalc/arbitrage_core.h"
 
-#include "arbcalc/multipliertext.h"
+#include "calculators/arbcalc/multiplier_core.h"
 #include "odds/fperror.h"
 #include "odds/numtext.h"
 #include "odds/rounding.h"

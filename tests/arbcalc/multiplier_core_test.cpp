@@ -1,4 +1,4 @@
-#include "arbcalc/multipliertext.h"
+#include "calculators/arbcalc/multiplier_core.h"
 
 #include <gtest/gtest.h>
 

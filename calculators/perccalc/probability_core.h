@@ -1,7 +1,7 @@
 #pragma once
 // The Probability Calculator's computation.
 
-#include "fieldwrite.h"
+#include "calculators/common/fieldwrite_core.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "oddscalc/calcodds.h"
+#include "calculators/oddscalc/matchodds_core.h"
 
 #include "odds/fperror.h"
 #include "odds/fraction.h"

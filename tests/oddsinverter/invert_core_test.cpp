@@ -1,4 +1,4 @@
-#include "oddsinverter/invertodds.h"
+#include "calculators/oddsinverter/invert_core.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arbcalc/calcarbitrage.h"
+#include "calculators/arbcalc/arbitrage_core.h"
 #include "odds/entry.h"
 
 #include <gtest/gtest.h>

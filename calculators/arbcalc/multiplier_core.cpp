@@ -1,4 +1,4 @@
-#include "arbcalc/multipliertext.h"
+#include "calculators/arbcalc/multiplier_core.h"
 
 #include "odds/numtext.h"
 #include "odds/parse.h"

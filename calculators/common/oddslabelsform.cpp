@@ -1,9 +1,9 @@
-#include "oddsconv/oddslabelsform.h"
+#include "calculators/common/oddslabelsform.h"
 
-#include "common/formparts.h"
-#include "common/keystrokes.h"
-#include "common/messages.h"
-#include "common/separator.h"
+#include "calculators/common/formparts.h"
+#include "calculators/common/keystrokes.h"
+#include "calculators/common/messages.h"
+#include "calculators/common/systemseparator.h"
 #include "odds/keyfilter.h"
 
 #include <QFrame>

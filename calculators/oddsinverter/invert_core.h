@@ -1,7 +1,7 @@
 #pragma once
 // The Odds Inverter's computation: the other side of a two-way price.
 
-#include "oddsconv/convertodds.h"
+#include "calculators/oddsconv/convert_core.h"
 
 namespace kestrane {
 
