@@ -1,7 +1,9 @@
 // Micro-benchmarks of the odds texts and conversions that `kestrane-calc batch`
 // spends its time in. The texts follow the mix of gen-odds-lines.awk: a
-// quarter each EU, UK, US and texts that fail.
-//   build-perf/bench/odds_bench --benchmark_min_time=1
+// quarter each EU, UK, US and texts that fail. Beside each number text
+// routine runs its C library baseline (BM_Baseline_*) on the same inputs, so a
+// ratio compares like with like on any machine.
+//   build/bench/odds_bench --benchmark_min_time=1
 
 #include "odds/entry.h"
 #include "odds/numtext.h"
@@ -11,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,17 +97,55 @@ void BM_ParseDecimal(benchmark::State& state)
 }
 BENCHMARK(BM_ParseDecimal);
 
+void BM_Baseline_strtod(benchmark::State& state)
+{
+    const auto texts = OddsTexts(kEU);
+    OverEach(state, texts, [](const std::string& text) { return std::strtod(text.c_str(), nullptr); });
+}
+BENCHMARK(BM_Baseline_strtod);
+
+void BM_ParseInteger(benchmark::State& state)
+{
+    const auto texts = OddsTexts(kUS);
+    OverEach(state, texts, [](const std::string& text) { return ParseInteger(text); });
+}
+BENCHMARK(BM_ParseInteger);
+
+void BM_Baseline_strtol(benchmark::State& state)
+{
+    const auto texts = OddsTexts(kUS);
+    OverEach(state, texts, [](const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); });
+}
+BENCHMARK(BM_Baseline_strtol);
+
 void BM_RoundToCents(benchmark::State& state)
 {
     OverEach(state, ShownValues(), [](double x) { return RoundToCents(x); });
 }
 BENCHMARK(BM_RoundToCents);
 
+// The rounding alone, without RoundToCents' checks for values that have no cents.
+void BM_Baseline_rintl(benchmark::State& state)
+{
+    OverEach(state, ShownValues(), [](double x) { return std::rintl(x / 0.01L); });
+}
+BENCHMARK(BM_Baseline_rintl);
+
 void BM_GeneralText(benchmark::State& state)
 {
     OverEach(state, ShownValues(), [](double x) { return GeneralText(x, '.'); });
 }
 BENCHMARK(BM_GeneralText);
+
+void BM_Baseline_snprintf_15g(benchmark::State& state)
+{
+    OverEach(state, ShownValues(), [](double x) {
+        char buffer[32];
+        const int n = std::snprintf(buffer, sizeof buffer, "%.15g", x);
+        return std::string(buffer, static_cast<std::size_t>(n));
+    });
+}
+BENCHMARK(BM_Baseline_snprintf_15g);
 
 void BM_GeneralTextOfRoundToCents(benchmark::State& state)
 {

@@ -10,8 +10,8 @@ seconds="${1:-3600}"
 shift || true
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzzers >/dev/null
+  -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF --log-level=WARNING
+cmake --build "$build" -j"$(nproc)" --target fuzzers >/dev/null
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

@@ -1,6 +1,6 @@
 // Runs of the calculators that read odds fields: arbitrage, probability, parlay.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/end_to_end.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // kestrane-calc run as a user or script runs it: what it prints on each
 // stream and the exit status, for each command in both forms.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/end_to_end.h"
 #include "tests/cli/run_calc.h"
 

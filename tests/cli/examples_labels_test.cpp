@@ -1,6 +1,6 @@
 // The converter's, the inverter's and the odds entry's worked examples.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/worked_examples.h"
 
 #include "odds/entry.h"

@@ -1,6 +1,6 @@
 // The Odds Calculator's worked examples: the grid's 24 result cells.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/worked_examples.h"
 
 #include "calculators/oddscalc/matchodds_core.h"

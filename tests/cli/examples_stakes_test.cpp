@@ -1,7 +1,7 @@
 // The worked examples of the calculators that read odds fields with
 // EditToDec: Arbitrage, Probability and Parlay.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/worked_examples.h"
 
 #include "calculators/arbcalc/arbitrage_core.h"

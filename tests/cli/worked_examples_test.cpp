@@ -1,6 +1,6 @@
 #include "tests/cli/worked_examples.h"
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/run_calc.h"
 
 #include "odds/entry.h"

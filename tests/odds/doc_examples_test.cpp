@@ -1,7 +1,8 @@
 // The input -> output examples written beside each function in the odds
-// headers, checked exactly as written there.
+// headers, checked exactly as written there. Those of odds/numtext.h are rows
+// of numtext_test.cpp.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 
 #include "odds/entry.h"
 #include "odds/fperror.h"
@@ -47,26 +48,6 @@ TEST(DocExamples, Rounding)
     EXPECT_EQ(GeneralText(RoundToCents(54.655), '.'), "54.66");
     EXPECT_EQ(RoundToCents(-1.236), -1.24);
     EXPECT_EQ(RoundToCents(-0.004), 0);
-}
-
-TEST(DocExamples, Numtext)
-{
-    EXPECT_EQ(GeneralText(1.5, '.'), "1.5");
-    EXPECT_EQ(GeneralText(1.5, ','), "1,5");
-    EXPECT_EQ(GeneralText(0.1 + 0.2, '.'), "0.3");
-    EXPECT_EQ(GeneralText(2.0 / 3, '.'), "0.666666666666667");
-    EXPECT_EQ(GeneralText(-2.5, '.'), "-2.5");
-    EXPECT_EQ(GeneralText(0.00001234, '.'), "1.234E-5");
-    EXPECT_EQ(GeneralText(1e15, '.'), "1E15");
-    EXPECT_EQ(GeneralText(-0.0, '.'), "0");
-    EXPECT_EQ(ThreeDigitText(1.6667, '.'), "1.67");
-    EXPECT_EQ(ThreeDigitText(1.125, '.'), "1.13");
-    EXPECT_EQ(ThreeDigitText(999.5, '.'), "1E3");
-    EXPECT_EQ(ThreeDigitText(1234.5, '.'), "1.23E3");
-    EXPECT_EQ(ThreeDigitText(0.00012345, '.'), "0.000123");
-    EXPECT_EQ(ThreeDigitText(1.005, '.'), "1");
-    EXPECT_EQ(IntegerText(-150), "-150");
-    EXPECT_EQ(IntegerText(0), "0");
 }
 
 TEST(DocExamples, Parse)

@@ -1,4 +1,4 @@
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 
 #include "odds/entry.h"
 

@@ -1,6 +1,7 @@
 #include "shell/about.h"
 #include "shell/betcalc.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 #include "shell/settings.h"
 #include "shell/shellopen.h"
 
@@ -13,22 +14,21 @@
 
 using kestrane::TFormAbout;
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale::c());
+        WindowTest::init();
         opened_.clear();
         kestrane::SetUrlOpener([this](const QUrl& url) { opened_ << url; });
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
     }
 
     void cleanup()
     {
         kestrane::SetUrlOpener({});
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_));
+        WindowTest::cleanup();
     }
 
     void showsTitleCopyrightAndBothAddresses()
@@ -150,7 +150,6 @@ private slots:
 
 private:
     QList<QUrl> opened_;
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(AboutWindowTest)

@@ -7,6 +7,7 @@
 #include "calculators/common/systemseparator.h"
 #include "odds/fperror.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 #include "shell/settings.h"
 #include "shell/shellopen.h"
 #include "shell/startup.h"
@@ -39,15 +40,13 @@ const Calculator kCreationOrder[] = {Calculator::Parl, Calculator::Arb, Calculat
 
 } // namespace
 
-class BetCalcWindowTest : public QObject {
+class BetCalcWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale::c());
-        kestrane::SetDecimalSeparator('.');
-        topLevels_ = QApplication::topLevelWidgets();
+        WindowTest::init();
         opened_.clear();
         previousOpener_ = kestrane::SetUrlOpener([this](const QUrl& url) { opened_ << url; });
         frame_ = kestrane::CreateWindows();
@@ -59,7 +58,7 @@ private slots:
     {
         frame_.reset();
         kestrane::SetUrlOpener(previousOpener_);
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevels_));
+        WindowTest::cleanup();
     }
 
     void titleAndBanner()
@@ -313,7 +312,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevels_;
     std::unique_ptr<TFormBetCalc> frame_;
     QList<QUrl> opened_;
     kestrane::UrlOpener previousOpener_;

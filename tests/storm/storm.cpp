@@ -91,26 +91,10 @@ QString Storm::Step()
 
     const Snapshot after = TakeSnapshot(forms);
     const Outcome outcome{before, after, seam_.warnings.mid(warningsBefore), seam_.errors.mid(errorsBefore)};
-    ++figures_.actions;
-    figures_.warnings += static_cast<int>(outcome.warnings.size());
-    figures_.errors += static_cast<int>(outcome.errors.size());
+    ++actions_;
     bool windowStateChanged = false;
-    for (int i = 0; i < kWindows; ++i) {
-        const bool now = windows_.children[i]->isMinimized();
-        figures_.minimised += !minimised[i] && now;
-        figures_.restored += minimised[i] && !now;
-        windowStateChanged = windowStateChanged || now != minimised[i];
-    }
-    if (rules.form && !rules.results.isEmpty()) {
-        ++figures_.calculations;
-        for (const QString& field : rules.results) {
-            const QString key = TextKey(rules.form, field);
-            if (before.at(key) != after.at(key)) {
-                ++figures_.calculationsWithResults;
-                break;
-            }
-        }
-    }
+    for (int i = 0; i < kWindows; ++i)
+        windowStateChanged = windowStateChanged || windows_.children[i]->isMinimized() != minimised[i];
     recent_.push_back(rules.description);
     if (recent_.size() > kRecentActions)
         recent_.pop_front();
@@ -152,7 +136,7 @@ QString Storm::Report(const QString& problem) const
 {
     if (problem.isEmpty())
         return {};
-    QString text = QStringLiteral("seed %1, action %2: %3\nlast actions:").arg(seed_).arg(figures_.actions).arg(problem);
+    QString text = QStringLiteral("seed %1, action %2: %3\nlast actions:").arg(seed_).arg(actions_).arg(problem);
     for (const QString& action : recent_)
         text += QStringLiteral("\n  ") + action;
     return text;

@@ -26,16 +26,6 @@ class OutcomeColumnsForm;
 
 namespace kestrane::storm {
 
-struct StormFigures {
-    int actions = 0;
-    int warnings = 0;
-    int errors = 0;
-    int calculations = 0;
-    int calculationsWithResults = 0; // that changed a result field
-    int minimised = 0;
-    int restored = 0;
-};
-
 class Storm {
 public:
     // The frame must be shown and active; the storm records messages through
@@ -45,8 +35,6 @@ public:
     // Runs one random action and checks every window afterwards. Gives what
     // went wrong, with the actions that led there, or an empty text.
     QString Step();
-
-    const StormFigures& Figures() const { return figures_; }
 
     // The problem with the seed, the number of actions run and the last
     // actions before it; an empty text for no problem.
@@ -107,7 +95,7 @@ private:
     char separator_;
     std::uint32_t seed_;
     testing::RecordingSeam seam_;
-    StormFigures figures_;
+    int actions_ = 0; // run so far, for the report
     std::deque<QString> recent_;
     QWidget* pressed_ = nullptr; // the form whose button the current action pressed
     QString warningProblem_;     // the first thing wrong while a warning was open

@@ -6,7 +6,9 @@
 
 #include "shell/betcalc.h"
 #include "calculators/common/systemseparator.h"
+#include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 #include "shell/startup.h"
 #include "tests/storm/storm.h"
 
@@ -59,7 +61,7 @@ int StormSeeds()
 
 } // namespace
 
-class StormWindowTest : public QObject {
+class StormWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -73,19 +75,11 @@ private slots:
         qInstallMessageHandler(previousHandler);
     }
 
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        kestrane::SetDecimalSeparator('.');
-        topLevels_ = QApplication::topLevelWidgets();
-    }
-
     void cleanup()
     {
         storming = false;
         frame_.reset();
-        kestrane::SetDecimalSeparator('.');
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevels_));
+        WindowTest::cleanup();
     }
 
     void storm_data()
@@ -105,9 +99,7 @@ private slots:
         QFETCH(char, separator);
         kestrane::SetDecimalSeparator(separator);
         frame_ = kestrane::CreateWindows();
-        frame_->show();
-        QApplication::setActiveWindow(frame_.get());
-        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QVERIFY(kestrane::testing::ShowActive(*frame_));
 
         kestrane::storm::Storm storm(*frame_, seed, separator);
         const int actions = StormActions();
@@ -119,15 +111,9 @@ private slots:
                 problem = storm.Report(QStringLiteral("Qt warned: ") + qtWarnings.join(QStringLiteral("; ")));
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-        const kestrane::storm::StormFigures& figures = storm.Figures();
-        qInfo("seed %u: %d actions, %d warnings, %d errors; %d calculations, %d of them changed results; "
-              "%d windows minimised, %d restored",
-              seed, figures.actions, figures.warnings, figures.errors, figures.calculations,
-              figures.calculationsWithResults, figures.minimised, figures.restored);
     }
 
 private:
-    QWidgetList topLevels_;
     std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 

@@ -1,8 +1,5 @@
 #include "tests/support/recordingseam.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace kestrane::testing {
 
 RecordingSeam::RecordingSeam() : previous_(SetMessageSeam(this)) {}
@@ -22,17 +19,6 @@ void RecordingSeam::warning(const QString& message)
 void RecordingSeam::error(const QString& text)
 {
     errors << text;
-}
-
-bool NoTopLevelLeaked(const QWidgetList& before)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!before.contains(widget)) {
-            qWarning("leaked top-level widget: %s", qPrintable(widget->objectName()));
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace kestrane::testing

@@ -5,7 +5,6 @@
 #include "calculators/common/messages.h"
 
 #include <QStringList>
-#include <QWidgetList>
 
 #include <functional>
 
@@ -27,9 +26,5 @@ public:
 private:
     MessageSeam* previous_;
 };
-
-// Fails the current QTest function when a top-level widget other than those
-// alive at `before` is still around.
-bool NoTopLevelLeaked(const QWidgetList& before);
 
 } // namespace kestrane::testing

@@ -3,6 +3,7 @@
 #include "calculators/oddscalc/oddscalc.h"
 #include "calculators/oddscalc/stringgrid.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -50,19 +51,10 @@ QRect CellRect(const TStringGrid& grid, int col, int row)
 
 } // namespace
 
-class OddsCalcWindowTest : public QObject {
+class OddsCalcWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QLocale::setDefault(QLocale::c());
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup() { QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_)); }
-
     void startsWithZeroCountsHeadersAndAnEmptyGrid()
     {
         TFormOddsCalc form;
@@ -228,7 +220,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(OddsCalcWindowTest)

@@ -3,7 +3,9 @@
 
 #include "calculators/common/colours.h"
 #include "calculators/common/systemseparator.h"
+#include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,34 +16,17 @@
 #include <QtTest>
 
 using kestrane::TFormArbCalc;
+using kestrane::testing::Field;
 using kestrane::testing::RecordingSeam;
+using kestrane::testing::SetTexts;
+using kestrane::testing::ShowActive;
+using kestrane::testing::Texts;
 
 namespace {
 
 const QStringList kOddsFields{"EditO1", "EditO2", "EditO3", "EditO4"};
 const QStringList kResultFields{"EditS1", "EditS2", "EditS3", "EditS4", "EditST",
                                 "EditW1", "EditW2", "EditW3", "EditW4", "EditWT"};
-
-QLineEdit* Field(const TFormArbCalc& form, const QString& name)
-{
-    auto* field = form.findChild<QLineEdit*>(name);
-    Q_ASSERT(field);
-    return field;
-}
-
-QStringList Texts(const TFormArbCalc& form, const QStringList& names)
-{
-    QStringList texts;
-    for (const QString& name : names)
-        texts << Field(form, name)->text();
-    return texts;
-}
-
-void SetTexts(const TFormArbCalc& form, const QStringList& names, const QStringList& texts)
-{
-    for (int i = 0; i < names.size(); ++i)
-        Field(form, names[i])->setText(texts.value(i));
-}
 
 QRadioButton* ChoiceButton(const TFormArbCalc& form, int outcomes)
 {
@@ -71,33 +56,12 @@ QList<QColor> InactiveColumn()
     return {kestrane::ButtonFace(), kestrane::ButtonFace(), kestrane::ButtonFace()};
 }
 
-// Shows the form and gives it the input focus, so that focus moves as a user's would.
-bool ShowActive(TFormArbCalc& form)
-{
-    form.show();
-    QApplication::setActiveWindow(&form);
-    return QTest::qWaitForWindowActive(&form);
-}
-
 } // namespace
 
-class ArbCalcWindowTest : public QObject {
+class ArbCalcWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QLocale::setDefault(QLocale::c());
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_));
-    }
-
     void startsInTheStateThatThreeOutcomesGive()
     {
         TFormArbCalc form;
@@ -465,7 +429,6 @@ private:
         return focus->objectName();
     }
 
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(ArbCalcWindowTest)

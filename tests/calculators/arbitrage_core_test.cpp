@@ -42,46 +42,12 @@ TEST_P(CalcArbitrageTest, WritesTheResultsInOrder)
 }
 
 constexpr auto Green = ProfitColour::Green;
-constexpr auto Red = ProfitColour::Red;
 
+// The worked examples of the command-line tests hold the common cases; these
+// are the edges that only the computation can be handed.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcArbitrageTest,
     testing::Values(
-        ArbitrageRow{"two_at_2_10_profit_20_green", 2, {2.10, 2.10, 0, 0}, 100, '.',
-                     {{"EditS1", "200"}, {"EditS2", "200"}, {"EditST", "400"},
-                      {"EditW1", "420"}, {"EditW2", "420"}, {"EditWT", "20"}},
-                     Green},
-        ArbitrageRow{"three_at_2_5_3_4_3_0_loss_24_43_red", 3, {2.5, 3.4, 3.0, 0}, 100, '.',
-                     {{"EditS1", "356"}, {"EditS2", "261.76"}, {"EditS3", "296.67"}, {"EditST", "914.43"},
-                      {"EditW1", "890"}, {"EditW2", "890"}, {"EditW3", "890"}, {"EditWT", "-24.43"}},
-                     Red},
-        // The stakes shown add up to 9.15; the total comes from the unrounded stakes.
-        ArbitrageRow{"three_times_1_total_9_14_beside_stakes_adding_to_9_15", 3, {2.5, 3.4, 3.0, 0}, 1, '.',
-                     {{"EditS1", "3.56"}, {"EditS2", "2.62"}, {"EditS3", "2.97"}, {"EditST", "9.14"},
-                      {"EditW1", "8.9"}, {"EditW2", "8.9"}, {"EditW3", "8.9"}, {"EditWT", "-0.24"}},
-                     Red},
-        ArbitrageRow{"four_at_3_4_5_5_6_profit_1_44_green", 4, {3.0, 4.5, 5.0, 6.0}, 1, '.',
-                     {{"EditS1", "6.17"}, {"EditS2", "4.11"}, {"EditS3", "3.7"}, {"EditS4", "3.08"},
-                      {"EditST", "17.06"}, {"EditW1", "18.5"}, {"EditW2", "18.5"}, {"EditW3", "18.5"},
-                      {"EditW4", "18.5"}, {"EditWT", "1.44"}},
-                     Green},
-        ArbitrageRow{"uk_1_over_2_and_us_plus_210_profit_4_95_green", 2, {Eu("1/2"), Eu("+210"), 0, 0}, 100, '.',
-                     {{"EditS1", "306.67"}, {"EditS2", "148.39"}, {"EditST", "455.05"},
-                      {"EditW1", "460"}, {"EditW2", "460"}, {"EditWT", "4.95"}},
-                     Green},
-        // A profit of exactly 0 is no profit.
-        ArbitrageRow{"two_at_2_00_profit_0_red", 2, {2.00, 2.00, 0, 0}, 100, '.',
-                     {{"EditS1", "200"}, {"EditS2", "200"}, {"EditST", "400"},
-                      {"EditW1", "400"}, {"EditW2", "400"}, {"EditWT", "0"}},
-                     Red},
-        ArbitrageRow{"two_at_1_90_loss_20_red", 2, {1.90, 1.90, 0, 0}, 100, '.',
-                     {{"EditS1", "200"}, {"EditS2", "200"}, {"EditST", "400"},
-                      {"EditW1", "380"}, {"EditW2", "380"}, {"EditWT", "-20"}},
-                     Red},
-        ArbitrageRow{"multiplier_1_two_at_2_10_profit_0_2_green", 2, {2.10, 2.10, 0, 0}, 1, '.',
-                     {{"EditS1", "2"}, {"EditS2", "2"}, {"EditST", "4"},
-                      {"EditW1", "4.2"}, {"EditW2", "4.2"}, {"EditWT", "0.2"}},
-                     Green},
         // The colour follows the unrounded profit: a hundredth of a cent is a profit.
         ArbitrageRow{"profit_below_half_a_cent_shows_0_on_green", 2, {2.0001, 2.0, 0, 0}, 1, '.',
                      {{"EditS1", "2"}, {"EditS2", "2"}, {"EditST", "4"},
@@ -96,13 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"EditS1", "2"}, {"EditS2", "2"}, {"EditST", "4"},
                       {"EditW1", "4.2"}, {"EditW2", "4.2"}, {"EditWT", "0.2"}},
                      Green},
-        // The second stake (2E18) is too large to round to cents: the first stays written.
-        ArbitrageRow{"tiny_second_price_stops_after_first_stake", 2, {2, 0.0000000000000001, 0, 0}, 100, '.',
-                     {{"EditS1", "100"}}, std::nullopt},
         // The multiplied sum is beyond the double range before any stake is known.
         ArbitrageRow{"prices_overflowing_the_sum_write_nothing", 2, {1e308, 1e308, 0, 0}, 1, '.', {},
                      std::nullopt},
-        ArbitrageRow{"third_price_empty_guard", 3, {2.5, 3.4, Eu(""), 0}, 100, '.', {}, std::nullopt},
         ArbitrageRow{"first_price_rejected_guard", 2, {Eu("1/0"), 2.10, 0, 0}, 100, '.', {}, std::nullopt},
         ArbitrageRow{"fourth_price_zero_guard", 4, {3.0, 4.5, 5.0, 0}, 1, '.', {}, std::nullopt},
         ArbitrageRow{"negative_price_guard", 2, {Eu("3/-1"), 2.10, 0, 0}, 100, '.', {}, std::nullopt}),

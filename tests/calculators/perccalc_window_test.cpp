@@ -2,7 +2,9 @@
 
 #include "calculators/common/colours.h"
 #include "calculators/common/systemseparator.h"
+#include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,33 +15,16 @@
 #include <QtTest>
 
 using kestrane::TFormPercCalc;
+using kestrane::testing::Field;
 using kestrane::testing::RecordingSeam;
+using kestrane::testing::SetTexts;
+using kestrane::testing::ShowActive;
+using kestrane::testing::Texts;
 
 namespace {
 
 const QStringList kOddsFields{"EditO1", "EditO2", "EditO3", "EditO4"};
 const QStringList kResultFields{"EditMN", "EditP1", "EditP2", "EditP3", "EditP4"};
-
-QLineEdit* Field(const TFormPercCalc& form, const QString& name)
-{
-    auto* field = form.findChild<QLineEdit*>(name);
-    Q_ASSERT(field);
-    return field;
-}
-
-QStringList Texts(const TFormPercCalc& form, const QStringList& names)
-{
-    QStringList texts;
-    for (const QString& name : names)
-        texts << Field(form, name)->text();
-    return texts;
-}
-
-void SetOdds(const TFormPercCalc& form, const QStringList& texts)
-{
-    for (int i = 0; i < kOddsFields.size(); ++i)
-        Field(form, kOddsFields[i])->setText(texts.value(i));
-}
 
 QRadioButton* ChoiceButton(const TFormPercCalc& form, int outcomes)
 {
@@ -50,7 +35,7 @@ QRadioButton* ChoiceButton(const TFormPercCalc& form, int outcomes)
 void Calculate(TFormPercCalc& form, int outcomes, const QStringList& odds)
 {
     ChoiceButton(form, outcomes)->click();
-    SetOdds(form, odds);
+    SetTexts(form, kOddsFields, odds);
     form.BitBtnCalcProf->click();
 }
 
@@ -69,23 +54,10 @@ QList<QColor> InactiveColumn()
 
 } // namespace
 
-class PercCalcWindowTest : public QObject {
+class PercCalcWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QLocale::setDefault(QLocale::c());
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_));
-    }
-
     void startsInTheStateThatThreeOutcomesGive()
     {
         TFormPercCalc form;
@@ -176,7 +148,7 @@ private slots:
         Calculate(form, 2, {"1.90", "1.90"});
         const QStringList before = Texts(form, kResultFields);
 
-        SetOdds(form, {"2", "0.000000000000001"});
+        SetTexts(form, kOddsFields, {"2", "0.000000000000001"});
         form.BitBtnCalcProf->click();
 
         QCOMPARE(seam.errors, QStringList{"Invalid floating point operation."});
@@ -239,7 +211,7 @@ private slots:
         TFormPercCalc form;
         Calculate(form, 3, {"2.5", "3.4", "3.0"});
         const QStringList before = Texts(form, kResultFields);
-        SetOdds(form, {"2.10", "3.60", ""});
+        SetTexts(form, kOddsFields, {"2.10", "3.60", ""});
         form.BitBtnCalcProf->click();
         QCOMPARE(Texts(form, kResultFields), before);
         QVERIFY(seam.warnings.isEmpty() && seam.errors.isEmpty());
@@ -252,7 +224,7 @@ private slots:
         Calculate(form, 3, {"2.5", "3.4", "3.0"});
         const QStringList before = Texts(form, kResultFields);
 
-        SetOdds(form, {"1.2.3", "2.5", "5/"});
+        SetTexts(form, kOddsFields, {"1.2.3", "2.5", "5/"});
         form.BitBtnCalcProf->click();
 
         QCOMPARE(seam.warnings, QStringList({"1.2.3 is an invalid value\rExample: 1.50 or 3,00",
@@ -265,9 +237,7 @@ private slots:
     void focusOrder()
     {
         TFormPercCalc form;
-        form.show();
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(ShowActive(form));
         form.RadioButton3O->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         const QStringList order{"RadioButton3O", "EditO1", "EditO2", "EditO3", "EditMN", "EditP1",
@@ -281,7 +251,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(PercCalcWindowTest)

@@ -1,6 +1,7 @@
 #include "calculators/common/systemseparator.h"
 #include "calculators/oddsinverter/oddsinverter.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,19 +27,10 @@ void Invert(TFormOddsInverter& form, const QString& typed)
 
 } // namespace
 
-class OddsInverterWindowTest : public QObject {
+class OddsInverterWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QLocale::setDefault(QLocale::c());
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup() { QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_)); }
-
     void startsEmptyWithItsCaptionAndButton()
     {
         TFormOddsInverter form;
@@ -99,7 +91,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(OddsInverterWindowTest)

@@ -1,7 +1,9 @@
 #include "calculators/arbcalc/multiplieredit.h"
 
 #include "calculators/common/systemseparator.h"
+#include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,12 +31,7 @@ struct Host {
         window.resize(100, 80);
     }
 
-    bool showActive()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        return QTest::qWaitForWindowActive(&window);
-    }
+    bool showActive() { return kestrane::testing::ShowActive(window); }
 };
 
 // Records the key presses that reach the object it is installed on.
@@ -63,23 +60,10 @@ QRect ArrowRect(MultiplierEdit* edit, QStyle::SubControl arrow)
 
 } // namespace
 
-class MultiplierEditTest : public QObject {
+class MultiplierEditTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QLocale::setDefault(QLocale::c());
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_));
-    }
-
     void startsAt100()
     {
         MultiplierEdit edit;
@@ -224,7 +208,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(MultiplierEditTest)

@@ -3,6 +3,7 @@
 #include "calculators/common/colours.h"
 #include "calculators/common/systemseparator.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -59,23 +60,10 @@ const char* const kUsExample = "Example: +200 or -150";
 
 } // namespace
 
-class ParlCalcWindowTest : public QObject {
+class ParlCalcWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QLocale::setDefault(QLocale::c());
-        topLevelsAtInit_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup()
-    {
-        kestrane::SetDecimalSeparator('.');
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevelsAtInit_));
-    }
-
     void startsWithEmptyLegsAndZeroes()
     {
         TFormParlCalc form;
@@ -322,7 +310,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevelsAtInit_;
 };
 
 QTEST_MAIN(ParlCalcWindowTest)

@@ -1,17 +1,10 @@
-#pragma once
-// Readable GoogleTest names for table rows: "0.125 -> 0.12" becomes
-// "0p125_to_0p12", "-1/2" becomes "minus1_over_2".
-
-#include <gtest/gtest.h>
+#include "tests/support/case_name.h"
 
 #include <cstdio>
-#include <exception>
-#include <string>
-#include <string_view>
 
 namespace kestrane::test {
 
-inline std::string CaseName(std::string_view label)
+std::string CaseName(std::string_view label)
 {
     if (label.empty())
         return "empty";
@@ -42,27 +35,6 @@ inline std::string CaseName(std::string_view label)
         }
     }
     return name;
-}
-
-// Names each row of a parameterised suite after its `label` member.
-struct LabelName {
-    template <class Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
-    {
-        return CaseName(info.param.label);
-    }
-};
-
-// The message of the exception that f throws, or "" when it throws none.
-template <class F>
-std::string ErrorText(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
 }
 
 } // namespace kestrane::test

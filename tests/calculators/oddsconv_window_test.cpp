@@ -3,6 +3,7 @@
 #include "calculators/common/systemseparator.h"
 #include "calculators/oddsconv/oddsconv.h"
 #include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,19 +14,10 @@
 
 using kestrane::testing::RecordingSeam;
 
-class OddsConvWindowTest : public QObject {
+class OddsConvWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        kestrane::SetDecimalSeparator('.');
-        topLevels_ = QApplication::topLevelWidgets();
-    }
-
-    void cleanup() { QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevels_)); }
-
     void startsWithEmptyFieldAndBareLabels()
     {
         kestrane::TFormOddsConv form;
@@ -173,7 +165,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevels_;
 };
 
 QTEST_MAIN(OddsConvWindowTest)
