@@ -1,6 +1,15 @@
 #include "cli/jsonout.h"
 
+#include <charconv>
+
 namespace kestrane::cli {
+
+std::string ExactText(double value)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17).ptr;
+    return std::string(digits, end);
+}
 
 namespace {
 
@@ -128,6 +137,18 @@ JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<int>& nu
         if (i > 0)
             line_ += ',';
         line_ += std::to_string(numbers[i]);
+    }
+    line_ += ']';
+    return *this;
+}
+
+JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<double>& numbers)
+{
+    Key(key) += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            line_ += ',';
+        line_ += ExactText(numbers[i]);
     }
     line_ += ']';
     return *this;

@@ -21,6 +21,10 @@ namespace kestrane::cli {
 //   AppendJsonText(out, "\xFF")      appends "\ufffd"
 void AppendJsonText(std::string& out, std::string_view text);
 
+// The double with 17 significant digits, enough to tell any two doubles
+// apart: 4/6 -> "1.6666666666666667", 1.45 -> "1.4499999999999999", 3 -> "3".
+std::string ExactText(double value);
+
 // Members in the order they are added; End() closes the object.
 //   JsonObject(line).Text("error", "bad").End() appends {"error":"bad"}
 class JsonObject {
@@ -34,6 +38,8 @@ public:
     // A number already spelt out as JSON: Number("value", "1.45") -> "value":1.45
     JsonObject& Number(std::string_view key, std::string_view digits);
     JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers);
+    // Doubles as ExactText writes them: {0.5, 2} -> [0.5,2]
+    JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers);
     // Field writes as pairs: {{"EditS1", "200"}} -> [["EditS1","200"]]
     JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes);
     // A table of texts as an array of rows.

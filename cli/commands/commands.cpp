@@ -12,6 +12,7 @@ const std::vector<const Command*>& AllCommands()
         &ProbabilityCommand(),
         &ParlayCommand(),
         &OddsCommand(),
+        &FairCommand(),
     };
     return commands;
 }

@@ -14,6 +14,7 @@ const Command& ArbitrageCommand();
 const Command& ProbabilityCommand();
 const Command& ParlayCommand();
 const Command& OddsCommand();
+const Command& FairCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<const Command*>& AllCommands();
