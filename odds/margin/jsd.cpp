@@ -3,7 +3,7 @@
 // Jensen-Shannon distance D from its inverse price r for every outcome, on
 // the side that removes the margin (below r when the inverse prices sum to
 // more than 1, above when to less), and D is chosen so that the
-// probabilities sum to 1. Both levels are solved by bisection.
+// probabilities sum to 1. Both levels are solved by Brent's method.
 
 #include "odds/margin/rootfind.h"
 #include "odds/margin/shape.h"
@@ -39,9 +39,7 @@ long double SquaredDistance(long double p, long double r)
 long double ProbabilityAt(long double r, long double squared, long double end)
 {
     const auto excess = [r, squared](long double p) { return SquaredDistance(p, r) - squared; };
-    if (end < r)
-        return Bisect(excess, end, r, true);
-    return Bisect(excess, r, end, false);
+    return Brent(excess, end, r);
 }
 
 } // namespace
@@ -80,7 +78,7 @@ Shape JsdShape(const Book& book)
         shape.solvable = false;
         return shape;
     }
-    const long double squared = Bisect(sum_less_one, 0, widest, book.margin > 0);
+    const long double squared = Brent(sum_less_one, 0, widest);
     shape.probabilities = probabilities(squared);
     shape.parameter = std::sqrt(squared);
     return shape;

@@ -28,7 +28,7 @@ Shape OddsRatioShape(const Book& book)
             sum += Probability(r, c);
         return sum - 1;
     };
-    const long double c = book.margin == 0 ? 1 : Bisect(sum_less_one, 0, hi, true);
+    const long double c = book.margin == 0 ? 1 : Brent(sum_less_one, 0, hi);
 
     Shape shape;
     for (long double r : book.inverse)

@@ -23,7 +23,7 @@ Shape PowerShape(const Book& book)
     const long double largest = *std::max_element(book.inverse.begin(), book.inverse.end());
     const long double n = static_cast<long double>(book.inverse.size());
     const long double hi = 2 * std::log(n) / -std::log(largest) + 1;
-    const long double e = book.margin == 0 ? 1 : Bisect(sum_less_one, 0, hi, true);
+    const long double e = book.margin == 0 ? 1 : Brent(sum_less_one, 0, hi);
 
     Shape shape;
     for (long double r : book.inverse)

@@ -3,7 +3,7 @@
 //   p = (sqrt(z^2 + 4 (1 - z) r^2 / S) - z) / (2 (1 - z)),   S = sum(r),
 // with z chosen so that the probabilities sum to 1. Jullien and Salanie (1994)
 // give z as the fixed point of z = (sum(sqrt(z^2 + 4 (1 - z) r^2 / S)) - 2) / (n - 2);
-// the root of the sum is the same z, found here by bisection, which needs no
+// the root of the sum is the same z, found here by Brent's method, which needs no
 // starting value, works for two outcomes and cannot fail to converge.
 
 #include "odds/margin/rootfind.h"
@@ -44,9 +44,9 @@ Shape ShinShape(const Book& book)
     const long double n = static_cast<long double>(squares.size());
     long double z = 0;
     if (book.margin > 0)
-        z = Bisect(sum_less_one, 0, 1, true);
+        z = Brent(sum_less_one, 0, 1);
     else if (book.margin < 0)
-        z = Bisect(sum_less_one, -1 / (n - 1), 0, true);
+        z = Brent(sum_less_one, -1 / (n - 1), 0);
 
     Shape shape;
     for (long double q : squares)
