@@ -1,15 +1,8 @@
 #include "cli/jsonout.h"
 
-#include <charconv>
+#include "cli/exacttext.h"
 
 namespace kestrane::cli {
-
-std::string ExactText(double value)
-{
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17).ptr;
-    return std::string(digits, end);
-}
 
 namespace {
 

@@ -21,10 +21,6 @@ namespace kestrane::cli {
 //   AppendJsonText(out, "\xFF")      appends "\ufffd"
 void AppendJsonText(std::string& out, std::string_view text);
 
-// The double with 17 significant digits, enough to tell any two doubles
-// apart: 4/6 -> "1.6666666666666667", 1.45 -> "1.4499999999999999", 3 -> "3".
-std::string ExactText(double value);
-
 // Members in the order they are added; End() closes the object.
 //   JsonObject(line).Text("error", "bad").End() appends {"error":"bad"}
 class JsonObject {

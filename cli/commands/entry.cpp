@@ -3,6 +3,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
+#include "cli/exacttext.h"
 #include "cli/jsonout.h"
 #include "cli/report.h"
 

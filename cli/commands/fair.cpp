@@ -3,15 +3,16 @@
 
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
+#include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/jsonout.h"
+#include "cli/pricefield.h"
 #include "cli/report.h"
 
+#include "odds/cents.h"
 #include "odds/fperror.h"
 #include "odds/margin/fairodds.h"
-#include "odds/margin/prices.h"
 #include "odds/numtext.h"
-#include "odds/rounding.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,42 +29,40 @@ MarginMethod MethodOf(const std::string& name)
     throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not \"" + name + "\"");
 }
 
-// The prices given: the fields after the method up to the last one not empty.
-PricesRead ReadBook(const Fields& fields, char separator)
+// The prices given: the fields after the method up to the last one not
+// empty, 2 to 30 of them. A price that cannot be used is a LineError naming it.
+//   {"basic", "4/6", "+200", "", ...} -> {1.6666666666666667, 3}
+std::vector<double> ReadBook(const Fields& fields, char separator)
 {
     std::size_t end = fields.size();
     while (end > kFirstPrice && fields[end - 1].empty())
         --end;
-    return ReadPrices(std::span(fields).subspan(kFirstPrice, end - kFirstPrice), separator);
+    const std::size_t count = end - kFirstPrice;
+    if (count < kFewestPrices)
+        throw LineError("a book needs " + std::to_string(kFewestPrices) + " to " + std::to_string(kMostPrices)
+                        + " prices, not " + std::to_string(count));
+    std::vector<double> prices;
+    for (std::size_t i = kFirstPrice; i < end; ++i)
+        prices.push_back(ReadPrice(fields[i], "price " + std::to_string(i), separator));
+    return prices;
 }
 
-// x with two decimals, rounded as every displayed result is: 50 -> "50.00",
-// 38.925 -> "38.93". A value too large to round to cents is shown as it is.
+// x with two decimals, rounded as every displayed result is; a value too large
+// to round to cents (fair odds of 10^17 and more) as it stands.
+//   50 -> "50.00"   1e20 -> "1E20"
 std::string TwoDecimalText(double x, char separator)
 {
-    std::string text;
     try {
-        text = GeneralText(RoundToCents(x), separator);
+        return MoneyText(x, separator);
     } catch (const FloatError&) {
         return GeneralText(x, separator);
     }
-    if (text.find('E') != std::string::npos)
-        return text;
-    const std::size_t mark = text.find(separator);
-    if (mark == std::string::npos)
-        return text + separator + "00";
-    return text + std::string(2 - (text.size() - mark - 1), '0');
 }
 
 void Plain(const Fields& fields, char separator, Report& report)
 {
     const MarginMethod method = MethodOf(fields[0]);
-    const PricesRead book = ReadBook(fields, separator);
-    if (book.error) {
-        report.Message(*book.error);
-        return;
-    }
-    const FairBook fair = FairOdds(method, book.prices);
+    const FairBook fair = FairOdds(method, ReadBook(fields, separator));
     for (std::size_t i = 0; i < fair.probabilities.size(); ++i) {
         report.Line("Outcome " + std::to_string(i + 1) + ": probability "
                     + TwoDecimalText(fair.probabilities[i] * 100, separator) + " %, fair odds "
@@ -73,23 +72,19 @@ void Plain(const Fields& fields, char separator, Report& report)
     if (fair.parameter)
         report.Line(std::string(MarginParameterName(method)) + " = " + GeneralText(*fair.parameter, separator));
     if (fair.error)
-        report.Message(std::string(MarginMethodName(method)) + ": " + *fair.error);
+        report.Message("No valid probabilities by " + std::string(MarginMethodName(method)) + ": " + *fair.error);
 }
 
 void JsonLine(const Fields& fields, char separator, std::string& line)
 {
-    const MarginMethod method = MethodOf(fields[0]);
-    const PricesRead book = ReadBook(fields, separator);
-    if (book.error)
-        throw LineError(*book.error);
-    const FairBook fair = FairOdds(method, book.prices);
+    const FairBook fair = FairOdds(MethodOf(fields[0]), ReadBook(fields, separator));
     JsonObject object(line);
     if (fair.error)
         object.Number("probabilities", "null").Number("fair_odds", "null");
     else
         object.Numbers("probabilities", fair.probabilities).Numbers("fair_odds", fair.fair_odds);
     object.Number("margin", ExactText(fair.margin))
-        .Number("parameter", fair.parameter ? ExactText(*fair.parameter) : "null")
+        .Number("parameter", ExactTextOrNull(fair.parameter))
         .OptionalText("error", fair.error)
         .End();
 }

@@ -42,7 +42,7 @@ FairBook FairOdds(MarginMethod method, std::span<const double> prices)
     FairBook fair;
     fair.margin = static_cast<double>(book.margin);
     if (!shape.solvable) {
-        fair.error = "no valid probabilities: an outcome's probability reaches 0 before the margin is gone";
+        fair.error = "an outcome's probability reaches 0 before the margin is gone";
         return fair;
     }
     for (std::size_t i = 0; i < shape.probabilities.size(); ++i) {
