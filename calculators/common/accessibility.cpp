@@ -1,5 +1,7 @@
 #include "calculators/common/accessibility.h"
 
+#include "calculators/common/calcsubwindow.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -7,10 +9,12 @@
 namespace kestrane {
 namespace {
 
-// Which of the interfaces below a widget gets; unset for every other widget.
-constexpr char kKind[] = "kestraneAccessible";
-constexpr char kResultLabel[] = "result";
-constexpr char kFixedSize[] = "fixed";
+// A label whose accessible interface is ResultLabelInterface.
+class ResultLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
 
 class ResultLabelInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -78,40 +82,41 @@ public:
     }
 };
 
-QAccessibleInterface* MakeInterface(const QString&, QObject* object)
+// Qt's own interfaces answer for its classes first, so the factory keys on
+// classes of our own.
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr)
-        return nullptr;
-    const QByteArray kind = widget->property(kKind).toByteArray();
-    if (kind == kResultLabel)
-        return new ResultLabelInterface(static_cast<QLabel*>(widget));
-    if (kind == kFixedSize)
-        return new FixedSizeInterface(widget);
+    if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
+        return new ResultLabelInterface(static_cast<QLabel*>(object));
+    if (className == QLatin1String(CalcSubWindow::staticMetaObject.className()))
+        return new FixedSizeInterface(static_cast<QWidget*>(object));
     return nullptr;
 }
 
-void Mark(QWidget* widget, const char* kind)
+} // namespace
+
+void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(MakeInterface);
         return true;
     }();
     (void)installed;
-    widget->setProperty(kKind, QByteArray(kind));
 }
 
-} // namespace
-
-void NameResultLabel(QLabel* label, const QString& name)
+QLabel* MakeResultLabel(QWidget* parent, const char* name, int x, int y, const QString& caption,
+                        const QString& spokenName)
 {
-    Mark(label, kResultLabel);
-    label->setAccessibleName(name);
-}
-
-void ReportFixedSize(QWidget* window)
-{
-    Mark(window, kFixedSize);
+    InstallAccessibleInterfaces();
+    auto* label = new ResultLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setText(caption);
+    label->move(x, y);
+    label->adjustSize();
+    label->setAccessibleName(spokenName);
+    return label;
 }
 
 } // namespace kestrane
+
+#include "accessibility.moc"

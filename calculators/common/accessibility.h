@@ -8,13 +8,16 @@ class QWidget;
 
 namespace kestrane {
 
-// A label that shows a result: its name is the caption a sighted user reads
-// in it, its value (and its text, for a screen reader) what it shows now.
-//   NameResultLabel(LabelEU, "EU Odds") with the text "EU Odds = 1.67"
-//     -> name "EU Odds", value "EU Odds = 1.67"
-void NameResultLabel(QLabel* label, const QString& name);
+// A label that shows a result, placed like MakeLabel places one. Its name is
+// spokenName; its value, and its text for a screen reader, what it shows now.
+//   MakeResultLabel(panel, "LabelEU", 10, 60, "EU Odds = ", "EU Odds"), later showing
+//   "EU Odds = 1.67" -> name "EU Odds", value "EU Odds = 1.67"
+QLabel* MakeResultLabel(QWidget* parent, const char* name, int x, int y, const QString& caption,
+                        const QString& spokenName);
 
-// A child window of fixed size: reported as movable but never as resizable.
-void ReportFixedSize(QWidget* window);
+// Has Qt ask here for the interfaces of the result labels and of the
+// calculators' child windows, which are reported movable but never resizable.
+// Called before the first such widget is made; calling it again does nothing.
+void InstallAccessibleInterfaces();
 
 } // namespace kestrane

@@ -33,7 +33,7 @@ CalcSubWindow::CalcSubWindow(QWidget* form)
     setObjectName(form->objectName() + QStringLiteral("Window"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     KeepFixedSizeCommands(systemMenu());
-    ReportFixedSize(this);
+    InstallAccessibleInterfaces();
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
 }
 

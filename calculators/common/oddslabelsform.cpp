@@ -24,12 +24,9 @@ OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, con
     EditOdds->setMaxLength(7);
     FilterKeystrokes(EditOdds, OddsKeyFilter);
     EditOdds->setAccessibleName(fieldName);
-    LabelEU = MakeLabel(Panel4, "LabelEU", 10, 60, QStringLiteral("EU Odds = "));
-    LabelUK = MakeLabel(Panel4, "LabelUK", 10, 85, QStringLiteral("UK Odds = "));
-    LabelUS = MakeLabel(Panel4, "LabelUS", 10, 110, QStringLiteral("US Odds = "));
-    NameResultLabel(LabelEU, QStringLiteral("EU Odds"));
-    NameResultLabel(LabelUK, QStringLiteral("UK Odds"));
-    NameResultLabel(LabelUS, QStringLiteral("US Odds"));
+    LabelEU = MakeResultLabel(Panel4, "LabelEU", 10, 60, QStringLiteral("EU Odds = "), QStringLiteral("EU Odds"));
+    LabelUK = MakeResultLabel(Panel4, "LabelUK", 10, 85, QStringLiteral("UK Odds = "), QStringLiteral("UK Odds"));
+    LabelUS = MakeResultLabel(Panel4, "LabelUS", 10, 110, QStringLiteral("US Odds = "), QStringLiteral("US Odds"));
     Panel5 = MakePanel(this, "Panel5", {0, 133, 195, 35}, Bevel::Raised);
 }
 
