@@ -15,9 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xchm)
-# The synopsis comes from the summary; the lines below it form the long description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Six small calculators for sports odds in one window: an odds converter,
+# The synopsis is the summary above; this is the long description below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Six small calculators for sports odds in one window: an odds converter,
 an odds inverter, arbitrage stakes on two to four outcomes, the bookmaker's
 margin with each outcome's implied probability, the win pay of a parlay of
 up to fourteen legs, and match odds from two teams' win/draw/loss records.
