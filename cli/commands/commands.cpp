@@ -12,6 +12,10 @@ const std::vector<const Command*>& AllCommands()
         &ProbabilityCommand(),
         &ParlayCommand(),
         &OddsCommand(),
+        &StakesCommand(),
+        &KellyCommand(),
+        &FormatsCommand(),
+        &FairCommand(),
     };
     return commands;
 }

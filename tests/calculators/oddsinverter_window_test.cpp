@@ -3,6 +3,7 @@
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +91,16 @@ private slots:
         QCOMPARE(form.EditOdds->text(), QStringLiteral("4/6"));
     }
 
-private:
+    void screenReaderNames()
+    {
+        TFormOddsInverter form;
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.EditOdds)->text(QAccessible::Name),
+                 QStringLiteral("Odds to invert"));
+        Invert(form, QStringLiteral("4/6"));
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form.LabelEU);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("EU Odds"));
+        QCOMPARE(result->text(QAccessible::Value), QStringLiteral("EU Odds = 2.5"));
+    }
 };
 
 QTEST_MAIN(OddsInverterWindowTest)

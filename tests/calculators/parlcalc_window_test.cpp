@@ -308,8 +308,6 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), text);
     }
-
-private:
 };
 
 QTEST_MAIN(ParlCalcWindowTest)

@@ -249,8 +249,6 @@ private slots:
         }
         QCOMPARE(visited.join(' '), order.join(' '));
     }
-
-private:
 };
 
 QTEST_MAIN(PercCalcWindowTest)
