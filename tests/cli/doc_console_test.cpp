@@ -2,7 +2,7 @@
 // blocks, run as written: each "$ " line through the shell, with
 // kestrane-calc found on the PATH, must print exactly the lines under it.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 

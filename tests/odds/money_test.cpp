@@ -1,7 +1,7 @@
 // Stakes for a budget, the Kelly stake, the Asian formats and the exact
 // money helpers beneath them.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 
 #include "odds/asianodds.h"
 #include "odds/budget.h"
