@@ -75,9 +75,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
     setFixedSize(235, 130);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
+    setFont(ProgramFont());
 
     Label1 = MakeLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
     Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));
