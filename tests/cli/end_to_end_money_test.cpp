@@ -2,7 +2,7 @@
 // the bad input, a batch goes on past a line that cannot be taken, and the
 // exit status says whether all went well.
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/cli/end_to_end.h"
 
 namespace kestrane::test {
