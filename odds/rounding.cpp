@@ -12,11 +12,13 @@ double RoundMagnitudeToCents(double x)
 {
     // The double nearest a hundredth lies a little above it; dividing by it
     // with a 64-bit significand is what decides which half cents go up.
-    constexpr double kCent = 0.01;
-    const long double q = Add(Div(x, kCent), 0.5L);
-    // A quotient of 2^63 or more has no 64-bit whole part and fails.
-    const std::int64_t n = TruncToWhole(q);
-    return ToDouble(Mul(static_cast<long double>(n), kCent));
+    constexpr long double kCent = 0.01;
+    // For x >= 0 the division and the addition cannot fail, and a product of
+    // a whole part below 2^63 and a cent stays far inside the double range:
+    // the one check needed is TruncToWhole's, which fails for NaN, infinity
+    // and 2^63 or more. Checking each step besides cost more than the rounding.
+    const long double q = x / kCent + 0.5L;
+    return static_cast<double>(static_cast<long double>(TruncToWhole(q)) * kCent);
 }
 
 } // namespace
