@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "odds/fperror.h"
@@ -57,15 +57,34 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message(NoResultText(run.outcomes));
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Probability run = Calculate(fields, separator);
-    JsonObject(line)
-        .Texts("warnings", run.read.warnings)
+    out.Texts("warnings", run.read.warnings)
         .Numbers("emptied", run.read.emptied)
         .Writes("writes", run.writes)
-        .OptionalText("error", run.error)
-        .End();
+        .OptionalText("error", run.error);
+}
+
+CsvForm Sheet()
+{
+    std::vector<std::string> fields{"outcomes"};
+    for (std::string& name : CsvNumbered("odds", 4))
+        fields.push_back(std::move(name));
+    return {
+        std::move(fields),
+        {
+            CsvList("warnings", CsvNumbered("warning", 4)),
+            CsvList("emptied", CsvNumbered("emptied", 4)),
+            CsvWrites("writes", {{"EditMN", "margin"},
+                                 {"EditP1", "probability_1"},
+                                 {"EditP2", "probability_2"},
+                                 {"EditP3", "probability_3"},
+                                 {"EditP4", "probability_4"}}),
+            // The error box's text shares the column of a row's error.
+            CsvOne("error"),
+        },
+    };
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -85,7 +104,8 @@ const Command& ProbabilityCommand()
         {"3", "", "", "", ""},
         Declare,
         Plain,
-        JsonLine,
+        Result,
+        Sheet(),
     };
     return command;
 }

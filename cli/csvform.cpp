@@ -1,0 +1,57 @@
+#include "cli/csvform.h"
+
+namespace kestrane::cli {
+
+CsvMember CsvOne(std::string_view key)
+{
+    return {key, {std::string(key)}, {}};
+}
+
+CsvMember CsvList(std::string_view key, std::vector<std::string> columns)
+{
+    return {key, std::move(columns), {}};
+}
+
+std::vector<std::string> CsvNumbered(std::string_view stem, int count)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(std::string(stem) + "_" + std::to_string(i));
+    return names;
+}
+
+CsvMember CsvWrites(std::string_view key, const std::vector<CsvFieldColumn>& columns)
+{
+    CsvMember member{key, {}, {}};
+    for (const CsvFieldColumn& column : columns) {
+        member.columns.push_back(column.column);
+        member.fields.push_back(column.field);
+    }
+    return member;
+}
+
+CsvMember CsvTable(std::string_view key, const std::vector<std::string>& rows,
+                   const std::vector<std::string>& columns)
+{
+    CsvMember member{key, {}, {}};
+    for (const std::string& row : rows) {
+        for (const std::string& column : columns)
+            member.columns.push_back(row + "_" + column);
+    }
+    return member;
+}
+
+std::vector<std::string> CsvColumns(const CsvForm& form)
+{
+    std::vector<std::string> names;
+    for (const CsvMember& member : form.members) {
+        for (const std::string& column : member.columns) {
+            if (column != kCsvErrorColumn)
+                names.push_back(column);
+        }
+    }
+    names.emplace_back(kCsvErrorColumn);
+    return names;
+}
+
+} // namespace kestrane::cli
