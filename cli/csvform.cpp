@@ -20,6 +20,18 @@ std::vector<std::string> CsvNumbered(std::string_view stem, int count)
     return names;
 }
 
+std::vector<std::string> CsvNames(std::vector<std::string> leading, std::string_view stem, int count)
+{
+    for (std::string& name : CsvNumbered(stem, count))
+        leading.push_back(std::move(name));
+    return leading;
+}
+
+std::vector<CsvMember> CsvOddsRead(int count)
+{
+    return {CsvList("warnings", CsvNumbered("warning", count)), CsvList("emptied", CsvNumbered("emptied", count))};
+}
+
 CsvMember CsvWrites(std::string_view key, const std::vector<CsvFieldColumn>& columns)
 {
     CsvMember member{key, {}, {}};

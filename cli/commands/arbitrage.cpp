@@ -71,27 +71,19 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
 
 CsvForm Sheet()
 {
-    std::vector<std::string> fields{"outcomes", "multiplier"};
-    for (std::string& name : CsvNumbered("odds", 4))
-        fields.push_back(std::move(name));
-    return {
-        std::move(fields),
-        {
-            CsvList("warnings", CsvNumbered("warning", 4)),
-            CsvList("emptied", CsvNumbered("emptied", 4)),
-            CsvWrites("writes", {{"EditS1", "stake_1"},
-                                 {"EditS2", "stake_2"},
-                                 {"EditS3", "stake_3"},
-                                 {"EditS4", "stake_4"},
-                                 {"EditST", "total_wager"},
-                                 {"EditW1", "win_pay_1"},
-                                 {"EditW2", "win_pay_2"},
-                                 {"EditW3", "win_pay_3"},
-                                 {"EditW4", "win_pay_4"},
-                                 {"EditWT", "sure_profit"}}),
-            CsvOne("colour"),
-        },
-    };
+    CsvForm sheet{CsvNames({"outcomes", "multiplier"}, "odds", 4), CsvOddsRead(4)};
+    sheet.members.push_back(CsvWrites("writes", {{"EditS1", "stake_1"},
+                                                 {"EditS2", "stake_2"},
+                                                 {"EditS3", "stake_3"},
+                                                 {"EditS4", "stake_4"},
+                                                 {"EditST", "total_wager"},
+                                                 {"EditW1", "win_pay_1"},
+                                                 {"EditW2", "win_pay_2"},
+                                                 {"EditW3", "win_pay_3"},
+                                                 {"EditW4", "win_pay_4"},
+                                                 {"EditWT", "sure_profit"}}));
+    sheet.members.push_back(CsvOne("colour"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)

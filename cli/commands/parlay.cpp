@@ -46,17 +46,9 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
 
 CsvForm Sheet()
 {
-    std::vector<std::string> fields{"wager"};
-    for (std::string& name : CsvNumbered("leg", kParlayLegs))
-        fields.push_back(std::move(name));
-    return {
-        std::move(fields),
-        {
-            CsvList("warnings", CsvNumbered("warning", kParlayLegs)),
-            CsvList("emptied", CsvNumbered("emptied", kParlayLegs)),
-            CsvOne("winpay"),
-        },
-    };
+    CsvForm sheet{CsvNames({"wager"}, "leg", kParlayLegs), CsvOddsRead(kParlayLegs)};
+    sheet.members.push_back(CsvOne("winpay"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)

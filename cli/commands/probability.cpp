@@ -68,23 +68,15 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
 
 CsvForm Sheet()
 {
-    std::vector<std::string> fields{"outcomes"};
-    for (std::string& name : CsvNumbered("odds", 4))
-        fields.push_back(std::move(name));
-    return {
-        std::move(fields),
-        {
-            CsvList("warnings", CsvNumbered("warning", 4)),
-            CsvList("emptied", CsvNumbered("emptied", 4)),
-            CsvWrites("writes", {{"EditMN", "margin"},
-                                 {"EditP1", "probability_1"},
-                                 {"EditP2", "probability_2"},
-                                 {"EditP3", "probability_3"},
-                                 {"EditP4", "probability_4"}}),
-            // The error box's text shares the column of a row's error.
-            CsvOne("error"),
-        },
-    };
+    CsvForm sheet{CsvNames({"outcomes"}, "odds", 4), CsvOddsRead(4)};
+    sheet.members.push_back(CsvWrites("writes", {{"EditMN", "margin"},
+                                                 {"EditP1", "probability_1"},
+                                                 {"EditP2", "probability_2"},
+                                                 {"EditP3", "probability_3"},
+                                                 {"EditP4", "probability_4"}}));
+    // The error box's text shares the column of a row's error.
+    sheet.members.push_back(CsvOne("error"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
