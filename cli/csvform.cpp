@@ -12,22 +12,22 @@ CsvMember CsvList(std::string_view key, std::vector<std::string> columns)
     return {key, std::move(columns), {}};
 }
 
-std::vector<std::string> CsvNumbered(std::string_view stem, int count)
+std::vector<std::string> CsvNumbered(std::string_view stem, std::size_t count)
 {
     std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i)
+    for (std::size_t i = 1; i <= count; ++i)
         names.push_back(std::string(stem) + "_" + std::to_string(i));
     return names;
 }
 
-std::vector<std::string> CsvNames(std::vector<std::string> leading, std::string_view stem, int count)
+std::vector<std::string> CsvNames(std::vector<std::string> leading, std::string_view stem, std::size_t count)
 {
     for (std::string& name : CsvNumbered(stem, count))
         leading.push_back(std::move(name));
     return leading;
 }
 
-std::vector<CsvMember> CsvOddsRead(int count)
+std::vector<CsvMember> CsvOddsRead(std::size_t count)
 {
     return {CsvList("warnings", CsvNumbered("warning", count)), CsvList("emptied", CsvNumbered("emptied", count))};
 }

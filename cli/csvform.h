@@ -3,6 +3,7 @@
 // beside its computation; the header rows, the columns a result member fills
 // and the header recognised on input all follow from that one declaration.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,16 +38,16 @@ CsvMember CsvList(std::string_view key, std::vector<std::string> columns);
 
 // Numbered column names.
 //   CsvNumbered("odds", 3) -> {"odds_1", "odds_2", "odds_3"}
-std::vector<std::string> CsvNumbered(std::string_view stem, int count);
+std::vector<std::string> CsvNumbered(std::string_view stem, std::size_t count);
 
 // Names of leading columns, then numbered ones.
 //   CsvNames({"outcomes"}, "odds", 2) -> {"outcomes", "odds_1", "odds_2"}
-std::vector<std::string> CsvNames(std::vector<std::string> leading, std::string_view stem, int count);
+std::vector<std::string> CsvNames(std::vector<std::string> leading, std::string_view stem, std::size_t count);
 
 // The members of `count` odds fields read in turn (ReadOddsFields): their
 // warnings and the numbers of the fields emptied, each in `count` columns.
 //   CsvOddsRead(2) -> columns warning_1, warning_2, emptied_1, emptied_2
-std::vector<CsvMember> CsvOddsRead(int count);
+std::vector<CsvMember> CsvOddsRead(std::size_t count);
 
 // Field writes, one column per window field.
 //   CsvWrites("writes", {{"EditST", "total_wager"}}) -> column "total_wager" holds the write to EditST

@@ -102,7 +102,8 @@ CsvRow& CsvRow::Texts(std::string_view key, const std::vector<std::string>& text
 
 CsvRow& CsvRow::Number(std::string_view key, std::string_view digits)
 {
-    return Text(key, digits);
+    // No value is an empty cell, as a missing text is.
+    return Text(key, digits == "null" ? std::string_view() : digits);
 }
 
 CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<int>& numbers)

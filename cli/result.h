@@ -22,7 +22,8 @@ public:
     // The text, or nothing (JSON null, an empty CSV cell).
     virtual ResultWriter& OptionalText(std::string_view key, const std::optional<std::string>& text) = 0;
     virtual ResultWriter& Texts(std::string_view key, const std::vector<std::string>& texts) = 0;
-    // A number already spelt out as JSON spells it: Number("value", "1.45").
+    // A number already spelt out as JSON spells it: Number("value", "1.45");
+    // "null" where there is none.
     virtual ResultWriter& Number(std::string_view key, std::string_view digits) = 0;
     virtual ResultWriter& Numbers(std::string_view key, const std::vector<int>& numbers) = 0;
     // Field writes in the order the window makes them: {{"EditS1", "200"}}.

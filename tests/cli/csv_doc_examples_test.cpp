@@ -35,7 +35,7 @@ std::string Block(const std::vector<std::string>& lines, std::size_t& i)
 
 std::vector<DocRun> DocRuns()
 {
-    std::ifstream doc(KESTRANE_CALC_DOC);
+    std::ifstream doc(KESTRANE_DOCS);
     std::vector<std::string> lines;
     for (std::string line; std::getline(doc, line);)
         lines.push_back(line);
@@ -69,13 +69,13 @@ std::vector<DocRun> DocRuns()
 TEST(CsvDocExamples, EachSheetGivesTheSheetShown)
 {
     const std::vector<DocRun> runs = DocRuns();
-    ASSERT_GE(runs.size(), 7u) << "the CSV examples of " << KESTRANE_CALC_DOC;
+    ASSERT_GE(runs.size(), 10u) << "the CSV examples of " << KESTRANE_DOCS;
     for (const DocRun& run : runs) {
         const CalcRun calc = RunCalc(run.args, run.sheet);
-        EXPECT_EQ(calc.out, run.out) << KESTRANE_CALC_DOC << ":" << run.line;
+        EXPECT_EQ(calc.out, run.out) << KESTRANE_DOCS << ":" << run.line;
         const bool row_error =
             calc.out.find(",row ") != std::string::npos || calc.out.find(",\"row ") != std::string::npos;
-        EXPECT_EQ(calc.status, row_error ? 1 : 0) << KESTRANE_CALC_DOC << ":" << run.line << calc.err;
+        EXPECT_EQ(calc.status, row_error ? 1 : 0) << KESTRANE_DOCS << ":" << run.line << calc.err;
     }
 }
 
