@@ -1,5 +1,7 @@
 #include "cli/csvrow.h"
 
+#include "cli/exacttext.h"
+
 #include <stdexcept>
 
 namespace kestrane::cli {
@@ -111,6 +113,14 @@ CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<int>& numbers)
     const std::size_t member = Member(key);
     for (std::size_t i = 0; i < numbers.size(); ++i)
         Cell(member, i, key) = std::to_string(numbers[i]);
+    return *this;
+}
+
+CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<double>& numbers)
+{
+    const std::size_t member = Member(key);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        Cell(member, i, key) = ExactText(numbers[i]);
     return *this;
 }
 

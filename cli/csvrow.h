@@ -47,6 +47,7 @@ public:
     CsvRow& Texts(std::string_view key, const std::vector<std::string>& texts) override;
     CsvRow& Number(std::string_view key, std::string_view digits) override;
     CsvRow& Numbers(std::string_view key, const std::vector<int>& numbers) override;
+    CsvRow& Numbers(std::string_view key, const std::vector<double>& numbers) override;
     CsvRow& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override;
 
 protected:

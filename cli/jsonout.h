@@ -32,6 +32,7 @@ public:
     JsonObject& Number(std::string_view key, std::string_view digits) override;
     JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers) override;
     JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override;
+    JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers) override;
 
     void End();
 

@@ -26,6 +26,8 @@ public:
     // "null" where there is none.
     virtual ResultWriter& Number(std::string_view key, std::string_view digits) = 0;
     virtual ResultWriter& Numbers(std::string_view key, const std::vector<int>& numbers) = 0;
+    // Doubles as ExactText writes them: {0.5, 2} -> 0.5 and 2.
+    virtual ResultWriter& Numbers(std::string_view key, const std::vector<double>& numbers) = 0;
     // Field writes in the order the window makes them: {{"EditS1", "200"}}.
     virtual ResultWriter& Writes(std::string_view key, const std::vector<FieldWrite>& writes) = 0;
 

@@ -69,7 +69,7 @@ std::vector<DocRun> DocRuns()
 TEST(CsvDocExamples, EachSheetGivesTheSheetShown)
 {
     const std::vector<DocRun> runs = DocRuns();
-    ASSERT_GE(runs.size(), 10u) << "the CSV examples of " << KESTRANE_DOCS;
+    ASSERT_GE(runs.size(), 11u) << "the CSV examples of " << KESTRANE_DOCS;
     for (const DocRun& run : runs) {
         const CalcRun calc = RunCalc(run.args, run.sheet);
         EXPECT_EQ(calc.out, run.out) << KESTRANE_DOCS << ":" << run.line;
