@@ -11,6 +11,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-liberation2
   locales
+  # help.chm (chmcmd), the icons, the manual pages, the .deb and its checks
+  fp-utils librsvg2-bin lowdown dpkg-dev file
+  desktop-file-utils appstream lintian
 )
 
 # A comma-separator locale, so the separator tests run everywhere.

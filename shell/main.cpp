@@ -29,6 +29,8 @@ int main(int argc, char* argv[])
     kestrane::SetDecimalSeparator(kestrane::SystemDecimalSeparator());
     QApplication::setApplicationName(QString::fromLatin1(kestrane::kApplicationTitle));
     QApplication::setWindowIcon(kestrane::ProgramIcon());
+    // Ties the windows to the installed launcher, whose icon and name the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
     LocaleWatcher watcher;
     app.installEventFilter(&watcher);
 

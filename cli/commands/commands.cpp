@@ -12,6 +12,9 @@ const std::vector<const Command*>& AllCommands()
         &ProbabilityCommand(),
         &ParlayCommand(),
         &OddsCommand(),
+        &StakesCommand(),
+        &KellyCommand(),
+        &FormatsCommand(),
     };
     return commands;
 }

@@ -14,6 +14,9 @@ const Command& ArbitrageCommand();
 const Command& ProbabilityCommand();
 const Command& ParlayCommand();
 const Command& OddsCommand();
+const Command& StakesCommand();
+const Command& KellyCommand();
+const Command& FormatsCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<const Command*>& AllCommands();

@@ -3,25 +3,16 @@
 
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
+#include "cli/exacttext.h"
 #include "cli/jsonout.h"
 #include "cli/report.h"
 
 #include "odds/entry.h"
 
-#include <charconv>
 #include <string>
 
 namespace kestrane::cli {
 namespace {
-
-// The double with 17 significant digits, enough to tell any two doubles
-// apart: 4/6 -> "1.6666666666666667", 1.45 -> "1.4499999999999999", 3 -> "3".
-std::string ExactText(double value)
-{
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17).ptr;
-    return std::string(digits, end);
-}
 
 void Plain(const Fields& fields, char separator, Report& report)
 {

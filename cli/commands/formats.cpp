@@ -1,0 +1,162 @@
+// formats: a price in every odds format: EU, UK and US as the Odds Converter
+// shows them, the Hong Kong, Malay and Indonesian odds and the implied
+// probability. A price may also come in one of the last four.
+
+#include "cli/commands/commands.h"
+#include "cli/exacttext.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
+#include "cli/report.h"
+
+#include "calculators/oddsconv/convert_core.h"
+#include "odds/asianodds.h"
+#include "odds/cents.h"
+#include "odds/entry.h"
+#include "odds/parse.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+namespace kestrane::cli {
+namespace {
+
+// Fields: the price, then the format it is in ("" for EU, UK or US odds as typed).
+enum Field { kText, kFrom };
+
+struct Formats {
+    std::optional<double> eu;
+    std::string eu_label;        // the plain line of the EU odds
+    std::optional<std::string> uk, us;
+    std::optional<AsianOdds> asian;
+    std::optional<std::string> warning;
+};
+
+// The value after the converter label's "UK Odds = " or "US Odds = ".
+std::optional<std::string> LabelValue(const OddsLabels& converted, std::size_t index)
+{
+    if (index >= converted.labels.size())
+        return std::nullopt;
+    const std::string& label = converted.labels[index];
+    return label.substr(label.find(" = ") + 3);
+}
+
+// EU odds from a price in another format, as the text that the converter reads.
+double FromAsian(const std::string& text, const std::string& from, char separator, std::string& eu_text)
+{
+    const std::optional<AsianFormat> format = AsianFormatNamed(from);
+    if (!format)
+        throw LineError("the format \"" + from + "\" is not hk, malay, indo or implied");
+    const auto value = TryParseDecimal(text, separator);
+    const std::optional<double> eu = value ? DecimalFromAsian(*format, *value) : std::nullopt;
+    if (!eu)
+        throw LineError("\"" + text + "\" is not a price in " + from + " odds");
+    // The shortest text that reads back as the same double (1.85, not
+    // 1.8500000000000001), with a decimal mark so that the converter takes it
+    // for EU odds.
+    char digits[32];
+    eu_text.assign(digits, std::to_chars(digits, digits + sizeof digits, *eu).ptr);
+    if (eu_text.find_first_of(".e") == std::string::npos)
+        eu_text += ".0";
+    return *eu;
+}
+
+Formats Calculate(const Fields& fields, char separator)
+{
+    const std::string& text = fields[kText];
+    if (text.empty())
+        throw LineError("no price given");
+    Formats formats;
+    std::string typed = text;
+    if (!fields[kFrom].empty()) {
+        formats.eu = FromAsian(text, fields[kFrom], separator, typed);
+        std::string shown = typed;
+        std::replace(shown.begin(), shown.end(), '.', separator);
+        formats.eu_label = "EU Odds = " + shown;
+    } else {
+        const OddsEntry entry = EditToDec(text, separator);
+        if (!entry.warning)
+            formats.eu = entry.value;
+    }
+    const OddsLabels converted = ConvertOdds(typed, separator);
+    if (formats.eu_label.empty() && !converted.labels.empty())
+        formats.eu_label = converted.labels[0];
+    formats.uk = LabelValue(converted, 1);
+    formats.us = LabelValue(converted, 2);
+    formats.warning = converted.warning;
+    if (formats.eu && *formats.eu > 1)
+        formats.asian = AsianFromDecimal(*formats.eu);
+    else if (!formats.warning)
+        formats.warning = text + " is not above 1: no Hong Kong, Malay or Indonesian odds";
+    return formats;
+}
+
+std::optional<double> Member(const std::optional<AsianOdds>& asian, double AsianOdds::*member)
+{
+    return asian ? std::optional<double>((*asian).*member) : std::nullopt;
+}
+
+void Plain(const Fields& fields, char separator, Report& report)
+{
+    const Formats formats = Calculate(fields, separator);
+    if (!formats.eu_label.empty())
+        report.Line(formats.eu_label);
+    if (formats.uk)
+        report.Line("UK Odds = " + *formats.uk);
+    if (formats.us)
+        report.Line("US Odds = " + *formats.us);
+    if (formats.asian) {
+        report.Line("HK Odds = " + MoneyText(formats.asian->hk, separator));
+        report.Line("Malay Odds = " + MoneyText(formats.asian->malay, separator));
+        report.Line("Indo Odds = " + MoneyText(formats.asian->indo, separator));
+        report.Line("Implied Probability (%) = " + MoneyText(formats.asian->implied, separator));
+    }
+    if (formats.warning)
+        report.Message(*formats.warning);
+}
+
+void JsonLine(const Fields& fields, char separator, std::string& line)
+{
+    const Formats formats = Calculate(fields, separator);
+    JsonObject(line)
+        .Number("eu", ExactTextOrNull(formats.eu))
+        .OptionalText("uk", formats.uk)
+        .OptionalText("us", formats.us)
+        .Number("hk", ExactTextOrNull(Member(formats.asian, &AsianOdds::hk)))
+        .Number("malay", ExactTextOrNull(Member(formats.asian, &AsianOdds::malay)))
+        .Number("indo", ExactTextOrNull(Member(formats.asian, &AsianOdds::indo)))
+        .Number("implied", ExactTextOrNull(Member(formats.asian, &AsianOdds::implied)))
+        .OptionalText("warning", formats.warning)
+        .End();
+}
+
+// TEXT...: each text one price; --from names the format they are all in.
+void Declare(CLI::App& sub, const Command&, std::vector<Fields>& runs)
+{
+    auto texts = std::make_shared<std::vector<std::string>>();
+    auto from = std::make_shared<std::string>();
+    sub.add_option("TEXT", *texts, "a price: EU (1.45), UK (4/6) or US (+200, -150), or as --from says")
+        ->required();
+    sub.add_option("--from", *from, "the format of the prices given")
+        ->check(CLI::IsMember({"hk", "malay", "indo", "implied"}));
+    sub.callback([texts, from, &runs] {
+        for (const std::string& text : *texts)
+            runs.push_back({text, *from});
+    });
+}
+
+} // namespace
+
+const Command& FormatsCommand()
+{
+    static const Command command{
+        "formats", "Every odds format: EU, UK, US, Hong Kong, Malay, Indonesian and the implied probability",
+        {"", ""},
+        Declare, Plain, JsonLine,
+    };
+    return command;
+}
+
+} // namespace kestrane::cli

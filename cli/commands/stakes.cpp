@@ -1,0 +1,131 @@
+// stakes: a total split over 2 to 30 outcomes so that every outcome returns
+// the same, in stakes rounded to whole multiples of a unit.
+
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
+#include "cli/pricefield.h"
+#include "cli/report.h"
+
+#include "odds/budget.h"
+#include "odds/cents.h"
+#include "odds/fperror.h"
+
+#include <CLI/CLI.hpp>
+
+namespace kestrane::cli {
+namespace {
+
+// Fields: the total, the rounding unit, then the prices.
+constexpr std::size_t kFirstOdds = 2;
+
+std::int64_t Amount(const std::string& text, const char* name, char separator)
+{
+    if (const auto cents = ParseCents(text, separator))
+        return *cents;
+    throw LineError(std::string(name) + " \"" + text + "\" is not an amount in whole cents");
+}
+
+// The prices given: the odds fields up to the last one that is not empty.
+std::vector<double> Prices(const Fields& fields, char separator)
+{
+    std::size_t end = fields.size();
+    while (end > kFirstOdds && fields[end - 1].empty())
+        --end;
+    const std::size_t count = end - kFirstOdds;
+    if (count < kFewestOutcomes)
+        throw LineError("stakes needs 2 to 30 prices, not " + std::to_string(count));
+    std::vector<double> prices;
+    for (std::size_t i = kFirstOdds; i < end; ++i) {
+        const std::string name = "price " + std::to_string(i - kFirstOdds + 1);
+        const double price = ReadPrice(fields[i], name, separator);
+        if (price > kHighestBudgetOdds)
+            throw LineError(name + " \"" + fields[i] + "\" is above 100000000");
+        prices.push_back(price);
+    }
+    return prices;
+}
+
+BudgetSplit Calculate(const Fields& fields, char separator)
+{
+    const std::int64_t total = Amount(fields[0], "the total", separator);
+    const std::int64_t unit = Amount(fields[1], "the rounding", separator);
+    if (unit == 0)
+        throw LineError("the rounding \"" + fields[1] + "\" must be at least 0.01");
+    const std::vector<double> prices = Prices(fields, separator);
+    try {
+        return SplitBudget(total, unit, prices);
+    } catch (const BudgetError& e) {
+        throw LineError(e.what());
+    }
+}
+
+std::vector<std::string> MoneyTexts(const std::vector<double>& values, char separator)
+{
+    std::vector<std::string> texts;
+    for (const double value : values)
+        texts.push_back(MoneyText(value, separator));
+    return texts;
+}
+
+void Plain(const Fields& fields, char separator, Report& report)
+{
+    const BudgetSplit split = Calculate(fields, separator);
+    for (std::size_t i = 0; i < split.stakes.size(); ++i) {
+        report.Line("Outcome " + std::to_string(i + 1) + ": stake " + CentsText(split.stakes[i], separator)
+                    + ", return " + MoneyText(split.returns[i], separator));
+    }
+    report.Line("Staked = " + CentsText(split.staked, separator));
+    report.Line("Smallest Profit = " + MoneyText(split.min_profit, separator));
+    report.Line("Largest Profit = " + MoneyText(split.max_profit, separator));
+    // The smallest profit as a part of what is staked.
+    const double per_cent = ToDouble(Div(Mul(split.min_profit, 10000), static_cast<long double>(split.staked)));
+    report.Line("Profit (%) = " + MoneyText(per_cent, separator));
+}
+
+void JsonLine(const Fields& fields, char separator, std::string& line)
+{
+    const BudgetSplit split = Calculate(fields, separator);
+    std::vector<std::string> stakes;
+    for (const std::int64_t stake : split.stakes)
+        stakes.push_back(CentsText(stake, separator));
+    JsonObject(line)
+        .Texts("stakes", stakes)
+        .Texts("returns", MoneyTexts(split.returns, separator))
+        .Text("staked", CentsText(split.staked, separator))
+        .Text("min_profit", MoneyText(split.min_profit, separator))
+        .Text("max_profit", MoneyText(split.max_profit, separator))
+        .OptionalText("error", std::nullopt)
+        .End();
+}
+
+void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+{
+    Fields& fields = DeclareOneRun(sub, self, runs, kFirstOdds, "ODDS",
+                                   "the prices of the 2 to 30 outcomes in any notation", false);
+    sub.add_option("--total", fields[0], "the budget T to split, in whole cents (100 or 99.50)")->required();
+    sub.add_option("--round", fields[1], "each stake a whole multiple of R (0.01 cents, 1 or 5 round stakes)")
+        ->capture_default_str();
+}
+
+} // namespace
+
+const Command& StakesCommand()
+{
+    static const Command command{
+        "stakes",
+        "Stakes for a budget: the total split so that every outcome returns the same, in rounded stakes",
+        [] {
+            std::vector<std::string> start(kFirstOdds + kMostOutcomes);
+            start[1] = "0.01";
+            return start;
+        }(),
+        Declare,
+        Plain,
+        JsonLine,
+    };
+    return command;
+}
+
+} // namespace kestrane::cli

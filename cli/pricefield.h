@@ -1,0 +1,19 @@
+#pragma once
+// A price typed into a command's odds field, for the commands that need a
+// real price: one that reads and lies above 1.
+
+#include <string>
+
+namespace kestrane::cli {
+
+// The EU odds of the text, read as an odds field is read (EditToDec). A text
+// that does not read, or a price not above 1, is a LineError that names the
+// field by `name` and quotes the text.
+//   ReadPrice("4/6", "price 1", '.') -> 1.6666666666666667
+//   ReadPrice("x", "price 2", '.') -> LineError "price 2 \"x\" does not read: x is an invalid value
+//       (Example: +200 or -150)"
+//   ReadPrice("0.5", "price 1", '.') -> LineError "price 1 \"0.5\" is not above 1"
+//   ReadPrice("", "price 3", '.') -> LineError "price 3 is empty"
+double ReadPrice(const std::string& text, const std::string& name, char separator);
+
+} // namespace kestrane::cli

@@ -1,0 +1,69 @@
+#include "odds/cents.h"
+
+#include "odds/rounding.h"
+
+#include <cmath>
+
+namespace kestrane {
+namespace {
+
+constexpr std::int64_t kMostCents = 1'000'000'000'000'000;
+
+bool IsMark(char c, char separator)
+{
+    return c == '.' || c == ',' || c == separator;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ParseCents(std::string_view text, char separator)
+{
+    std::int64_t cents = 0;
+    int decimals = -1; // digits read after the mark; -1 before it
+    bool any_digit = false;
+    for (const char c : text) {
+        if (IsMark(c, separator) && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        any_digit = true;
+        if (decimals >= 2) {
+            if (c != '0')
+                return std::nullopt;
+            continue;
+        }
+        if (decimals >= 0)
+            ++decimals;
+        cents = cents * 10 + (c - '0');
+        if (cents > kMostCents)
+            return std::nullopt;
+    }
+    if (!any_digit)
+        return std::nullopt;
+    for (int shown = decimals < 0 ? 0 : decimals; shown < 2; ++shown)
+        cents *= 10;
+    if (cents > kMostCents)
+        return std::nullopt;
+    return cents;
+}
+
+std::string CentsText(std::int64_t cents, char separator)
+{
+    const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : cents;
+    std::string text = cents < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += separator;
+    text += static_cast<char>('0' + magnitude % 100 / 10);
+    text += static_cast<char>('0' + magnitude % 10);
+    return text;
+}
+
+std::string MoneyText(double x, char separator)
+{
+    // RoundToCents gives the double nearest n hundredths; n is read back from it.
+    return CentsText(std::llround(static_cast<long double>(RoundToCents(x)) * 100), separator);
+}
+
+} // namespace kestrane

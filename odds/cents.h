@@ -1,0 +1,32 @@
+#pragma once
+// Amounts of money as whole cents: reading a typed amount exactly, and
+// writing an amount with two decimals.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrane {
+
+// Digits with at most one decimal mark ('.', ',' or the given separator) and
+// at least one digit, read exactly as whole cents; decimals past the second
+// must be zeros. No sign, blanks or exponent: an amount of money is typed as
+// it is paid. Amounts beyond 10^15 cents give no value.
+//   ParseCents("100", '.') -> 10000     ParseCents("99,99", '.') -> 9999
+//   ParseCents("0.5", '.') -> 50        ParseCents("1.230", '.') -> 123
+//   ParseCents("1.234", '.') -> nullopt ParseCents("-5", '.') -> nullopt
+//   ParseCents(".", '.') -> nullopt     ParseCents("1e2", '.') -> nullopt
+std::optional<std::int64_t> ParseCents(std::string_view text, char separator);
+
+// Whole cents with two decimals and the separator; "-" for a negative amount.
+//   CentsText(1230, '.') -> "12.30"   CentsText(-5, ',') -> "-0,05"   CentsText(0, '.') -> "0.00"
+std::string CentsText(std::int64_t cents, char separator);
+
+// x rounded to cents as RoundToCents rounds it, with two decimals; fails
+// with FloatError where RoundToCents does.
+//   MoneyText(49.995, '.') -> "49.99" (the double lies below the half cent)
+//   MoneyText(0.125, '.') -> "0.12"   MoneyText(-1.236, '.') -> "-1.24"   MoneyText(-0.004, '.') -> "0.00"
+std::string MoneyText(double x, char separator);
+
+} // namespace kestrane

@@ -1,0 +1,23 @@
+#pragma once
+// The Kelly stake of a single bet.
+
+namespace kestrane {
+
+struct KellyStake {
+    double fraction = 0; // of the bankroll, scaled; 0 when the edge is not positive
+    double stake = 0;    // fraction times bankroll, unrounded
+};
+
+// The Kelly fraction (p * odds - 1) / (odds - 1) for the chance p =
+// `percent` / 100 of winning at EU `odds` above 1, scaled by `scale` (1 for
+// full Kelly, 0.5 for half), and that part of `bankroll`. No bet where the
+// edge p * odds - 1 is not positive. Each figure is one formula in extended
+// precision, rounded to double once; FloatError where a figure leaves the
+// double range.
+//   Kelly(60, 2.0, 1, 1000) -> fraction 0.2, stake 200
+//   Kelly(60, 2.0, 0.5, 1000) -> fraction 0.1, stake 100
+//   Kelly(50, 2.0, 1, 1000) -> fraction 0, stake 0 (no edge)
+//   Kelly(25, 5.0, 1, 100) -> fraction 0.0625, stake 6.25
+KellyStake Kelly(double percent, double odds, double scale, double bankroll);
+
+} // namespace kestrane

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root and checks that the installed
+# program finds its help file and that kestrane-calc runs.
+#   check_package.sh BUILD_DIR HELP_PROBE SCRATCH_DIR
+set -euo pipefail
+build=$1 probe=$2 scratch=$3
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log" >&2; fail "cpack could not build the package"; }
+debs=("$scratch"/deb/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $scratch/deb"
+deb=${debs[0]}
+echo "package: $deb"
+dpkg-deb --field "$deb" Package Version Depends Recommends
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+usr=$root/usr
+
+# The program, its help file and bin/kestrane's link.
+[ -L "$usr/bin/kestrane" ] || fail "usr/bin/kestrane is not a link"
+program=$(readlink -f "$usr/bin/kestrane")
+[ "$program" = "$(readlink -f "$usr/lib/kestrane/kestrane")" ] || fail "usr/bin/kestrane links to $program"
+[ -x "$program" ] || fail "$program is not executable"
+help=$usr/lib/kestrane/help.chm
+[ "$(head -c 4 "$help")" = "ITSF" ] || fail "$help is not a compiled help file"
+
+# Help Topics, run from the installed folder through a link as bin/kestrane is.
+cp "$probe" "$usr/lib/kestrane/help-probe"
+ln -s ../lib/kestrane/help-probe "$usr/bin/help-probe"
+opened=$(QT_QPA_PLATFORM=offscreen "$usr/bin/help-probe")
+[ "$opened" = "$(readlink -f "$help")" ] || fail "Help Topics opens '$opened', not $help"
+echo "Help Topics opens $opened"
+
+# kestrane-calc from the package.
+out=$("$usr/bin/kestrane-calc" convert 4/6)
+[ "$out" = $'EU Odds = 1.67\nUK Odds = 2/3\nUS Odds = -150' ] || fail "kestrane-calc convert 4/6 printed: $out"
+echo "kestrane-calc runs"
+
+# Depends from the libraries the binaries link, and the help viewer recommended.
+depends=$(dpkg-deb --field "$deb" Depends)
+for lib in libc6 libqt6widgets6 libstdc++6; do
+  [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+[ "$(dpkg-deb --field "$deb" Recommends)" = xchm ] || fail "Recommends is not xchm"
