@@ -1,5 +1,7 @@
 #include "cli/jsonout.h"
 
+#include "cli/exacttext.h"
+
 namespace kestrane::cli {
 
 namespace {
@@ -128,6 +130,18 @@ JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<int>& nu
         if (i > 0)
             line_ += ',';
         line_ += std::to_string(numbers[i]);
+    }
+    line_ += ']';
+    return *this;
+}
+
+JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<double>& numbers)
+{
+    Key(key) += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            line_ += ',';
+        line_ += ExactText(numbers[i]);
     }
     line_ += ']';
     return *this;

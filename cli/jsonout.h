@@ -34,6 +34,8 @@ public:
     // A number already spelt out as JSON: Number("value", "1.45") -> "value":1.45
     JsonObject& Number(std::string_view key, std::string_view digits);
     JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers);
+    // Doubles as ExactText writes them: {0.5, 2} -> [0.5,2]
+    JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers);
     // Field writes as pairs: {{"EditS1", "200"}} -> [["EditS1","200"]]
     JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes);
     // A table of texts as an array of rows.

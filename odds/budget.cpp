@@ -62,38 +62,39 @@ Wide Sum(const std::vector<Wide>& values)
     return sum;
 }
 
-// A smallest return that the budget surely reaches: the even split rounded
-// down on every outcome, which never costs more than the budget. Only a
-// good start; the search below is exact whatever it is.
-Wide StartingReturn(Wide budget_units, const std::vector<Wide>& prices, std::span<const double> odds)
+// The largest smallest return reached with `budget_units` units.
+//
+// It starts from the fewest units that reach some return the budget surely
+// reaches; every unit of those is needed for any larger smallest return.
+// Raising the return by d costs at most d times the sum of 1/price, plus one
+// unit per outcome for the rounding up, so a raise that leaves that unit per
+// outcome spare is always affordable: one or two such raises leave at most two
+// units per outcome. Then each step gives the outcome with the smallest
+// return (the first of equals) enough units to pass the next smallest, or
+// what units are left; each unit so given is again one that any larger
+// smallest return needs, so the last smallest return is the largest there is.
+Wide BestSmallestReturn(Wide budget_units, const std::vector<Wide>& prices)
 {
+    const Wide outcomes = prices.size();
     long double inverse_sum = 0;
-    for (const double price : odds)
-        inverse_sum += 1.0L / price;
-    // The even return, a little under, in the units of `prices`.
-    const long double even = std::ldexp(static_cast<long double>(budget_units) / inverse_sum, kScaleBits)
-                             * (1 - 1e-15L);
-    const auto even_whole = static_cast<Wide>(even);
-    Wide start = ~static_cast<Wide>(0);
     for (const Wide price : prices)
-        start = std::min(start, even_whole / price * price);
-    return start;
-}
+        inverse_sum += 1 / static_cast<long double>(price);
 
-// The largest smallest return reached with `budget_units` units: starting
-// from the fewest units that reach a return the budget surely reaches, each
-// step gives the outcome with the smallest return (the first of equals)
-// enough units to pass the next smallest, or what units are left. Every unit
-// so given is needed for any larger smallest return, so none is wasted.
-Wide BestSmallestReturn(Wide budget_units, const std::vector<Wide>& prices, std::span<const double> odds)
-{
-    std::vector<Wide> units = FewestUnits(StartingReturn(budget_units, prices, odds), prices);
-    Wide spent = Sum(units);
-    if (spent > budget_units) { // cannot happen; keeps the search sound regardless
-        std::fill(units.begin(), units.end(), 0);
-        spent = 0;
+    Wide target = 0;
+    std::vector<Wide> units(prices.size(), 0);
+    Wide left = budget_units;
+    for (int raise = 0; raise < 4 && left > 2 * outcomes; ++raise) {
+        // A little under the raise that the spare units pay for, as the sums
+        // in extended precision are not exact.
+        const long double raise_by = static_cast<long double>(left - outcomes) / inverse_sum * (1 - 1e-15L);
+        const std::vector<Wide> raised = FewestUnits(target + static_cast<Wide>(raise_by), prices);
+        const Wide spent = Sum(raised);
+        if (spent > budget_units)
+            break; // cannot happen; the steps below find the return all the same
+        target += static_cast<Wide>(raise_by);
+        units = raised;
+        left = budget_units - spent;
     }
-    Wide left = budget_units - spent;
     for (;;) {
         std::size_t lowest = 0;
         for (std::size_t i = 1; i < units.size(); ++i) {
@@ -137,7 +138,7 @@ BudgetSplit SplitBudget(std::int64_t total_cents, std::int64_t unit_cents, std::
         prices.push_back(Scaled(price));
     const Wide budget_units = static_cast<Wide>(total_cents / unit_cents);
 
-    const std::vector<Wide> units = FewestUnits(BestSmallestReturn(budget_units, prices, odds), prices);
+    const std::vector<Wide> units = FewestUnits(BestSmallestReturn(budget_units, prices), prices);
 
     BudgetSplit split;
     Wide lowest = ~static_cast<Wide>(0);

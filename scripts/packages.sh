@@ -14,6 +14,10 @@ packages=(
   # help.chm (chmcmd), the icons, the manual pages, the .deb and its checks
   fp-utils librsvg2-bin lowdown dpkg-dev file
   desktop-file-utils appstream lintian
+  # the display test (real key events, controls found through the accessibility bus)
+  xdotool python3-pyatspi dbus at-spi2-core
+  # scripts/screenshots.sh: window captures and the help viewer
+  imagemagick xchm
 )
 
 # A comma-separator locale, so the separator tests run everywhere.

@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "shell/settings.h"
 #include "shell/shellopen.h"
@@ -83,9 +84,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
     setFixedSize(235, 130);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
+    setFont(ProgramFont());
 
     Label1 = AboutLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
     Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));

@@ -5,8 +5,10 @@
 #include "calculators/common/systemseparator.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace kestrane {
 
@@ -15,6 +17,8 @@ MultiplierEdit::MultiplierEdit(QWidget* parent) : QAbstractSpinBox(parent)
     lineEdit()->setMaxLength(kMultiplierMaxLength);
     // The base class then leaves the text alone while it is typed.
     setKeyboardTracking(false);
+    // A wheel turned over the field does not take the focus.
+    setFocusPolicy(Qt::StrongFocus);
     setText(QString::number(kMultiplierInitial));
 }
 
@@ -46,6 +50,10 @@ QAbstractSpinBox::StepEnabled MultiplierEdit::stepEnabled() const
 
 void MultiplierEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
     const char32_t typed = TypedCharacter(*event);
     if (typed != 0 && MultiplierKeyFilter(typed, DecimalSeparator()) == 0) {
         QApplication::beep();
@@ -53,6 +61,26 @@ void MultiplierEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool MultiplierEdit::event(QEvent* event)
+{
+    // Text an input method commits passes the same rule as typed keys.
+    if (event->type() == QEvent::InputMethod
+        && FilterCommitString(*static_cast<QInputMethodEvent*>(event), [](char32_t typed) {
+               return MultiplierKeyFilter(typed, DecimalSeparator()) != 0;
+           }))
+        QApplication::beep();
+    return QAbstractSpinBox::event(event);
+}
+
+void MultiplierEdit::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore(); // the window under it may scroll instead
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void MultiplierEdit::focusOutEvent(QFocusEvent* event)

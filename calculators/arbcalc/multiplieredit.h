@@ -2,6 +2,9 @@
 // The multiplier spin edit: a whole number from 1 to 99999 with arrows. Unlike
 // QSpinBox it never rewrites what the user typed or pasted while typing: the
 // text is read as it stands, and held to the bounds only when the field is left.
+// Only the arrows, the Up and Down keys and the wheel (while the field has the
+// focus) step it, by 1: Page Up and Page Down do nothing, and a wheel turned
+// over it while the focus is elsewhere leaves it alone.
 
 #include <QAbstractSpinBox>
 
@@ -22,6 +25,8 @@ public:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 

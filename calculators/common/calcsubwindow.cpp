@@ -1,10 +1,27 @@
 #include "calculators/common/calcsubwindow.h"
 
+#include "calculators/common/accessibility.h"
+
+#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMenu>
 
 namespace kestrane {
+namespace {
+
+// The system menu keeps what works on a window of fixed size: Restore, Move,
+// Minimize and Close. Qt offers Size, Maximize and Stay on Top besides.
+void KeepFixedSizeCommands(QMenu* menu)
+{
+    const QStringList dropped = {QStringLiteral("Size"), QStringLiteral("Maximize"), QStringLiteral("Stay on Top")};
+    for (QAction* action : menu->actions())
+        if (dropped.contains(QString(action->text()).remove(QLatin1Char('&'))))
+            menu->removeAction(action);
+}
+
+} // namespace
 
 CalcSubWindow::CalcSubWindow(QWidget* form)
 {
@@ -15,6 +32,8 @@ CalcSubWindow::CalcSubWindow(QWidget* form)
     setWindowTitle(form->windowTitle());
     setObjectName(form->objectName() + QStringLiteral("Window"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSizeCommands(systemMenu());
+    InstallAccessibleInterfaces();
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
 }
 

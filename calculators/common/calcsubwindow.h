@@ -1,7 +1,8 @@
 #pragma once
 // The frame's child window around one calculator form: fixed size, a minimise
 // and a close button but no maximise button, and closing only minimises it,
-// so every field keeps its text until the program ends.
+// so every field keeps its text until the program ends. Its system menu and
+// what it reports to a screen reader say the same: it moves but never resizes.
 
 #include <QMdiSubWindow>
 

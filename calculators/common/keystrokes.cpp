@@ -1,5 +1,6 @@
 #include "calculators/common/keystrokes.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ protected:
             const char32_t typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
             if (typed != 0 && rule_(typed) == 0)
                 return true; // discarded: the field never sees it
+        } else if (event->type() == QEvent::InputMethod) {
+            FilterCommitString(*static_cast<QInputMethodEvent*>(event),
+                               [this](char32_t typed) { return rule_(typed) != 0; });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -55,6 +59,19 @@ char32_t TypedCharacter(const QKeyEvent& event)
 void FilterKeystrokes(QWidget* field, KeyRule rule)
 {
     field->installEventFilter(new KeystrokeFilter(field, rule));
+}
+
+bool FilterCommitString(QInputMethodEvent& event, const std::function<bool(char32_t)>& passes)
+{
+    const QString committed = event.commitString();
+    QString kept;
+    for (const char32_t code : committed.toUcs4())
+        if (passes(code))
+            kept.append(QString::fromUcs4(&code, 1));
+    if (kept == committed)
+        return false;
+    event.setCommitString(kept, event.replacementStart(), event.replacementLength());
+    return true;
 }
 
 } // namespace kestrane

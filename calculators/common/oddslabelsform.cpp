@@ -1,5 +1,6 @@
 #include "calculators/common/oddslabelsform.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/keystrokes.h"
 #include "calculators/common/messages.h"
@@ -12,7 +13,8 @@
 
 namespace kestrane {
 
-OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, QWidget* parent)
+OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, const QString& fieldName,
+                               QWidget* parent)
     : QWidget(parent)
 {
     SetUpForm(this, formName, caption, 195, 168);
@@ -21,9 +23,10 @@ OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, QWi
     EditOdds = MakeEdit(Panel4, "EditOdds", {72, 27, 50, 21});
     EditOdds->setMaxLength(7);
     FilterKeystrokes(EditOdds, OddsKeyFilter);
-    LabelEU = MakeLabel(Panel4, "LabelEU", 10, 60, QStringLiteral("EU Odds = "));
-    LabelUK = MakeLabel(Panel4, "LabelUK", 10, 85, QStringLiteral("UK Odds = "));
-    LabelUS = MakeLabel(Panel4, "LabelUS", 10, 110, QStringLiteral("US Odds = "));
+    EditOdds->setAccessibleName(fieldName);
+    LabelEU = MakeResultLabel(Panel4, "LabelEU", 10, 60, QStringLiteral("EU Odds = "), QStringLiteral("EU Odds"));
+    LabelUK = MakeResultLabel(Panel4, "LabelUK", 10, 85, QStringLiteral("UK Odds = "), QStringLiteral("UK Odds"));
+    LabelUS = MakeResultLabel(Panel4, "LabelUS", 10, 110, QStringLiteral("US Odds = "), QStringLiteral("US Odds"));
     Panel5 = MakePanel(this, "Panel5", {0, 133, 195, 35}, Bevel::Raised);
 }
 

@@ -27,7 +27,8 @@ public:
     QFrame* Panel5;
 
 protected:
-    OddsLabelsForm(const char* formName, const QString& caption, QWidget* parent);
+    // fieldName: what a screen reader calls the odds field.
+    OddsLabelsForm(const char* formName, const QString& caption, const QString& fieldName, QWidget* parent);
     QPushButton* makeButton(const char* name, const QString& caption);
 
     // Reads the field once, writes the labels in order, and on a warning

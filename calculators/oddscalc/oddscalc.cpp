@@ -45,7 +45,13 @@ TFormOddsCalc::TFormOddsCalc(QWidget* parent) : QWidget(parent)
     EditAW = MakeEdit(Panel1, "EditAW", {153, 50, 40, 21}, zero);
     EditAD = MakeEdit(Panel1, "EditAD", {203, 50, 41, 21}, zero);
     EditAL = MakeEdit(Panel1, "EditAL", {253, 50, 41, 21}, zero);
-    for (QLineEdit* field : counts()) {
+    // Named for a screen reader after the team's row and the count's column.
+    const QString teams[] = {QStringLiteral("Home Team"), QStringLiteral("Away Team")};
+    const QLabel* columns[] = {Label3, Label4, Label5};
+    const std::array<QLineEdit*, 6> fields = counts();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setAccessibleName(teams[i / 3] + QLatin1Char(' ') + columns[i % 3]->text());
+    for (QLineEdit* field : fields) {
         FilterKeystrokes(field, DigitKeyFilter);
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { RunGuarded([&] { EditHWChange(field); }); });
@@ -56,6 +62,7 @@ TFormOddsCalc::TFormOddsCalc(QWidget* parent) : QWidget(parent)
                                      StringGridDrawCell(canvas, col, row, rect);
                                  });
     StringGrid->setObjectName(QStringLiteral("StringGrid"));
+    StringGrid->setAccessibleName(QStringLiteral("Odds by market"));
     StringGrid->setGeometry(0, 80, 361, 109);
     // Results are shown, never picked or edited.
     StringGrid->setEnabled(false);

@@ -34,6 +34,23 @@ private:
     const TStringGrid* grid_;
 };
 
+// A cell as a screen reader names it: a data cell by its row's and column's
+// header texts, followed by what it shows ("EU Odds 1X: 1.38"); a header cell
+// by its own text.
+class GridItem final : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override
+    {
+        if (role != Qt::AccessibleTextRole || TStringGrid::IsFixed(column(), row()))
+            return QTableWidgetItem::data(role);
+        const QTableWidget* grid = tableWidget();
+        QString name = grid->item(row(), 0)->text() + QLatin1Char(' ') + grid->item(0, column())->text();
+        if (!text().isEmpty())
+            name += QStringLiteral(": ") + text();
+        return name;
+    }
+};
+
 void SetUpHeader(QHeaderView* header, int defaultSize)
 {
     header->hide();
@@ -60,7 +77,7 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaul
     setItemDelegate(new OwnerDrawDelegate(this));
     for (int row = 0; row < rowCount; ++row) {
         for (int col = 0; col < colCount; ++col) {
-            auto* item = new QTableWidgetItem;
+            auto* item = new GridItem;
             item->setFlags(Qt::ItemIsEnabled);
             setItem(row, col, item);
         }

@@ -1,6 +1,8 @@
 #pragma once
 // A grid of texts with one fixed header row and one fixed header column, whose
 // cells are painted entirely by its owner. Cells are addressed (column, row).
+// A screen reader names a data cell after its row and column headers and reads
+// its text with it ("EU Odds 1X: 1.38").
 
 #include <QTableWidget>
 

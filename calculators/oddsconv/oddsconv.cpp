@@ -7,7 +7,7 @@
 namespace kestrane {
 
 TFormOddsConv::TFormOddsConv(QWidget* parent)
-    : OddsLabelsForm("FormOddsConv", QStringLiteral("Odds Converter"), parent)
+    : OddsLabelsForm("FormOddsConv", QStringLiteral("Odds Converter"), QStringLiteral("Odds to convert"), parent)
 {
     BitBtnConv = makeButton("BitBtnConv", QStringLiteral("Convert Odds"));
     connect(BitBtnConv, &QPushButton::clicked, this, Guarded(this, &TFormOddsConv::BitBtnConvClick));

@@ -8,7 +8,7 @@
 namespace kestrane {
 
 TFormOddsInverter::TFormOddsInverter(QWidget* parent)
-    : OddsLabelsForm("FormOddsInverter", QStringLiteral("Odds Inverter"), parent)
+    : OddsLabelsForm("FormOddsInverter", QStringLiteral("Odds Inverter"), QStringLiteral("Odds to invert"), parent)
 {
     BitBtnInv = makeButton("BitBtnInv", QStringLiteral("Invert Odds"));
     connect(BitBtnInv, &QPushButton::clicked, this, Guarded(this, &TFormOddsInverter::BitBtnInvClick));

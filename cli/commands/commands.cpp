@@ -15,6 +15,7 @@ const std::vector<const Command*>& AllCommands()
         &StakesCommand(),
         &KellyCommand(),
         &FormatsCommand(),
+        &FairCommand(),
     };
     return commands;
 }

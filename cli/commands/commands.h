@@ -17,6 +17,7 @@ const Command& OddsCommand();
 const Command& StakesCommand();
 const Command& KellyCommand();
 const Command& FormatsCommand();
+const Command& FairCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<const Command*>& AllCommands();

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 #include <QtTest>
 
 using kestrane::MultiplierEdit;
@@ -221,6 +223,59 @@ private slots:
         host.other->setFocus();
         QVERIFY(!host.edit->hasFocus());
         QCOMPARE(host.edit->text(), left);
+    }
+
+    void pageKeysDoNotStep_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    }
+
+    void pageKeysDoNotStep()
+    {
+        QFETCH(int, key);
+        MultiplierEdit edit;
+        QTest::keyClick(&edit, Qt::Key(key));
+        QCOMPARE(edit.text(), QStringLiteral("100"));
+    }
+
+    void wheelStepsOnlyWithTheFocus_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("focused, up -> 101") << true << 120 << "101";
+        QTest::newRow("focused, down -> 99") << true << -120 << "99";
+        QTest::newRow("focus elsewhere, up stays") << false << 120 << "100";
+        QTest::newRow("focus elsewhere, down stays") << false << -120 << "100";
+    }
+
+    void wheelStepsOnlyWithTheFocus()
+    {
+        QFETCH(bool, focused);
+        QFETCH(int, delta);
+        QFETCH(QString, after);
+        Host host;
+        QVERIFY(host.showActive());
+        (focused ? static_cast<QWidget*>(host.edit) : host.other)->setFocus();
+        const QPointF at = QRectF(host.edit->rect()).center();
+        QWheelEvent wheel(at, host.edit->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(host.edit, &wheel);
+        QCOMPARE(host.edit->text(), after);
+        // Turning the wheel never moves the focus onto the field.
+        QCOMPARE(host.edit->hasFocus(), focused);
+    }
+
+    void inputMethodTextPassesTheKeystrokeRule()
+    {
+        MultiplierEdit edit;
+        edit.setText(QString());
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8("2é5"));
+        QApplication::sendEvent(&edit, &event);
+        QCOMPARE(edit.text(), QStringLiteral("25"));
     }
 
 private:

@@ -259,37 +259,59 @@ TEST(SplitBudgetSearch, MatchesAFullSearchOnSmallBudgets)
     }
 }
 
-// Large budgets and far-apart prices: the exact search still ends at once,
-// never stakes more than the total, and is beaten by no single unit moved.
+// Whether moving one unit from one outcome to another would raise the
+// smallest return of a split.
+bool OneMoveRaisesSmallestReturn(const BudgetSplit& split, std::int64_t unit, const std::vector<double>& odds)
+{
+    const auto smallest = [&](const std::vector<std::int64_t>& stakes) {
+        long double low = 1e300L;
+        for (std::size_t i = 0; i < odds.size(); ++i)
+            low = std::min(low, stakes[i] * static_cast<long double>(odds[i]));
+        return low;
+    };
+    const long double reached = smallest(split.stakes);
+    for (std::size_t from = 0; from < odds.size(); ++from) {
+        for (std::size_t to = 0; to < odds.size(); ++to) {
+            if (from == to || split.stakes[from] < unit)
+                continue;
+            std::vector<std::int64_t> moved = split.stakes;
+            moved[from] -= unit;
+            moved[to] += unit;
+            if (smallest(moved) > reached * (1 + 1e-15L))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Large budgets and far-apart prices: never more staked than the total, and
+// no unit moved raises the smallest return.
 TEST(SplitBudgetSearch, NoUnitMovedRaisesTheSmallestReturnOnLargeBooks)
 {
     std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> log_price(0.005, 11.5);
-    for (int book = 0; book < 200; ++book) {
+    std::uniform_real_distribution<double> log_price(0.005, 18.4);
+    for (int book = 0; book < 300; ++book) {
         std::vector<double> odds(std::uniform_int_distribution<int>(2, 30)(random));
         for (double& price : odds)
-            price = std::exp(log_price(random));
+            price = std::min(std::exp(log_price(random)), kHighestBudgetOdds);
         const std::int64_t total = std::uniform_int_distribution<std::int64_t>(odds.size(), kMostBudgetCents)(random);
         const BudgetSplit split = SplitBudget(total, 1, odds);
         ASSERT_LE(split.staked, total);
-        const auto smallest = [&](const std::vector<std::int64_t>& stakes) {
-            long double low = 1e300L;
-            for (std::size_t i = 0; i < odds.size(); ++i)
-                low = std::min(low, stakes[i] * static_cast<long double>(odds[i]));
-            return low;
-        };
-        const long double reached = smallest(split.stakes);
-        for (std::size_t from = 0; from < odds.size(); ++from) {
-            for (std::size_t to = 0; to < odds.size(); ++to) {
-                if (from == to)
-                    continue;
-                std::vector<std::int64_t> moved = split.stakes;
-                moved[from] -= 1;
-                moved[to] += 1;
-                ASSERT_LE(smallest(moved), reached * (1 + 1e-15L)) << "book " << book;
-            }
-        }
+        ASSERT_FALSE(OneMoveRaisesSmallestReturn(split, 1, odds)) << "book " << book;
     }
+}
+
+// Many equal prices just above 1 beside one of 100000000, on the largest
+// budget: the equal outcomes share the units evenly, one cent apart at most.
+TEST(SplitBudgetSearch, EqualPricesBesideAHugeOneShareEvenly)
+{
+    std::vector<double> odds(29, 1.0000000000000002);
+    odds.push_back(kHighestBudgetOdds);
+    const BudgetSplit split = SplitBudget(kMostBudgetCents, 1, odds);
+    const auto [low, high] = std::minmax_element(split.stakes.begin(), split.stakes.end() - 1);
+    EXPECT_LE(*high - *low, 1);
+    EXPECT_LE(split.staked, kMostBudgetCents);
+    EXPECT_FALSE(OneMoveRaisesSmallestReturn(split, 1, odds));
 }
 
 } // namespace

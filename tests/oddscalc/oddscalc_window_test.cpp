@@ -4,6 +4,7 @@
 #include "calculators/oddscalc/stringgrid.h"
 #include "tests/support/recordingseam.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -225,6 +226,47 @@ private slots:
         }
         QCOMPARE(image.pixelColor(CellRect(grid, 0, 0).center()), kestrane::ButtonFace());
         QCOMPARE(image.pixelColor(CellRect(grid, 4, 0).bottomLeft() + QPoint(2, -2)), kestrane::ButtonFace());
+    }
+
+    void screenReaderNamesFromTheCaptions()
+    {
+        TFormOddsCalc form;
+        const std::pair<QLineEdit*, QString> fields[] = {
+            {form.EditHW, QStringLiteral("Home Team Wins")},   {form.EditHD, QStringLiteral("Home Team Draws")},
+            {form.EditHL, QStringLiteral("Home Team Losses")}, {form.EditAW, QStringLiteral("Away Team Wins")},
+            {form.EditAD, QStringLiteral("Away Team Draws")},  {form.EditAL, QStringLiteral("Away Team Losses")}};
+        for (const auto& [field, name] : fields)
+            QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), name);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.StringGrid);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Odds by market"));
+    }
+
+    void gridCellsNamedByTheirHeaders_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("EU odds of 1") << 1 << 1 << "EU Odds 1" << "EU Odds 1: 2.22";
+        QTest::newRow("UK odds of X") << 2 << 2 << "UK Odds X" << "UK Odds X: 29 / 11";
+        QTest::newRow("probability of 12") << 6 << 4 << "Probability (%) 12" << "Probability (%) 12: 72";
+        QTest::newRow("market header") << 4 << 0 << "1X" << "1X";
+        QTest::newRow("row header") << 0 << 3 << "US Odds" << "US Odds";
+    }
+
+    void gridCellsNamedByTheirHeaders()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TFormOddsCalc form;
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(form.StringGrid)->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->cellAt(row, col)->text(QAccessible::Name), before);
+        SetCounts(form, {"10", "5", "5", "6", "6", "8"});
+        QTest::mouseClick(form.BitBtnCalcOdds, Qt::LeftButton);
+        QCOMPARE(table->cellAt(row, col)->text(QAccessible::Name), after);
     }
 
 private:

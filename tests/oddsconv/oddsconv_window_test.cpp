@@ -4,8 +4,10 @@
 #include "calculators/oddsconv/oddsconv.h"
 #include "tests/support/recordingseam.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +172,49 @@ private slots:
         QTest::mouseClick(form.BitBtnConv, Qt::LeftButton);
         QCOMPARE(form.LabelEU->text(), QStringLiteral("EU Odds = "));
         QVERIFY(seam.warnings.isEmpty());
+    }
+
+    void inputMethodTextPassesTheKeystrokeRule_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accented letter dropped") << QString::fromUtf8("4é/6") << "4/6";
+        QTest::newRow("odds characters kept") << "+250" << "+250";
+        QTest::newRow("only a letter: nothing") << QString::fromUtf8("ü") << "";
+    }
+
+    void inputMethodTextPassesTheKeystrokeRule()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, expected);
+        kestrane::TFormOddsConv form;
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(form.EditOdds, &event);
+        QCOMPARE(form.EditOdds->text(), expected);
+    }
+
+    void screenReaderNamesAndValues()
+    {
+        kestrane::TFormOddsConv form;
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form.EditOdds);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Odds to convert"));
+
+        QTest::keyClicks(form.EditOdds, QStringLiteral("4/6"));
+        QTest::mouseClick(form.BitBtnConv, Qt::LeftButton);
+        const std::pair<QLabel*, QString> labels[] = {{form.LabelEU, QStringLiteral("EU Odds")},
+                                                      {form.LabelUK, QStringLiteral("UK Odds")},
+                                                      {form.LabelUS, QStringLiteral("US Odds")}};
+        for (const auto& [label, name] : labels) {
+            QAccessibleInterface* result = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(result->text(QAccessible::Name), name);
+            QCOMPARE(result->text(QAccessible::Value), label->text());
+            QAccessibleTextInterface* text = result->textInterface();
+            QVERIFY(text != nullptr);
+            QCOMPARE(text->text(0, text->characterCount()), label->text());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.LabelUK)->text(QAccessible::Value),
+                 QStringLiteral("UK Odds = 2/3"));
     }
 
 private:

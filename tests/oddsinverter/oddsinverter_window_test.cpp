@@ -2,6 +2,7 @@
 #include "calculators/oddsinverter/oddsinverter.h"
 #include "tests/support/recordingseam.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,17 @@ private slots:
         TFormOddsInverter form;
         QTest::keyClicks(form.EditOdds, QStringLiteral("a4/x6"));
         QCOMPARE(form.EditOdds->text(), QStringLiteral("4/6"));
+    }
+
+    void screenReaderNames()
+    {
+        TFormOddsInverter form;
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.EditOdds)->text(QAccessible::Name),
+                 QStringLiteral("Odds to invert"));
+        Invert(form, QStringLiteral("4/6"));
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form.LabelEU);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("EU Odds"));
+        QCOMPARE(result->text(QAccessible::Value), QStringLiteral("EU Odds = 2.5"));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "calculators/common/formparts.h"
 #include "shell/about.h"
 #include "shell/betcalc.h"
 #include "tests/support/recordingseam.h"
@@ -146,6 +147,13 @@ private slots:
         for (const QPoint& centre : centres)
             QVERIFY2((centre - screen.center()).manhattanLength() <= 2, "not centred on the screen");
         QCOMPARE(frame.findChildren<TFormAbout*>().size(), 1);
+    }
+
+    void plainLabelsUseTheProgramFont()
+    {
+        TFormAbout about;
+        for (const QLabel* label : {about.Label2, about.Label4, about.Label5})
+            QCOMPARE(label->font(), kestrane::ProgramFont());
     }
 
 private:

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Books per second of `kestrane-calc batch fair` on generated books: 2 to 30
+# outcomes with a margin from about -5 % to +40 %, EU prices from 1.01 up,
+# for a closed form (basic) and a root-finding method (shin), or the methods named.
+#   bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+calc="${1:-$here/../build/cli/kestrane-calc}"
+books="${2:-100000}"
+shift $(( $# > 2 ? 2 : $# ))
+methods=("$@")
+[ ${#methods[@]} -gt 0 ] || methods=(basic shin)
+[ -x "$calc" ] || { echo "no executable at $calc (build the kestrane-calc target first)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+TIMEFORMAT='%R %U %S'
+timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
+printf '%d books of 2 to 30 outcomes each\n' "$books"
+printf '%-32s %8s %8s %14s %8s\n' "" "wall s" "cpu s" "books/s (cpu)" "refused"
+for method in "${methods[@]}"; do
+    awk -v n="$books" -v method="$method" 'BEGIN {
+        srand(20261216);
+        for (b = 0; b < n; ++b) {
+            k = 2 + int(rand() * 29);
+            margin = -0.05 + rand() * 0.45;
+            total_w = 0;
+            for (i = 1; i <= k; ++i) { w[i] = 0.2 + rand(); total_w += w[i]; }
+            line = "[\"" method "\"";
+            for (i = 1; i <= k; ++i) {
+                o = total_w / (w[i] * (1 + margin));
+                if (o <= 1.01) o = 1.01;
+                line = line sprintf(",\"%.3f\"", o);
+            }
+            print line "]";
+        }
+    }' > "$work/in.jsonl"
+    cat "$work/in.jsonl" > /dev/null
+    read -r wall user sys < <(timed sh -c '"$0" --separator . batch fair < "$1" > "$2"' \
+        "$calc" "$work/in.jsonl" "$work/out.jsonl" || true)
+    out_lines=$(wc -l < "$work/out.jsonl")
+    [ "$out_lines" -eq "$books" ] || { echo "expected $books output lines, got $out_lines" >&2; exit 1; }
+    refused=$(grep -c '"error":"' "$work/out.jsonl" || true)
+    awk -v n="$books" -v w="$wall" -v c="$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" \
+        -v m="kestrane-calc batch fair $method" -v e="$refused" 'BEGIN {
+        printf "%-32s %8.3f %8.3f %14.0f %8d\n", m, w, c, (c > 0 ? n / c : 0), e;
+    }'
+done

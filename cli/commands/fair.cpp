@@ -1,0 +1,126 @@
+// fair: a book's fair probabilities and odds with the bookmaker's margin taken
+// out by one of the known methods.
+
+#include "cli/commands/commands.h"
+#include "cli/declare.h"
+#include "cli/exacttext.h"
+#include "cli/fields.h"
+#include "cli/jsonout.h"
+#include "cli/pricefield.h"
+#include "cli/report.h"
+
+#include "odds/cents.h"
+#include "odds/fperror.h"
+#include "odds/margin/fairodds.h"
+#include "odds/numtext.h"
+
+#include <CLI/CLI.hpp>
+
+namespace kestrane::cli {
+namespace {
+
+// Fields: the method's name, then up to kMostPrices prices.
+constexpr std::size_t kFirstPrice = 1;
+
+MarginMethod MethodOf(const std::string& name)
+{
+    if (const auto method = MarginMethodNamed(name))
+        return *method;
+    throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not \"" + name + "\"");
+}
+
+// The prices given: the fields after the method up to the last one not
+// empty, 2 to 30 of them. A price that cannot be used is a LineError naming it.
+//   {"basic", "4/6", "+200", "", ...} -> {1.6666666666666667, 3}
+std::vector<double> ReadBook(const Fields& fields, char separator)
+{
+    std::size_t end = fields.size();
+    while (end > kFirstPrice && fields[end - 1].empty())
+        --end;
+    const std::size_t count = end - kFirstPrice;
+    if (count < kFewestPrices)
+        throw LineError("a book needs " + std::to_string(kFewestPrices) + " to " + std::to_string(kMostPrices)
+                        + " prices, not " + std::to_string(count));
+    std::vector<double> prices;
+    for (std::size_t i = kFirstPrice; i < end; ++i)
+        prices.push_back(ReadPrice(fields[i], "price " + std::to_string(i), separator));
+    return prices;
+}
+
+// x with two decimals, rounded as every displayed result is; a value too large
+// to round to cents (fair odds of 10^17 and more) as it stands.
+//   50 -> "50.00"   1e20 -> "1E20"
+std::string TwoDecimalText(double x, char separator)
+{
+    try {
+        return MoneyText(x, separator);
+    } catch (const FloatError&) {
+        return GeneralText(x, separator);
+    }
+}
+
+void Plain(const Fields& fields, char separator, Report& report)
+{
+    const MarginMethod method = MethodOf(fields[0]);
+    const FairBook fair = FairOdds(method, ReadBook(fields, separator));
+    for (std::size_t i = 0; i < fair.probabilities.size(); ++i) {
+        report.Line("Outcome " + std::to_string(i + 1) + ": probability "
+                    + TwoDecimalText(fair.probabilities[i] * 100, separator) + " %, fair odds "
+                    + TwoDecimalText(fair.fair_odds[i], separator));
+    }
+    report.Line("Margin = " + TwoDecimalText(fair.margin * 100, separator) + " %");
+    if (fair.parameter)
+        report.Line(std::string(MarginParameterName(method)) + " = " + GeneralText(*fair.parameter, separator));
+    if (fair.error)
+        report.Message("No valid probabilities by " + std::string(MarginMethodName(method)) + ": " + *fair.error);
+}
+
+void JsonLine(const Fields& fields, char separator, std::string& line)
+{
+    const FairBook fair = FairOdds(MethodOf(fields[0]), ReadBook(fields, separator));
+    JsonObject object(line);
+    if (fair.error)
+        object.Number("probabilities", "null").Number("fair_odds", "null");
+    else
+        object.Numbers("probabilities", fair.probabilities).Numbers("fair_odds", fair.fair_odds);
+    object.Number("margin", ExactText(fair.margin))
+        .Number("parameter", ExactTextOrNull(fair.parameter))
+        .OptionalText("error", fair.error)
+        .End();
+}
+
+void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+{
+    Fields& fields = DeclareOneRun(sub, self, runs, kFirstPrice, "ODDS",
+                                   "the book's 2 to 30 prices in any notation: EU (1.45), UK (4/6) or US (+200, -150)",
+                                   false);
+    const CLI::Validator known_method(
+        [](std::string& text) {
+            return MarginMethodNamed(text) ? std::string() : "not one of " + std::string(MarginMethodNames());
+        },
+        "M");
+    sub.add_option("--method", fields[0], "how the margin is taken out: " + std::string(MarginMethodNames()))
+        ->check(known_method)
+        ->capture_default_str();
+}
+
+} // namespace
+
+const Command& FairCommand()
+{
+    static const Command command{
+        "fair",
+        "Fair odds: a book's probabilities and odds with the bookmaker's margin taken out",
+        [] {
+            std::vector<std::string> texts(kFirstPrice + kMostPrices);
+            texts[0] = "basic";
+            return texts;
+        }(),
+        Declare,
+        Plain,
+        JsonLine,
+    };
+    return command;
+}
+
+} // namespace kestrane::cli

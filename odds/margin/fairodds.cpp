@@ -1,0 +1,92 @@
+#include "odds/margin/fairodds.h"
+
+#include "odds/margin/shape.h"
+
+#include <cmath>
+#include <string>
+
+namespace kestrane {
+namespace {
+
+margin::Shape ShapeOf(MarginMethod method, const margin::Book& book)
+{
+    switch (method) {
+    case MarginMethod::Basic:
+        return margin::BasicShape(book);
+    case MarginMethod::Additive:
+        return margin::AdditiveShape(book);
+    case MarginMethod::Power:
+        return margin::PowerShape(book);
+    case MarginMethod::Shin:
+        return margin::ShinShape(book);
+    case MarginMethod::OddsRatio:
+        return margin::OddsRatioShape(book);
+    case MarginMethod::Wpo:
+        return margin::WpoShape(book);
+    case MarginMethod::BalancedBook:
+        return margin::BalancedBookShape(book);
+    case MarginMethod::Jsd:
+        return margin::JsdShape(book);
+    case MarginMethod::Goto:
+        return margin::GotoShape(book);
+    }
+    return {};
+}
+
+} // namespace
+
+FairBook FairOdds(MarginMethod method, std::span<const double> prices)
+{
+    const margin::Book book = margin::MakeBook(prices);
+    const margin::Shape shape = ShapeOf(method, book);
+    FairBook fair;
+    fair.margin = static_cast<double>(book.margin);
+    if (!shape.solvable) {
+        fair.error = "an outcome's probability reaches 0 before the margin is gone";
+        return fair;
+    }
+    for (std::size_t i = 0; i < shape.probabilities.size(); ++i) {
+        const long double p = shape.probabilities[i];
+        const double odds = static_cast<double>(1 / p);
+        // A probability too small for its fair odds to be a double is no use either.
+        if (!(p > 0) || !std::isfinite(odds)) {
+            fair.error = "outcome " + std::to_string(i + 1)
+                         + (p > 0 ? " would get a probability too small for fair odds"
+                                  : " would get a probability of 0 or below");
+            fair.probabilities.clear();
+            fair.fair_odds.clear();
+            return fair;
+        }
+        fair.probabilities.push_back(static_cast<double>(p));
+        fair.fair_odds.push_back(odds);
+    }
+    if (shape.parameter)
+        fair.parameter = static_cast<double>(*shape.parameter);
+    return fair;
+}
+
+std::string_view MarginParameterName(MarginMethod method)
+{
+    switch (method) {
+    case MarginMethod::Additive:
+        return "Shift";
+    case MarginMethod::Power:
+        return "Power k";
+    case MarginMethod::Shin:
+        return "Shin's z";
+    case MarginMethod::OddsRatio:
+        return "Odds ratio c";
+    case MarginMethod::BalancedBook:
+        return "Insiders' share z";
+    case MarginMethod::Jsd:
+        return "Jensen-Shannon distance";
+    case MarginMethod::Goto:
+        return "Goto step";
+    case MarginMethod::Basic:
+    case MarginMethod::Wpo:
+        break;
+    }
+    return "";
+}
+
+} // namespace kestrane

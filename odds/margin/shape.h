@@ -1,0 +1,45 @@
+#pragma once
+// What each margin method works on and gives back, before the results are
+// checked and rounded to double (fairodds.cpp). Internal to odds/margin.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace kestrane::margin {
+
+// A book's prices as inverse prices, carried with a 64-bit significand.
+struct Book {
+    std::vector<long double> inverse; // 1 / price, in the order given
+    long double sum = 0;              // the inverse prices summed in order
+    long double margin = 0;           // sum - 1
+};
+
+// Reads prices that are each above 1 and finite.
+//   MakeBook({1.90, 1.90}) -> inverse {0.526.., 0.526..}, sum 1.0526.., margin 0.0526..
+Book MakeBook(std::span<const double> prices);
+
+// The fair probabilities a method gives, and its own parameter where it has one.
+// The probabilities may fall to 0 or below where the method has no valid
+// answer for the book; the caller checks them. `solvable` is false where the
+// method's equation has no root at all.
+struct Shape {
+    std::vector<long double> probabilities;
+    std::optional<long double> parameter;
+    bool solvable = true;
+};
+
+// Closed forms (closedform.cpp).
+Shape BasicShape(const Book& book);
+Shape AdditiveShape(const Book& book);
+Shape WpoShape(const Book& book);
+Shape BalancedBookShape(const Book& book);
+Shape GotoShape(const Book& book);
+
+// Roots (power.cpp, oddsratio.cpp, shin.cpp, jsd.cpp).
+Shape PowerShape(const Book& book);
+Shape OddsRatioShape(const Book& book);
+Shape ShinShape(const Book& book);
+Shape JsdShape(const Book& book);
+
+} // namespace kestrane::margin

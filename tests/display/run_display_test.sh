@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs display_test.py against the built program on a virtual X display with
+# its own D-Bus session, where the accessibility bus starts on demand.
+#   run_display_test.sh build/shell/kestrane
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+program="$(realpath "$1")"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+# Debian's python3, which has pyatspi, even where another python3 comes first in PATH.
+python=/usr/bin/python3
+exec timeout 170 dbus-run-session -- \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$python" "$here/display_test.py" "$program"
