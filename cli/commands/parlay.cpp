@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/parlcalc/winpay_core.h"
@@ -28,14 +28,19 @@ void Plain(const Fields& fields, char separator, Report& report)
     ShowOutcome(Calculate(fields, separator), kParlayFields, 0, report);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Outcome outcome = Calculate(fields, separator);
-    JsonObject(line)
-        .Texts("warnings", WarningTexts(outcome))
+    out.Texts("warnings", WarningTexts(outcome))
         .Numbers("emptied", EmptiedNumbers(outcome, std::span(kParlayFields).subspan(kParlayLeg, kParlayLegs)))
-        .Text("winpay", outcome.writes.back().text)
-        .End();
+        .Text("winpay", outcome.writes.back().text);
+}
+
+CsvForm Sheet()
+{
+    CsvForm sheet{CsvNames({"wager"}, "leg", kParlayLegs), CsvOddsRead(kParlayLegs)};
+    sheet.members.push_back(CsvOne("winpay"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -58,7 +63,7 @@ const Command& ParlayCommand()
 {
     static const Command command{
         "parlay", "Parlay Calculator: the win pay of one wager on up to fourteen legs",
-        StartTexts(), Declare, Plain, JsonLine,
+        StartTexts(), Declare, Plain, Result, Sheet(),
     };
     return command;
 }

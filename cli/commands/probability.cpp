@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/perccalc/probability_core.h"
@@ -28,17 +28,28 @@ void Plain(const Fields& fields, char separator, Report& report)
     ShowOutcome(outcome, kProbabilityFields, OutcomeCount(fields[0]), report);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Outcome outcome = Calculate(fields, separator);
     const std::optional<std::string> error =
         outcome.ending == Ending::Error ? std::optional(outcome.error) : std::nullopt;
-    JsonObject(line)
-        .Texts("warnings", WarningTexts(outcome))
+    out.Texts("warnings", WarningTexts(outcome))
         .Numbers("emptied", EmptiedNumbers(outcome, std::span(kProbabilityFields).subspan(kProbabilityOdds, 4)))
         .Writes("writes", outcome.writes)
-        .OptionalText("error", error)
-        .End();
+        .OptionalText("error", error);
+}
+
+CsvForm Sheet()
+{
+    CsvForm sheet{CsvNames({"outcomes"}, "odds", 4), CsvOddsRead(4)};
+    sheet.members.push_back(CsvWrites("writes", {{"EditMN", "margin"},
+                                                 {"EditP1", "probability_1"},
+                                                 {"EditP2", "probability_2"},
+                                                 {"EditP3", "probability_3"},
+                                                 {"EditP4", "probability_4"}}));
+    // The error box's text shares the column of a row's error.
+    sheet.members.push_back(CsvOne("error"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -58,7 +69,8 @@ const Command& ProbabilityCommand()
         {"3", "", "", "", ""},
         Declare,
         Plain,
-        JsonLine,
+        Result,
+        Sheet(),
     };
     return command;
 }
