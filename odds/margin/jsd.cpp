@@ -48,8 +48,8 @@ Shape JsdShape(const Book& book)
 {
     Shape shape;
     if (book.margin == 0) {
-        shape.probabilities = book.inverse;
-        shape.parameter = 0;
+        shape.probabilities = book.exact_inverse;
+        shape.parameter = Wide{};
         return shape;
     }
     // Probabilities move away from the inverse prices as D grows, towards 0
@@ -79,8 +79,9 @@ Shape JsdShape(const Book& book)
         return shape;
     }
     const long double squared = Brent(sum_less_one, 0, widest);
-    shape.probabilities = probabilities(squared);
-    shape.parameter = std::sqrt(squared);
+    for (long double p : probabilities(squared))
+        shape.probabilities.push_back({p, 0});
+    shape.parameter = Wide{std::sqrt(squared), 0};
     return shape;
 }
 
