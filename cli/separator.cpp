@@ -1,20 +1,12 @@
 #include "cli/separator.h"
 
+#include "odds/parse.h"
+
 #include <clocale>
 #include <cstring>
 #include <string>
 
 namespace kestrane::cli {
-
-bool UsableSeparator(char c)
-{
-    const auto code = static_cast<unsigned char>(c);
-    if (code <= ' ' || code >= 127)
-        return false;
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-        return false;
-    return c != '+' && c != '-' && c != '/';
-}
 
 char LocaleDecimalSeparator()
 {

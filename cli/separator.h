@@ -5,12 +5,6 @@
 
 namespace kestrane::cli {
 
-// Whether c can serve as the decimal separator: one printable ASCII character
-// that cannot be part of an odds text in another role (no digit, letter, blank,
-// sign or slash).
-//   UsableSeparator(',') -> true   UsableSeparator('7') -> false   UsableSeparator('/') -> false
-bool UsableSeparator(char c);
-
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG), or '.'
 // when the locale is unknown or its separator is not a usable single character.
 // The process locale is left as it was.

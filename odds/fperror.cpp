@@ -78,6 +78,13 @@ std::int64_t TruncToWhole(long double x)
     return ToInt64(WholePart(x));
 }
 
+std::int32_t Fit32(std::int64_t n)
+{
+    if (n < INT32_MIN || n > INT32_MAX)
+        throw FloatError(kInvalidOperation);
+    return static_cast<std::int32_t>(n);
+}
+
 long double WholePart(long double x)
 {
     // Rounded to nearest and stepped back when that went up: the same value

@@ -52,6 +52,12 @@ std::int64_t RoundToWhole(long double x);
 //   TruncToWhole(2.7) -> 2   TruncToWhole(-2.7) -> -2
 std::int64_t TruncToWhole(long double x);
 
+// A whole number that must fit 32 bits: beyond them any figure shown would be
+// made of the low bits of the true value, so the step fails with
+// kInvalidOperation like any other impossible rounding.
+//   Fit32(-150) -> -150   Fit32(2147483648) -> FloatError "Invalid floating point operation"
+std::int32_t Fit32(std::int64_t n);
+
 // The whole part as a decimal value (never fails) and the fraction part, which
 // has the sign of x.
 //   WholePart(-2.5) -> -2    FracPart(-2.5) -> -0.5

@@ -27,15 +27,6 @@ std::pair<std::int64_t, std::int64_t> Reduce(std::int64_t num, std::int64_t den)
     return {num, den};
 }
 
-// A whole number that must fit 32 bits: beyond them any figure shown would
-// be meaningless, so the step fails like any other impossible rounding.
-std::int32_t Fit32(std::int64_t n)
-{
-    if (n < INT32_MIN || n > INT32_MAX)
-        throw FloatError(kInvalidOperation);
-    return static_cast<std::int32_t>(n);
-}
-
 constexpr std::int64_t kWholeLimit = 1'000'000'000;
 
 } // namespace

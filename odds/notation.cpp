@@ -1,5 +1,7 @@
 #include "odds/notation.h"
 
+#include "odds/parse.h"
+
 namespace kestrane {
 
 Notation NotationOf(std::string_view text)
@@ -9,6 +11,48 @@ Notation NotationOf(std::string_view text)
     if (text.find_first_of(".,") != std::string_view::npos)
         return Notation::EU;
     return Notation::US;
+}
+
+std::optional<TypedPrice> ReadTyped(std::string_view text, Notation notation, char separator)
+{
+    TypedPrice price;
+    switch (notation) {
+    case Notation::UK: {
+        // Everything after the first slash is the denominator, so a second
+        // slash makes it unreadable.
+        const auto slash = text.find('/');
+        const auto num = TryParseInteger(text.substr(0, slash));
+        const auto den = TryParseInteger(text.substr(slash + 1));
+        if (!num || !den)
+            return std::nullopt;
+        price.uk = {*num, *den};
+        return price;
+    }
+    case Notation::EU: {
+        const auto odds = TryParseDecimal(text, separator);
+        if (!odds)
+            return std::nullopt;
+        price.eu = *odds;
+        return price;
+    }
+    case Notation::US:
+        break;
+    }
+    const auto moneyline = TryParseInteger(text);
+    if (!moneyline)
+        return std::nullopt;
+    price.us = *moneyline;
+    return price;
+}
+
+std::string_view ExampleOf(Notation notation, const NotationExamples& examples)
+{
+    switch (notation) {
+    case Notation::UK: return examples.uk;
+    case Notation::EU: return examples.eu;
+    case Notation::US: break;
+    }
+    return examples.us;
 }
 
 std::string InvalidValueWarning(std::string_view text, std::string_view example)

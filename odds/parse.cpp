@@ -177,6 +177,16 @@ std::int32_t ParseInteger(std::string_view text)
     throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
+bool UsableSeparator(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    if (code <= ' ' || code >= 127)
+        return false;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return false;
+    return c != '+' && c != '-' && c != '/';
+}
+
 std::optional<double> TryParseDecimal(std::string_view text, char separator)
 {
     const auto parts = SplitDecimal(text, separator);

@@ -28,6 +28,14 @@ std::optional<std::int32_t> TryParseInteger(std::string_view text);
 //   ParseInteger(" 12") -> 12      ParseInteger("12 ") -> ConvertError
 std::int32_t ParseInteger(std::string_view text);
 
+// Whether c can serve as the user's decimal separator: one printable ASCII
+// character that has no other role in an odds or number text (no digit,
+// letter, blank, sign or slash). Where the system's separator fails this,
+// '.' is used instead.
+//   UsableSeparator(',') -> true   UsableSeparator('\'') -> true
+//   UsableSeparator('7') -> false  UsableSeparator('e') -> false  UsableSeparator('/') -> false
+bool UsableSeparator(char c);
+
 // Leading spaces, an optional sign, a mantissa with at most one decimal mark
 // ('.', ',' or the given separator), an optional exponent, trailing spaces.
 // The exponent is E or e, an optional sign and digits (none reads as 0); its

@@ -13,11 +13,9 @@ double RoundMagnitudeToCents(double x)
     // The double nearest a hundredth lies a little above it; dividing by it
     // with a 64-bit significand is what decides which half cents go up.
     constexpr double kCent = 0.01;
-    long double q = Div(x, kCent);
-    q = Add(q, 0.5L);
-    if (!(q < 9223372036854775808.0L))
-        throw FloatError(kInvalidOperation);
-    const auto n = static_cast<std::int64_t>(q);
+    const long double q = Add(Div(x, kCent), 0.5L);
+    // A quotient of 2^63 or more has no 64-bit whole part and fails.
+    const std::int64_t n = TruncToWhole(q);
     return ToDouble(Mul(static_cast<long double>(n), kCent));
 }
 

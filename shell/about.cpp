@@ -17,18 +17,9 @@
 namespace kestrane {
 namespace {
 
-QLabel* AboutLabel(QWidget* parent, const char* name, int x, int y, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, const QString& caption, const QString& tip)
 {
-    QLabel* link = AboutLabel(parent, name, x, y, caption);
+    QLabel* link = MakeLabel(parent, name, x, y, caption);
     QFont font;
     // Arial, or a face with its metrics, so the addresses fit their places.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
@@ -86,14 +77,14 @@ TFormAbout::TFormAbout(QWidget* parent)
     setFixedSize(235, 130);
     setFont(ProgramFont());
 
-    Label1 = AboutLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
+    Label1 = MakeLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
     Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));
     Label1->adjustSize();
-    Label2 = AboutLabel(this, "Label2", 10, 50, QString::fromUtf8(kCopyrightLine));
-    Label4 = AboutLabel(this, "Label4", 9, 85, QStringLiteral("WWW:"));
+    Label2 = MakeLabel(this, "Label2", 10, 50, QString::fromUtf8(kCopyrightLine));
+    Label4 = MakeLabel(this, "Label4", 9, 85, QStringLiteral("WWW:"));
     LabelHLink = LinkLabel(this, "LabelHLink", 50, 83, QString::fromUtf8(kHomePageUrl),
                            QStringLiteral("Wagerfield Website"));
-    Label5 = AboutLabel(this, "Label5", 9, 105, QStringLiteral("E-mail:"));
+    Label5 = MakeLabel(this, "Label5", 9, 105, QStringLiteral("E-mail:"));
     Label3 = LinkLabel(this, "Label3", 50, 103, QString::fromUtf8(kContactEmail),
                        QStringLiteral("Wagerfield E-mail Address"));
 

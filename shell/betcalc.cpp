@@ -26,15 +26,6 @@ namespace {
 
 const QKeySequence kExitShortcut(Qt::CTRL | Qt::Key_X);
 
-QLabel* BannerLabel(QWidget* parent, const char* name, int y, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(10, y);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
@@ -68,11 +59,11 @@ void TFormBetCalc::createBanner()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setFixedHeight(71);
-    Label1 = BannerLabel(Panel1, "Label1", 10,
+    Label1 = MakeLabel(Panel1, "Label1", 10, 10,
         QStringLiteral("EU Odds (decimal) MUST include a decimal point '.' or comma ',' (e.g. 1.45 or 2,00)."));
-    Label2 = BannerLabel(Panel1, "Label2", 30,
+    Label2 = MakeLabel(Panel1, "Label2", 10, 30,
         QStringLiteral("UK Odds (fractional) MUST include a forward slash '/' (e.g. 4/6 or 1/1)."));
-    Label3 = BannerLabel(Panel1, "Label3", 50,
+    Label3 = MakeLabel(Panel1, "Label3", 10, 50,
         QStringLiteral("US Odds (whole) MUST only be a positive(+) or negative(-) whole number (e.g. +250 or -150)."));
 
     MdiArea = new QMdiArea(central);

@@ -4,7 +4,6 @@
 #include "odds/fraction.h"
 #include "odds/notation.h"
 #include "odds/numtext.h"
-#include "odds/parse.h"
 #include "odds/rounding.h"
 
 #include <initializer_list>
@@ -12,42 +11,21 @@
 namespace kestrane {
 namespace {
 
-const char* ExampleOf(Notation notation)
-{
-    switch (notation) {
-    case Notation::UK: return "Example: 4/6 or 2/1";
-    case Notation::EU: return "Example: 1.45 or 2,00";
-    case Notation::US: break;
-    }
-    return "Example: +200 or -150";
-}
+constexpr NotationExamples kExamples{"Example: 4/6 or 2/1", "Example: 1.45 or 2,00", "Example: +200 or -150"};
 
 // The typed price as a fraction, or nothing when the text does not read in
 // its notation.
 std::optional<Fraction> ReadFraction(std::string_view text, Notation notation, char separator)
 {
-    switch (notation) {
-    case Notation::UK: {
-        const auto slash = text.find('/');
-        const auto den = TryParseInteger(text.substr(slash + 1));
-        const auto num = TryParseInteger(text.substr(0, slash));
-        if (!den || !num)
-            return std::nullopt;
-        return SimplifyFrac(*num, *den);
-    }
-    case Notation::EU: {
-        const auto odds = TryParseDecimal(text, separator);
-        if (!odds)
-            return std::nullopt;
-        return DecToFrac(*odds);
-    }
-    case Notation::US:
-        break;
-    }
-    const auto moneyline = TryParseInteger(text);
-    if (!moneyline)
+    const auto price = ReadTyped(text, notation, separator);
+    if (!price)
         return std::nullopt;
-    return USToFrac(*moneyline);
+    switch (notation) {
+    case Notation::UK: return SimplifyFrac(price->uk.num, price->uk.den);
+    case Notation::EU: return DecToFrac(price->eu);
+    case Notation::US: break;
+    }
+    return USToFrac(price->us);
 }
 
 // The parts joined in one allocation at most.
@@ -123,7 +101,7 @@ OddsLabels DescribeOdds(std::string_view text, char separator, Side side)
         // A division by zero or a figure beyond range part way: the labels
         // written so far stay.
     }
-    out.warning = InvalidValueWarning(text, ExampleOf(notation));
+    out.warning = InvalidValueWarning(text, ExampleOf(notation, kExamples));
     return out;
 }
 

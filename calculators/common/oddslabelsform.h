@@ -2,7 +2,7 @@
 // The window that the Odds Converter and the Odds Inverter share: one odds
 // field, three result labels and one button.
 
-#include "calculators/oddsconv/convert_core.h"
+#include "calculators/common/oddslabels_core.h"
 
 #include <QWidget>
 

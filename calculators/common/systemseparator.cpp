@@ -1,5 +1,7 @@
 #include "calculators/common/systemseparator.h"
 
+#include "odds/parse.h"
+
 #include <QLocale>
 
 namespace kestrane {
@@ -10,8 +12,8 @@ char separator = '.';
 char SystemDecimalSeparator()
 {
     const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() > 32 && point.at(0).unicode() < 127)
-        return static_cast<char>(point.at(0).unicode());
+    if (point.size() == 1 && point.at(0).unicode() < 128 && UsableSeparator(point.at(0).toLatin1()))
+        return point.at(0).toLatin1();
     return '.';
 }
 

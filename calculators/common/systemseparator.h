@@ -5,7 +5,8 @@
 
 namespace kestrane {
 
-// The separator of the system locale, or '.' when it is not a single ASCII character.
+// The separator of the system locale, or '.' when it is not one character that
+// UsableSeparator accepts.
 char SystemDecimalSeparator();
 
 char DecimalSeparator();

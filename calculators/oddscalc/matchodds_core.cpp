@@ -7,7 +7,6 @@
 #include "odds/rounding.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace kestrane {
 namespace {
@@ -15,19 +14,6 @@ namespace {
 constexpr const char* kInvalidNumber = "Invalid number";
 
 enum Row { kEU, kUK, kUS, kProbability };
-
-// Counts whose sums leave the 32-bit range would give prices made of the low
-// bits of the true sums; such a calculation fails instead.
-struct OutOfRange {};
-
-// Sums are formed exactly in 64 bits and must fit 32; every count and sum is
-// far from the 64-bit limits, so nothing here can overflow.
-std::int32_t Fit32(std::int64_t value)
-{
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw OutOfRange{};
-    return static_cast<std::int32_t>(value);
-}
 
 // A zero count means no evidence yet; one more result of every kind keeps each
 // market priced. Each test sees the increases before it, so a negative count
@@ -43,6 +29,9 @@ void SmoothZeros(std::array<std::int32_t, 6>& counts)
 }
 
 // Every cell is stored as soon as it is ready, so a failure keeps the cells before it.
+// Sums are formed exactly in 64 bits, where no count or sum can overflow, and
+// must fit 32 (Fit32): beyond them the prices would be made of the low bits of
+// the true sums.
 void FillTable(OddsTable& table, const std::array<std::string_view, 6>& texts, char separator)
 {
     std::array<std::int32_t, 6> counts{};
@@ -80,8 +69,6 @@ OddsTable CalcOdds(const std::array<std::string_view, 6>& counts, char separator
     } catch (const ConvertError&) {
         table.warning = kInvalidNumber;
     } catch (const FloatError&) {
-        table.warning = kInvalidNumber;
-    } catch (const OutOfRange&) {
         table.warning = kInvalidNumber;
     }
     return table;

@@ -1,19 +1,11 @@
 #pragma once
 // The Odds Converter's computation: one typed price shown in all three notations.
 
-#include <optional>
-#include <string>
+#include "calculators/common/oddslabels_core.h"
+
 #include <string_view>
-#include <vector>
 
 namespace kestrane {
-
-// The label texts produced, in write order (EU, UK, US; fewer when the
-// conversion failed part way), and the warning when it failed.
-struct OddsLabels {
-    std::vector<std::string> labels;
-    std::optional<std::string> warning;
-};
 
 //   ConvertOdds("4/6", '.')  -> {"EU Odds = 1.67", "UK Odds = 2/3", "US Odds = -150"}
 //   ConvertOdds("+200", '.') -> {"EU Odds = 3", "UK Odds = 2/1", "US Odds = +200"}

@@ -1,6 +1,7 @@
 #include "calculators/oddsconv/oddsconv.h"
 
 #include "calculators/common/guard.h"
+#include "calculators/oddsconv/convert_core.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,9 @@
 #pragma once
 // The Odds Inverter's computation: the other side of a two-way price.
 
-#include "calculators/oddsconv/convert_core.h"
+#include "calculators/common/oddslabels_core.h"
+
+#include <string_view>
 
 namespace kestrane {
 

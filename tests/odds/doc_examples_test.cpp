@@ -33,6 +33,8 @@ TEST(DocExamples, Fperror)
     EXPECT_EQ(TruncToWhole(-2.7), -2);
     EXPECT_EQ(WholePart(-2.5), -2);
     EXPECT_EQ(FracPart(-2.5), -0.5);
+    EXPECT_EQ(Fit32(-150), -150);
+    EXPECT_EQ(ErrorText([] { Fit32(2147483648); }), "Invalid floating point operation");
     EXPECT_EQ(ErrorBoxText("Floating point division by zero"), "Floating point division by zero.");
     EXPECT_EQ(ErrorBoxText("Done."), "Done.");
     EXPECT_EQ(ErrorBoxText(""), "");
@@ -86,6 +88,11 @@ TEST(DocExamples, Parse)
     EXPECT_EQ(ParseDecimal(".", '.'), 0);
     EXPECT_THROW(ParseDecimal("1,000.5", '.'), ConvertError);
     EXPECT_THROW(ParseDecimal("+", '.'), ConvertError);
+    EXPECT_TRUE(UsableSeparator(','));
+    EXPECT_TRUE(UsableSeparator('\''));
+    EXPECT_FALSE(UsableSeparator('7'));
+    EXPECT_FALSE(UsableSeparator('e'));
+    EXPECT_FALSE(UsableSeparator('/'));
 }
 
 TEST(DocExamples, Keyfilter)
@@ -128,6 +135,14 @@ TEST(DocExamples, Notation)
     EXPECT_EQ(NotationOf("1.5/2"), Notation::UK);
     EXPECT_EQ(NotationOf("2,00"), Notation::EU);
     EXPECT_EQ(NotationOf("1e2"), Notation::US);
+    EXPECT_EQ(ReadTyped("4/6", Notation::UK, '.')->uk, (Fraction{4, 6}));
+    EXPECT_EQ(ReadTyped("1/2/3", Notation::UK, '.'), std::nullopt);
+    EXPECT_EQ(ReadTyped("2,00", Notation::EU, '.')->eu, 2);
+    EXPECT_EQ(ReadTyped("1.2.3", Notation::EU, '.'), std::nullopt);
+    EXPECT_EQ(ReadTyped("-150", Notation::US, '.')->us, -150);
+    EXPECT_EQ(ReadTyped("200 ", Notation::US, '.'), std::nullopt);
+    EXPECT_EQ(ExampleOf(Notation::EU, {"Example: 4/5 or 2/1", "Example: 1.50 or 3,00", "Example: +200 or -150"}),
+              "Example: 1.50 or 3,00");
     EXPECT_EQ(InvalidValueWarning("1/0", "Example: 4/5 or 2/1"),
               "1/0 is an invalid value\rExample: 4/5 or 2/1");
 }

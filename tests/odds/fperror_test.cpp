@@ -132,6 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeRow{"-1e19 -> invalid", -1e19L, 0, kInvalidOperation}),
     test::LabelName{});
 
+class Fit32Test : public testing::TestWithParam<WholeRow> {};
+
+TEST_P(Fit32Test, KeepsWhatFitsAndFailsBeyond)
+{
+    const WholeRow& row = GetParam();
+    std::int32_t fitted = 0;
+    EXPECT_EQ(ErrorText([&] { fitted = Fit32(static_cast<std::int64_t>(row.x)); }), row.error);
+    if (row.error.empty()) {
+        EXPECT_EQ(fitted, row.whole);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, Fit32Test,
+    testing::Values(WholeRow{"-150 -> -150", -150.0L, -150, ""},
+                    WholeRow{"2^31 - 1 -> fits", 2147483647.0L, INT32_MAX, ""},
+                    WholeRow{"-2^31 -> fits", -2147483648.0L, INT32_MIN, ""},
+                    WholeRow{"2^31 -> invalid", 2147483648.0L, 0, kInvalidOperation},
+                    WholeRow{"-2^31 - 1 -> invalid", -2147483649.0L, 0, kInvalidOperation}),
+    test::LabelName{});
+
 TEST(WholeAndFracPart, FractionKeepsSignOfValue)
 {
     EXPECT_EQ(WholePart(2.7L), 2.0L);

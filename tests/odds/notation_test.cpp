@@ -33,6 +33,56 @@ INSTANTIATE_TEST_SUITE_P(
                     NotationRow{"abc -> US", "abc", Notation::US}),
     test::LabelName{});
 
+struct TypedRow {
+    const char* label;
+    const char* text;
+    Notation notation;
+    char separator;
+    bool reads;
+    TypedPrice price;
+};
+
+class ReadTypedTest : public testing::TestWithParam<TypedRow> {};
+
+TEST_P(ReadTypedTest, ReadsOnlyTheMemberOfItsNotation)
+{
+    const TypedRow& row = GetParam();
+    const auto price = ReadTyped(row.text, row.notation, row.separator);
+    ASSERT_EQ(price.has_value(), row.reads);
+    if (!price)
+        return;
+    EXPECT_EQ(price->uk, row.price.uk);
+    EXPECT_EQ(price->eu, row.price.eu);
+    EXPECT_EQ(price->us, row.price.us);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadTypedTest,
+    testing::Values(
+        // A fraction stays as typed: reducing it is the caller's business.
+        TypedRow{"fraction unreduced", "4/6", Notation::UK, '.', true, {{4, 6}, 0, 0}},
+        TypedRow{"fraction with zero denominator", "1/0", Notation::UK, '.', true, {{1, 0}, 0, 0}},
+        TypedRow{"fraction with signs and leading blanks", " -3/ +2", Notation::UK, '.', true, {{-3, 2}, 0, 0}},
+        TypedRow{"second slash", "1/2/3", Notation::UK, '.', false, {}},
+        TypedRow{"decimal numerator", "1.5/2", Notation::UK, '.', false, {}},
+        TypedRow{"empty denominator", "5/", Notation::UK, '.', false, {}},
+        TypedRow{"decimal comma", "2,00", Notation::EU, '.', true, {{}, 2.0, 0}},
+        TypedRow{"decimal with the user separator", "1'5", Notation::EU, '\'', true, {{}, 1.5, 0}},
+        TypedRow{"two decimal marks", "1.2.3", Notation::EU, '.', false, {}},
+        TypedRow{"moneyline", "-150", Notation::US, '.', true, {{}, 0, -150}},
+        TypedRow{"lowest moneyline", "-2147483648", Notation::US, '.', true, {{}, 0, INT32_MIN}},
+        TypedRow{"moneyline beyond 32 bits", "2147483648", Notation::US, '.', false, {}},
+        TypedRow{"moneyline with trailing blank", "200 ", Notation::US, '.', false, {}}),
+    test::LabelName{});
+
+TEST(ExampleOf, PicksTheLineOfTheNotation)
+{
+    const NotationExamples examples{"uk line", "eu line", "us line"};
+    EXPECT_EQ(ExampleOf(Notation::UK, examples), "uk line");
+    EXPECT_EQ(ExampleOf(Notation::EU, examples), "eu line");
+    EXPECT_EQ(ExampleOf(Notation::US, examples), "us line");
+}
+
 TEST(InvalidValueWarning, TextThenExampleOnSecondLine)
 {
     EXPECT_EQ(InvalidValueWarning("1/0", "Example: 4/5 or 2/1"),

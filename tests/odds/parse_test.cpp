@@ -186,6 +186,30 @@ TEST(ParseDecimal, OtherSeparatorsAreNotTakenForTheGivenOne)
               "'1;5' is not a valid floating point value");
 }
 
+struct SeparatorRow {
+    const char* label;
+    char c;
+    bool usable;
+};
+
+class UsableSeparatorTest : public testing::TestWithParam<SeparatorRow> {};
+
+TEST_P(UsableSeparatorTest, OnlyMarksWithNoOtherRoleInATypedPrice)
+{
+    EXPECT_EQ(UsableSeparator(GetParam().c), GetParam().usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, UsableSeparatorTest,
+    testing::Values(SeparatorRow{"point", '.', true}, SeparatorRow{"comma", ',', true},
+                    SeparatorRow{"apostrophe", '\'', true}, SeparatorRow{"semicolon", ';', true},
+                    SeparatorRow{"digit", '7', false}, SeparatorRow{"exponent letter", 'e', false},
+                    SeparatorRow{"capital letter", 'E', false}, SeparatorRow{"space", ' ', false},
+                    SeparatorRow{"plus", '+', false}, SeparatorRow{"minus", '-', false},
+                    SeparatorRow{"slash", '/', false}, SeparatorRow{"control character", '\t', false},
+                    SeparatorRow{"delete", '\x7f', false}, SeparatorRow{"byte above ASCII", '\xb7', false}),
+    test::LabelName{});
+
 TEST(ParseDecimal, ReadingIgnoresTheProgramLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);

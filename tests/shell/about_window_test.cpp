@@ -45,7 +45,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-        QCOMPARE(about.Label1->text(), QStringLiteral("Kestrane Betting Calculator 3.01"));
+        QCOMPARE(about.Label1->text(), QStringLiteral("Kestrane Betting Calculator ") + QLatin1String(kestrane::kVersion));
         // 19 pixels in Impact; a stand-in face may be smaller, but the title always fits.
         QVERIFY(about.Label1->font().pixelSize() <= 19);
         QVERIFY(about.rect().contains(about.Label1->geometry()));

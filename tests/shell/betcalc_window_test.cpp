@@ -37,6 +37,12 @@ const Calculator kMinimizeOrder[] = {Calculator::Arb, Calculator::OddsCalc, Calc
 const Calculator kCreationOrder[] = {Calculator::Parl, Calculator::Arb, Calculator::OddsCalc,
                                      Calculator::OddsConv, Calculator::OddsInverter, Calculator::Perc};
 
+// The title carries the project's version.
+QString ApplicationTitle()
+{
+    return QStringLiteral("Kestrane Betting Calculator ") + QLatin1String(kestrane::kVersion);
+}
+
 } // namespace
 
 class BetCalcWindowTest : public QObject {
@@ -64,7 +70,7 @@ private slots:
 
     void titleAndBanner()
     {
-        QCOMPARE(frame_->windowTitle(), QStringLiteral("Kestrane Betting Calculator 3.01"));
+        QCOMPARE(frame_->windowTitle(), ApplicationTitle());
         QCOMPARE(frame_->Label1->text(),
                  QStringLiteral("EU Odds (decimal) MUST include a decimal point '.' or comma ',' (e.g. 1.45 or 2,00)."));
         QCOMPARE(frame_->Label2->text(),
@@ -307,7 +313,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         kestrane::ShowApplicationError(kestrane::kDivisionByZero);
-        QCOMPARE(caption, QStringLiteral("Kestrane Betting Calculator 3.01"));
+        QCOMPARE(caption, ApplicationTitle());
         QCOMPARE(text, QStringLiteral("Floating point division by zero."));
         QCOMPARE(icon, QMessageBox::Critical);
     }
