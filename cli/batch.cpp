@@ -95,31 +95,39 @@ bool RunLine(const Command& command, char separator, const std::string& line, Fi
         AppendError(out, reader.Problem());
         return false;
     }
-    const std::size_t count = command.start_texts.size();
-    if (fields.size() > count) {
-        AppendError(out, "too many fields: " + std::string(command.name) + " takes at most " + std::to_string(count)
-                             + ", the line has " + std::to_string(fields.size()));
+    const std::size_t mark = out.size();
+    JsonObject object(out);
+    if (const std::optional<std::string> problem = RunRecord(command, separator, "line", fields, object)) {
+        out.resize(mark);
+        AppendError(out, *problem);
         return false;
     }
-    for (std::size_t i = fields.size(); i < count; ++i)
-        fields.push_back(command.start_texts[i]);
-
-    const std::size_t mark = out.size();
-    try {
-        command.json(fields, separator, out);
-        return true;
-    } catch (const LineError& e) {
-        out.resize(mark);
-        AppendError(out, e.Message());
-    } catch (const std::exception& e) {
-        // Whatever goes wrong with one line is that line's answer; the batch goes on.
-        out.resize(mark);
-        AppendError(out, e.what());
-    }
-    return false;
+    object.End();
+    return true;
 }
 
 } // namespace
+
+std::optional<std::string> RunRecord(const Command& command, char separator, std::string_view record,
+                                     Fields& fields, ResultWriter& out)
+{
+    const std::size_t count = command.start_texts.size();
+    if (fields.size() > count) {
+        return "too many fields: " + std::string(command.name) + " takes at most " + std::to_string(count) + ", the "
+               + std::string(record) + " has " + std::to_string(fields.size());
+    }
+    for (std::size_t i = fields.size(); i < count; ++i)
+        fields.push_back(command.start_texts[i]);
+    try {
+        command.result(fields, separator, out);
+        return std::nullopt;
+    } catch (const LineError& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        // Whatever goes wrong with one record is that record's answer; the batch goes on.
+        return std::string(e.what());
+    }
+}
 
 int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out)
 {

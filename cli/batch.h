@@ -4,6 +4,8 @@
 #include "cli/command.h"
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 namespace kestrane::cli {
 
@@ -18,5 +20,15 @@ namespace kestrane::cli {
 //   convert: ["4/6"] -> {"labels":["EU Odds = 1.67","UK Odds = 2/3","US Odds = -150"],"warning":null}
 //   convert: [4]     -> {"error":"field 1 is not a string"}
 int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out);
+
+// One record of any batch form: the fields, with the trailing ones left out
+// filled in with the window's start texts, go through `command` and its result
+// is written to `out`. Returns the message when the record cannot be taken
+// (more fields than the window has, texts no window can hold); whatever was
+// written is then to be dropped. `record` names a record in the message.
+//   convert {"a", "b"}, "line" -> "too many fields: convert takes at most 1, the line has 2"
+//   arbitrage {"5"}              -> "the outcome count must be 2, 3 or 4, not \"5\""
+std::optional<std::string> RunRecord(const Command& command, char separator, std::string_view record,
+                                     Fields& fields, ResultWriter& out);
 
 } // namespace kestrane::cli

@@ -1,8 +1,10 @@
 #pragma once
 // One calculator window's computation as a command of kestrane-calc. It runs in
 // two forms that share the computation: plain (options and arguments in, what
-// the window shows out) and batch (a JSON array of field texts in, a JSON object
-// out, per line).
+// the window shows out) and batch (field texts in, a result out, per record: a
+// JSON array in and a JSON object out per line, or a CSV row in and out).
+
+#include "cli/csvform.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@ class App;
 namespace kestrane::cli {
 
 class Report;
+class ResultWriter;
 
 // The texts of a window's input fields, in window order.
 using Fields = std::vector<std::string>;
@@ -34,9 +37,13 @@ struct Command {
     // One calculation on all of start_texts.size() fields, shown plainly.
     void (*plain)(const Fields& fields, char separator, Report& report);
 
-    // One calculation as one JSON object (no line break) appended to `line`.
+    // One calculation's result, member by member (in JSON, one object).
     // Throws LineError for fields that the window cannot hold.
-    void (*json)(const Fields& fields, char separator, std::string& line);
+    void (*result)(const Fields& fields, char separator, ResultWriter& out);
+
+    // The batch's CSV sheet: input column names, and the columns each result
+    // member fills.
+    CsvForm csv;
 };
 
 } // namespace kestrane::cli

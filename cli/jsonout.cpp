@@ -113,7 +113,31 @@ JsonObject& JsonObject::OptionalText(std::string_view key, const std::optional<s
 JsonObject& JsonObject::Texts(std::string_view key, const std::vector<std::string>& texts)
 {
     Key(key);
-    TextArray(texts.begin(), texts.end());
+    TextArray(texts.data(), texts.data() + texts.size());
+    return *this;
+}
+
+void JsonObject::TextArray(const std::string* first, const std::string* last)
+{
+    line_ += '[';
+    for (const std::string* it = first; it != last; ++it) {
+        if (it != first)
+            line_ += ',';
+        AppendJsonText(line_, *it);
+    }
+    line_ += ']';
+}
+
+JsonObject& JsonObject::TableRows(std::string_view key, const std::string* const* rows, std::size_t row_count,
+                                  std::size_t column_count)
+{
+    Key(key) += '[';
+    for (std::size_t r = 0; r < row_count; ++r) {
+        if (r > 0)
+            line_ += ',';
+        TextArray(rows[r], rows[r] + column_count);
+    }
+    line_ += ']';
     return *this;
 }
 

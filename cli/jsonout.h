@@ -2,13 +2,10 @@
 // Writing the JSON object of one batch output line straight into the output
 // text, member by member, without building a document first.
 
-#include "calculators/common/fieldwrite_core.h"
+#include "cli/result.h"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kestrane::cli {
 
@@ -23,51 +20,29 @@ void AppendJsonText(std::string& out, std::string_view text);
 
 // Members in the order they are added; End() closes the object.
 //   JsonObject(line).Text("error", "bad").End() appends {"error":"bad"}
-class JsonObject {
+//   Writes("writes", {{"EditS1", "200"}}) -> "writes":[["EditS1","200"]]
+//   a 2 x 2 Table("cells", ...) -> "cells":[["a","b"],["c","d"]]
+class JsonObject final : public ResultWriter {
 public:
     explicit JsonObject(std::string& line);
 
-    JsonObject& Text(std::string_view key, std::string_view text);
-    // The text, or null when there is none.
-    JsonObject& OptionalText(std::string_view key, const std::optional<std::string>& text);
-    JsonObject& Texts(std::string_view key, const std::vector<std::string>& texts);
-    // A number already spelt out as JSON: Number("value", "1.45") -> "value":1.45
-    JsonObject& Number(std::string_view key, std::string_view digits);
-    JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers);
-    // Doubles as ExactText writes them: {0.5, 2} -> [0.5,2]
-    JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers);
-    // Field writes as pairs: {{"EditS1", "200"}} -> [["EditS1","200"]]
-    JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes);
-    // A table of texts as an array of rows.
-    template <std::size_t Columns, std::size_t Rows>
-    JsonObject& Table(std::string_view key, const std::array<std::array<std::string, Columns>, Rows>& rows)
-    {
-        Key(key) += '[';
-        for (std::size_t r = 0; r < Rows; ++r) {
-            if (r > 0)
-                line_ += ',';
-            TextArray(rows[r].begin(), rows[r].end());
-        }
-        line_ += ']';
-        return *this;
-    }
+    JsonObject& Text(std::string_view key, std::string_view text) override;
+    JsonObject& OptionalText(std::string_view key, const std::optional<std::string>& text) override;
+    JsonObject& Texts(std::string_view key, const std::vector<std::string>& texts) override;
+    JsonObject& Number(std::string_view key, std::string_view digits) override;
+    JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers) override;
+    JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override;
+    JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers) override;
 
     void End();
 
+protected:
+    JsonObject& TableRows(std::string_view key, const std::string* const* rows, std::size_t row_count,
+                          std::size_t column_count) override;
+
 private:
     std::string& Key(std::string_view key);
-
-    template <class Iterator>
-    void TextArray(Iterator first, Iterator last)
-    {
-        line_ += '[';
-        for (Iterator it = first; it != last; ++it) {
-            if (it != first)
-                line_ += ',';
-            AppendJsonText(line_, *it);
-        }
-        line_ += ']';
-    }
+    void TextArray(const std::string* first, const std::string* last);
 
     std::string& line_;
     bool first_ = true;

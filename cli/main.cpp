@@ -2,6 +2,7 @@
 
 #include "cli/batch.h"
 #include "cli/commands/commands.h"
+#include "cli/csvbatch.h"
 #include "cli/report.h"
 #include "cli/separator.h"
 
@@ -61,11 +62,20 @@ int main(int argc, char** argv)
         names.emplace_back(command.name);
     }
 
-    CLI::App* batch = app.add_subcommand("batch", "JSON Lines in, JSON Lines out: one array of field texts per line");
+    CLI::App* batch = app.add_subcommand(
+        "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
     std::string batch_name;
     batch->add_option("COMMAND", batch_name, "the command to run on every line")
         ->required()
         ->check(CLI::IsMember(names));
+    bool csv = false;
+    batch->add_flag("--csv", csv, "CSV in, CSV out: one row of field texts per record, a header row out");
+    std::string delimiter_text;
+    batch->add_option("--delimiter", delimiter_text,
+                      "the CSV field delimiter (default: ';' where the decimal separator is ',', else ',')")
+        ->type_name("C")
+        ->needs("--csv")
+        ->check(CLI::Validator([](std::string& text) { return kestrane::cli::DelimiterProblem(text); }, ""));
 
     try {
         app.parse(argc, argv);
@@ -78,7 +88,11 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < commands.size(); ++i) {
             if (batch->parsed() && commands[i]->name == batch_name) {
                 std::ios::sync_with_stdio(false);
-                return kestrane::cli::RunBatch(*commands[i], separator, std::cin, std::cout);
+                if (!csv)
+                    return kestrane::cli::RunBatch(*commands[i], separator, std::cin, std::cout);
+                const char delimiter =
+                    delimiter_text.empty() ? kestrane::cli::DefaultDelimiter(separator) : delimiter_text[0];
+                return kestrane::cli::RunCsvBatch(*commands[i], separator, delimiter, std::cin, std::cout);
             }
             if (app.got_subcommand(names[i]))
                 return RunPlain(*commands[i], runs[i], separator);

@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libcsv-dev
   libgmp-dev libmpfr-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-liberation2

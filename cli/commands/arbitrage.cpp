@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/arbcalc/arbitrage_core.h"
@@ -60,15 +60,30 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message("The calculation stopped part way: a result is too large");
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Arbitrage run = Calculate(fields, separator);
-    JsonObject(line)
-        .Texts("warnings", run.read.warnings)
+    out.Texts("warnings", run.read.warnings)
         .Numbers("emptied", run.read.emptied)
         .Writes("writes", run.result.writes)
-        .OptionalText("colour", ColourName(run.result.colour))
-        .End();
+        .OptionalText("colour", ColourName(run.result.colour));
+}
+
+CsvForm Sheet()
+{
+    CsvForm sheet{CsvNames({"outcomes", "multiplier"}, "odds", 4), CsvOddsRead(4)};
+    sheet.members.push_back(CsvWrites("writes", {{"EditS1", "stake_1"},
+                                                 {"EditS2", "stake_2"},
+                                                 {"EditS3", "stake_3"},
+                                                 {"EditS4", "stake_4"},
+                                                 {"EditST", "total_wager"},
+                                                 {"EditW1", "win_pay_1"},
+                                                 {"EditW2", "win_pay_2"},
+                                                 {"EditW3", "win_pay_3"},
+                                                 {"EditW4", "win_pay_4"},
+                                                 {"EditWT", "sure_profit"}}));
+    sheet.members.push_back(CsvOne("colour"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -90,7 +105,8 @@ const Command& ArbitrageCommand()
         {"3", "100", "", "", "", ""},
         Declare,
         Plain,
-        JsonLine,
+        Result,
+        Sheet(),
     };
     return command;
 }

@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/exacttext.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "odds/entry.h"
@@ -22,10 +22,10 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message(*entry.warning);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const OddsEntry entry = EditToDec(fields[0], separator);
-    JsonObject(line).Number("value", ExactText(entry.value)).OptionalText("warning", entry.warning).End();
+    out.Number("value", ExactText(entry.value)).OptionalText("warning", entry.warning);
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -39,7 +39,8 @@ const Command& EntryCommand()
 {
     static const Command command{
         "entry", "Odds entry: an odds field read as EU odds, as the calculators read prices", {""},
-        Declare, Plain, JsonLine,
+        Declare, Plain, Result,
+        {{"odds"}, {CsvOne("value"), CsvOne("warning")}},
     };
     return command;
 }

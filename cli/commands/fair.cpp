@@ -5,7 +5,7 @@
 #include "cli/declare.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/pricefield.h"
 #include "cli/report.h"
 
@@ -75,18 +75,30 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message("No valid probabilities by " + std::string(MarginMethodName(method)) + ": " + *fair.error);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const FairBook fair = FairOdds(MethodOf(fields[0]), ReadBook(fields, separator));
-    JsonObject object(line);
     if (fair.error)
-        object.Number("probabilities", "null").Number("fair_odds", "null");
+        out.Number("probabilities", "null").Number("fair_odds", "null");
     else
-        object.Numbers("probabilities", fair.probabilities).Numbers("fair_odds", fair.fair_odds);
-    object.Number("margin", ExactText(fair.margin))
+        out.Numbers("probabilities", fair.probabilities).Numbers("fair_odds", fair.fair_odds);
+    out.Number("margin", ExactText(fair.margin))
         .Number("parameter", ExactTextOrNull(fair.parameter))
-        .OptionalText("error", fair.error)
-        .End();
+        .OptionalText("error", fair.error);
+}
+
+CsvForm Sheet()
+{
+    return {
+        CsvNames({"method"}, "odds", kMostPrices),
+        {
+            CsvList("probabilities", CsvNumbered("probability", kMostPrices)),
+            CsvList("fair_odds", CsvNumbered("fair_odds", kMostPrices)),
+            CsvOne("margin"),
+            CsvOne("parameter"),
+            CsvOne("error"),
+        },
+    };
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -118,7 +130,8 @@ const Command& FairCommand()
         }(),
         Declare,
         Plain,
-        JsonLine,
+        Result,
+        Sheet(),
     };
     return command;
 }

@@ -5,7 +5,7 @@
 #include "cli/commands/commands.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/oddsconv/convert_core.h"
@@ -117,19 +117,17 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message(*formats.warning);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Formats formats = Calculate(fields, separator);
-    JsonObject(line)
-        .Number("eu", ExactTextOrNull(formats.eu))
+    out.Number("eu", ExactTextOrNull(formats.eu))
         .OptionalText("uk", formats.uk)
         .OptionalText("us", formats.us)
         .Number("hk", ExactTextOrNull(Member(formats.asian, &AsianOdds::hk)))
         .Number("malay", ExactTextOrNull(Member(formats.asian, &AsianOdds::malay)))
         .Number("indo", ExactTextOrNull(Member(formats.asian, &AsianOdds::indo)))
         .Number("implied", ExactTextOrNull(Member(formats.asian, &AsianOdds::implied)))
-        .OptionalText("warning", formats.warning)
-        .End();
+        .OptionalText("warning", formats.warning);
 }
 
 // TEXT...: each text one price; --from names the format they are all in.
@@ -154,7 +152,10 @@ const Command& FormatsCommand()
     static const Command command{
         "formats", "Every odds format: EU, UK, US, Hong Kong, Malay, Indonesian and the implied probability",
         {"", ""},
-        Declare, Plain, JsonLine,
+        Declare, Plain, Result,
+        {{"odds", "from"},
+         {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
+          CsvOne("warning")}},
     };
     return command;
 }

@@ -5,7 +5,7 @@
 #include "cli/declare.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/pricefield.h"
 #include "cli/report.h"
 
@@ -66,14 +66,12 @@ void Plain(const Fields& fields, char separator, Report& report)
     report.Line("Stake = " + MoneyText(kelly.stake, separator));
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const KellyStake kelly = Calculate(fields, separator);
-    JsonObject(line)
-        .Number("fraction", ExactText(kelly.fraction))
+    out.Number("fraction", ExactText(kelly.fraction))
         .Text("stake", MoneyText(kelly.stake, separator))
-        .OptionalText("error", std::nullopt)
-        .End();
+        .OptionalText("error", std::nullopt);
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -92,7 +90,8 @@ const Command& KellyCommand()
     static const Command command{
         "kelly", "Kelly stake: the part of a bankroll to stake on one bet at your own chance of winning",
         {"", "", "1", ""},
-        Declare, Plain, JsonLine,
+        Declare, Plain, Result,
+        {{"probability", "bankroll", "fraction", "odds"}, {CsvOne("fraction"), CsvOne("stake"), CsvOne("error")}},
     };
     return command;
 }

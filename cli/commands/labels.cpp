@@ -2,7 +2,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/oddsconv/convert_core.h"
@@ -24,10 +24,16 @@ void Plain(const Fields& fields, char separator, Report& report)
 }
 
 template <Labelling Compute>
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const OddsLabels result = Compute(fields[0], separator);
-    JsonObject(line).Texts("labels", result.labels).OptionalText("warning", result.warning).End();
+    out.Texts("labels", result.labels).OptionalText("warning", result.warning);
+}
+
+// The labels in write order are EU, UK, US, whichever were written.
+CsvForm Sheet()
+{
+    return {{"odds"}, {CsvList("labels", {"eu", "uk", "us"}), CsvOne("warning")}};
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -41,7 +47,8 @@ const Command& ConvertCommand()
 {
     static const Command command{
         "convert", "Odds Converter: a price in all three notations", {""},
-        Declare,   Plain<ConvertOdds>,                                JsonLine<ConvertOdds>,
+        Declare,   Plain<ConvertOdds>,                                Result<ConvertOdds>,
+        Sheet(),
     };
     return command;
 }
@@ -50,7 +57,8 @@ const Command& InvertCommand()
 {
     static const Command command{
         "invert", "Odds Inverter: the other side of a two-way price", {""},
-        Declare,  Plain<InvertOdds>,                                   JsonLine<InvertOdds>,
+        Declare,  Plain<InvertOdds>,                                   Result<InvertOdds>,
+        Sheet(),
     };
     return command;
 }

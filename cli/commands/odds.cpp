@@ -3,7 +3,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/oddscalc/matchodds_core.h"
@@ -62,10 +62,22 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message(*table.warning);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const OddsTable table = Calculate(fields, separator);
-    JsonObject(line).Table("cells", table.cells).OptionalText("warning", table.warning).End();
+    out.Table("cells", table.cells).OptionalText("warning", table.warning);
+}
+
+// The grid's rows (notations and probability) by its markets: eu_1 .. probability_12.
+CsvForm Sheet()
+{
+    return {
+        {"home_wins", "home_draws", "home_losses", "away_wins", "away_draws", "away_losses"},
+        {
+            CsvTable("cells", {"eu", "uk", "us", "probability"}, {"1", "x", "2", "1x", "x2", "12"}),
+            CsvOne("warning"),
+        },
+    };
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -80,7 +92,7 @@ const Command& OddsCommand()
 {
     static const Command command{
         "odds", "Odds Calculator: the six result markets of a match from the two teams' records",
-        {"0", "0", "0", "0", "0", "0"}, Declare, Plain, JsonLine,
+        {"0", "0", "0", "0", "0", "0"}, Declare, Plain, Result, Sheet(),
     };
     return command;
 }

@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/parlcalc/winpay_core.h"
@@ -38,14 +38,17 @@ void Plain(const Fields& fields, char separator, Report& report)
     report.Line("Win Pay = " + run.win_pay);
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Parlay run = Calculate(fields, separator);
-    JsonObject(line)
-        .Texts("warnings", run.read.warnings)
-        .Numbers("emptied", run.read.emptied)
-        .Text("winpay", run.win_pay)
-        .End();
+    out.Texts("warnings", run.read.warnings).Numbers("emptied", run.read.emptied).Text("winpay", run.win_pay);
+}
+
+CsvForm Sheet()
+{
+    CsvForm sheet{CsvNames({"wager"}, "leg", kParlayLegs), CsvOddsRead(kParlayLegs)};
+    sheet.members.push_back(CsvOne("winpay"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -68,7 +71,7 @@ const Command& ParlayCommand()
 {
     static const Command command{
         "parlay", "Parlay Calculator: the win pay of one wager on up to fourteen legs",
-        StartTexts(), Declare, Plain, JsonLine,
+        StartTexts(), Declare, Plain, Result, Sheet(),
     };
     return command;
 }

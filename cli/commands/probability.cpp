@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/report.h"
 
 #include "odds/fperror.h"
@@ -57,15 +57,26 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message(NoResultText(run.outcomes));
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const Probability run = Calculate(fields, separator);
-    JsonObject(line)
-        .Texts("warnings", run.read.warnings)
+    out.Texts("warnings", run.read.warnings)
         .Numbers("emptied", run.read.emptied)
         .Writes("writes", run.writes)
-        .OptionalText("error", run.error)
-        .End();
+        .OptionalText("error", run.error);
+}
+
+CsvForm Sheet()
+{
+    CsvForm sheet{CsvNames({"outcomes"}, "odds", 4), CsvOddsRead(4)};
+    sheet.members.push_back(CsvWrites("writes", {{"EditMN", "margin"},
+                                                 {"EditP1", "probability_1"},
+                                                 {"EditP2", "probability_2"},
+                                                 {"EditP3", "probability_3"},
+                                                 {"EditP4", "probability_4"}}));
+    // The error box's text shares the column of a row's error.
+    sheet.members.push_back(CsvOne("error"));
+    return sheet;
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -85,7 +96,8 @@ const Command& ProbabilityCommand()
         {"3", "", "", "", ""},
         Declare,
         Plain,
-        JsonLine,
+        Result,
+        Sheet(),
     };
     return command;
 }

@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/declare.h"
 #include "cli/fields.h"
-#include "cli/jsonout.h"
+#include "cli/result.h"
 #include "cli/pricefield.h"
 #include "cli/report.h"
 
@@ -84,20 +84,33 @@ void Plain(const Fields& fields, char separator, Report& report)
     report.Line("Profit (%) = " + MoneyText(per_cent, separator));
 }
 
-void JsonLine(const Fields& fields, char separator, std::string& line)
+void Result(const Fields& fields, char separator, ResultWriter& out)
 {
     const BudgetSplit split = Calculate(fields, separator);
     std::vector<std::string> stakes;
     for (const std::int64_t stake : split.stakes)
         stakes.push_back(CentsText(stake, separator));
-    JsonObject(line)
-        .Texts("stakes", stakes)
+    out.Texts("stakes", stakes)
         .Texts("returns", MoneyTexts(split.returns, separator))
         .Text("staked", CentsText(split.staked, separator))
         .Text("min_profit", MoneyText(split.min_profit, separator))
         .Text("max_profit", MoneyText(split.max_profit, separator))
-        .OptionalText("error", std::nullopt)
-        .End();
+        .OptionalText("error", std::nullopt);
+}
+
+CsvForm Sheet()
+{
+    return {
+        CsvNames({"total", "round"}, "odds", kMostOutcomes),
+        {
+            CsvList("stakes", CsvNumbered("stake", kMostOutcomes)),
+            CsvList("returns", CsvNumbered("return", kMostOutcomes)),
+            CsvOne("staked"),
+            CsvOne("min_profit"),
+            CsvOne("max_profit"),
+            CsvOne("error"),
+        },
+    };
 }
 
 void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
@@ -123,7 +136,8 @@ const Command& StakesCommand()
         }(),
         Declare,
         Plain,
-        JsonLine,
+        Result,
+        Sheet(),
     };
     return command;
 }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Records per second of `kestrane-calc batch --csv` beside `batch` (JSON Lines)
+# on the same records: convert on one odds text each (a quarter each EU, UK,
+# US and failing, as bench/batch-convert.sh), and arbitrage on three outcomes
+# whose prices are three such texts. CSV should be no slower than JSON Lines.
+#   bench/batch-csv.sh [path/to/kestrane-calc] [records]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+calc="${1:-$here/../build/cli/kestrane-calc}"
+records="${2:-1000000}"
+[ -x "$calc" ] || { echo "no executable at $calc (build the kestrane-calc target first)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The odds texts hold no quote, comma or line break, so each JSON array turns
+# into a CSV row by dropping its brackets and quotes.
+awk -v n="$records" -f "$here/gen-odds-lines.awk" > "$work/convert.jsonl"
+sed 's/^\["//; s/"\]$//' "$work/convert.jsonl" > "$work/convert.csv"
+awk -v n="$((records * 3))" -f "$here/gen-odds-lines.awk" \
+    | sed 's/^\["//; s/"\]$//' | paste -d, - - - | sed 's/^/3,100,/' > "$work/arbitrage.csv"
+sed 's/,/","/g; s/^/["/; s/$/"]/' "$work/arbitrage.csv" > "$work/arbitrage.jsonl"
+
+# Processor time (user + system) of one run, in seconds.
+TIMEFORMAT='%U %S'
+cpu() { { time "$@" ; } 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }'; }
+
+printf '%-12s %-11s %8s %14s\n' command form "cpu s" "records/s"
+for command in convert arbitrage; do
+    for form in jsonl csv; do
+        flags=()
+        [ "$form" = csv ] && flags=(--csv --delimiter ,)
+        cat "$work/$command.$form" > /dev/null # warm the page cache
+        seconds=$(cpu sh -c 'in="$1" out="$2"; shift 2; "$0" --separator . batch "$@" < "$in" > "$out"' \
+            "$calc" "$work/$command.$form" "$work/out.$form" "${flags[@]}" "$command")
+        if [ "$form" = csv ]; then
+            # Warnings span two lines of a quoted cell; every record's row ends
+            # with its empty error column.
+            rows=$(grep -c ',$' "$work/out.$form")
+        else
+            rows=$(wc -l < "$work/out.$form")
+        fi
+        [ "$rows" -eq "$records" ] || { echo "$command $form: $rows records out of $records" >&2; exit 1; }
+        printf '%-12s %-11s %8.3f %14.0f\n' "$command" "$form" "$seconds" \
+            "$(awk -v n="$records" -v s="$seconds" 'BEGIN { print (s > 0 ? n / s : 0) }')"
+    done
+done

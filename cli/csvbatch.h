@@ -1,0 +1,41 @@
+#pragma once
+// The spreadsheet interface: CSV in, CSV out.
+
+#include "cli/command.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace kestrane::cli {
+
+// Runs `command` on every row of the CSV text `in` (RFC 4180: quoted fields,
+// doubled quotes, line breaks inside quotes, CRLF, LF or CR line ends, an
+// optional UTF-8 byte-order mark) whose fields are split by `delimiter`. A row
+// holds the window's field texts in window order; trailing fields left out get
+// the window's start texts (a blank line leaves them all out). A first row
+// whose every field names its input column (blanks around it and case aside:
+// "odds", "Outcomes") is a header and is skipped.
+// `out` gets the header row of the command's output columns, then one row per
+// input row, in input order. A row with more fields than the window, with
+// texts no window can hold, or that is not valid CSV (a quote inside an
+// unquoted field, text after a closing quote, a quote never closed) fills only
+// the "error" column, "row N: ..." with N counted from the file's first row,
+// and the batch goes on after the end of that line.
+// Memory stays the same whatever the number of rows; output is written in
+// large blocks.
+// Returns 1 when any row gave an error or the output failed, else 0.
+//   convert, ',': 4/6 -> eu,uk,us,warning,error
+//                        EU Odds = 1.67,UK Odds = 2/3,US Odds = -150,,
+//   convert, ',': 4/6,2 -> ,,,,"row 2: too many fields: convert takes at most 1, the row has 2"
+int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out);
+
+// What is wrong with a --delimiter text, or "" when it is one byte other than a
+// quote and a line break.
+//   DelimiterProblem(";") -> ""   DelimiterProblem("\"") -> "the delimiter cannot be a quote"
+std::string DelimiterProblem(const std::string& text);
+
+// The delimiter a sheet uses where none is given: ';' where the decimal
+// separator is ',' (as spreadsheets do, so that 1,67 stays one field), else ','.
+char DefaultDelimiter(char separator);
+
+} // namespace kestrane::cli

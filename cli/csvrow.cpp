@@ -1,0 +1,153 @@
+#include "cli/csvrow.h"
+
+#include "cli/exacttext.h"
+
+#include <stdexcept>
+
+namespace kestrane::cli {
+
+void AppendCsvCell(std::string& out, std::string_view text, char delimiter)
+{
+    if (text.find_first_of(std::string_view("\"\r\n")) == std::string_view::npos
+        && text.find(delimiter) == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            out += "\"\"";
+        else if (c == '\r')
+            out += i + 1 < text.size() && text[i + 1] == '\n' ? "" : "\n";
+        else
+            out += c;
+    }
+    out += '"';
+}
+
+void AppendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += delimiter;
+        AppendCsvCell(out, cells[i], delimiter);
+    }
+    out += '\n';
+}
+
+CsvRow::CsvRow(const CsvForm& form)
+    : form_(form)
+{
+    const std::vector<std::string> columns = CsvColumns(form);
+    cells_.resize(columns.size());
+    const std::size_t error_cell = columns.size() - 1;
+    std::size_t next = 0;
+    for (const CsvMember& member : form.members) {
+        std::vector<std::size_t>& cells = member_cells_.emplace_back();
+        for (const std::string& column : member.columns)
+            cells.push_back(column == kCsvErrorColumn ? error_cell : next++);
+    }
+}
+
+void CsvRow::Clear()
+{
+    for (std::string& cell : cells_)
+        cell.clear();
+}
+
+void CsvRow::Error(std::string_view message)
+{
+    Clear();
+    cells_.back() = message;
+}
+
+std::size_t CsvRow::Member(std::string_view key) const
+{
+    for (std::size_t m = 0; m < form_.members.size(); ++m) {
+        if (form_.members[m].key == key)
+            return m;
+    }
+    throw std::logic_error("the CSV form has no columns for \"" + std::string(key) + "\"");
+}
+
+std::string& CsvRow::Cell(std::size_t member, std::size_t index, std::string_view key)
+{
+    const std::vector<std::size_t>& cells = member_cells_[member];
+    if (index >= cells.size())
+        throw std::logic_error("the CSV form has " + std::to_string(cells.size()) + " columns for \""
+                               + std::string(key) + "\", the result more");
+    return cells_[cells[index]];
+}
+
+CsvRow& CsvRow::Text(std::string_view key, std::string_view text)
+{
+    Cell(Member(key), 0, key) = text;
+    return *this;
+}
+
+CsvRow& CsvRow::OptionalText(std::string_view key, const std::optional<std::string>& text)
+{
+    std::string& cell = Cell(Member(key), 0, key);
+    if (text)
+        cell = *text;
+    return *this;
+}
+
+CsvRow& CsvRow::Texts(std::string_view key, const std::vector<std::string>& texts)
+{
+    const std::size_t member = Member(key);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        Cell(member, i, key) = texts[i];
+    return *this;
+}
+
+CsvRow& CsvRow::Number(std::string_view key, std::string_view digits)
+{
+    // No value is an empty cell, as a missing text is.
+    return Text(key, digits == "null" ? std::string_view() : digits);
+}
+
+CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<int>& numbers)
+{
+    const std::size_t member = Member(key);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        Cell(member, i, key) = std::to_string(numbers[i]);
+    return *this;
+}
+
+CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<double>& numbers)
+{
+    const std::size_t member = Member(key);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        Cell(member, i, key) = ExactText(numbers[i]);
+    return *this;
+}
+
+CsvRow& CsvRow::Writes(std::string_view key, const std::vector<FieldWrite>& writes)
+{
+    const std::size_t member = Member(key);
+    const std::vector<std::string_view>& fields = form_.members[member].fields;
+    for (const FieldWrite& write : writes) {
+        std::size_t index = 0;
+        while (index < fields.size() && fields[index] != write.field)
+            ++index;
+        if (index == fields.size())
+            throw std::logic_error("the CSV form has no column for the write to " + write.field);
+        Cell(member, index, key) = write.text;
+    }
+    return *this;
+}
+
+CsvRow& CsvRow::TableRows(std::string_view key, const std::string* const* rows, std::size_t row_count,
+                          std::size_t column_count)
+{
+    const std::size_t member = Member(key);
+    for (std::size_t r = 0; r < row_count; ++r) {
+        for (std::size_t c = 0; c < column_count; ++c)
+            Cell(member, r * column_count + c, key) = rows[r][c];
+    }
+    return *this;
+}
+
+} // namespace kestrane::cli

@@ -1,0 +1,68 @@
+#pragma once
+// Writing one batch result as a CSV row: each member's texts go into the
+// columns its command declares, so every row of a command has the same columns
+// whatever it holds.
+
+#include "cli/csvform.h"
+#include "cli/result.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrane::cli {
+
+// One cell as CSV text: quoted, with quotes doubled, when it holds the
+// delimiter, a quote or a line break. A carriage return becomes a line break
+// (a line feed), so a warning's second line is a second line in its cell.
+//   AppendCsvCell(out, "2/3", ',')               appends 2/3
+//   AppendCsvCell(out, "1,67", ',')              appends "1,67"
+//   AppendCsvCell(out, "say \"hi\"", ',')        appends "say ""hi"""
+//   AppendCsvCell(out, "x is ...\rExample", ',') appends "x is ...<line feed>Example"
+void AppendCsvCell(std::string& out, std::string_view text, char delimiter);
+
+// Cells joined by the delimiter, ended by a line feed.
+//   AppendCsvRow(out, {"eu", "uk"}, ';') appends eu;uk and a line feed
+void AppendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter);
+
+// The cells of one row of a command's output sheet.
+//   convert "0/5": Texts("labels", {"EU Odds = 1", "UK Odds = 0/1"}) and
+//   OptionalText("warning", "0/5 is an invalid value\rExample: 4/6 or 2/1") ->
+//   cells {"EU Odds = 1", "UK Odds = 0/1", "", "0/5 is an invalid value\rExample: 4/6 or 2/1", ""}
+// A member the form does not declare, or a list longer than its columns, is a
+// fault in the command's declaration: std::logic_error.
+class CsvRow final : public ResultWriter {
+public:
+    explicit CsvRow(const CsvForm& form);
+
+    // Every column empty, for the next record.
+    void Clear();
+    // Only the error column filled.
+    void Error(std::string_view message);
+    const std::vector<std::string>& Cells() const { return cells_; }
+
+    CsvRow& Text(std::string_view key, std::string_view text) override;
+    CsvRow& OptionalText(std::string_view key, const std::optional<std::string>& text) override;
+    CsvRow& Texts(std::string_view key, const std::vector<std::string>& texts) override;
+    CsvRow& Number(std::string_view key, std::string_view digits) override;
+    CsvRow& Numbers(std::string_view key, const std::vector<int>& numbers) override;
+    CsvRow& Numbers(std::string_view key, const std::vector<double>& numbers) override;
+    CsvRow& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override;
+
+protected:
+    CsvRow& TableRows(std::string_view key, const std::string* const* rows, std::size_t row_count,
+                      std::size_t column_count) override;
+
+private:
+    // The declared member of that key.
+    std::size_t Member(std::string_view key) const;
+    // The cell of the member's column `index`, checked against the declaration.
+    std::string& Cell(std::size_t member, std::size_t index, std::string_view key);
+
+    const CsvForm& form_;
+    std::vector<std::vector<std::size_t>> member_cells_; // per member, the cell of each of its columns
+    std::vector<std::string> cells_;
+};
+
+} // namespace kestrane::cli
