@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kestrane {
 namespace {
@@ -33,7 +34,7 @@ TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("FormBetCalc"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setFont(ProgramFont());
-    resize(558, 534);
+    resize(kOuterSize);
 
     createBanner();
     createActions();
@@ -55,9 +56,7 @@ void TFormBetCalc::createBanner()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel1 = new QFrame(central);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1 = MakePanel(central, "Panel1", {0, 0, kOuterSize.width(), 71}, Bevel::RaisedInLoweredOut);
     Panel1->setFixedHeight(71);
     Label1 = MakeLabel(Panel1, "Label1", 10, 10,
         QStringLiteral("EU Odds (decimal) MUST include a decimal point '.' or comma ',' (e.g. 1.45 or 2,00)."));
@@ -204,6 +203,8 @@ void TFormBetCalc::MenuAboutClick()
 
 bool TFormBetCalc::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        placeOnceDecorated();
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -211,6 +212,37 @@ bool TFormBetCalc::eventFilter(QObject* watched, QEvent* event)
             return true; // left unaccepted, so the Exit shortcut fires
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The outer rectangle is fixed and centred on the screen; the client area is
+// what the window frame leaves of it. Without decorations the two are one.
+void TFormBetCalc::placeOnScreen()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kOuterSize,
+                                            screen()->availableGeometry());
+    resize(kOuterSize.shrunkBy(frame));
+    move(outer.topLeft()); // a window's position is that of its frame
+}
+
+// A window manager adds its frame around the window as it maps it, before
+// the window is first exposed: then the client area shrinks to fit.
+void TFormBetCalc::placeOnceDecorated()
+{
+    if (placedDecorated_ || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    placedDecorated_ = true;
+    if (windowState() == Qt::WindowNoState)
+        placeOnScreen();
+}
+
+void TFormBetCalc::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        placeOnScreen();
+    }
 }
 
 void TFormBetCalc::closeEvent(QCloseEvent* event)

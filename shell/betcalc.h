@@ -3,6 +3,7 @@
 // that states the three odds notations, with the Window and Help menus.
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <array>
 
@@ -25,6 +26,9 @@ inline constexpr int kCalculatorCount = 6;
 class TFormBetCalc final : public QMainWindow {
     Q_OBJECT
 public:
+    // The outer size, window frame included, at which the program starts.
+    static constexpr QSize kOuterSize{558, 534};
+
     explicit TFormBetCalc(QWidget* parent = nullptr);
     ~TFormBetCalc() override;
 
@@ -73,18 +77,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createBanner();
     void createActions();
     void createMenus();
     void restore(Calculator which);
+    void placeOnScreen();
+    void placeOnceDecorated();
     QPoint cascadePosition(int index) const;
 
     std::array<CalcSubWindow*, kCalculatorCount> children_{};
     int childrenAdded_ = 0;
     TFormAbout* about_ = nullptr;
     IconRow* icons_ = nullptr;
+    bool shownBefore_ = false;
+    bool placedDecorated_ = false;
 };
 
 } // namespace kestrane

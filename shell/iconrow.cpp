@@ -23,11 +23,15 @@ void IconRow::track(QMdiSubWindow* window)
 
 void IconRow::stateChanged(QMdiSubWindow* window)
 {
+    // The tooltip shows an icon's full caption; on a window shown normally it
+    // would pop up over every bare part of the form.
     if (window->isMinimized()) {
         if (!places_.contains(window))
             places_.insert(window, firstFreePlace());
+        window->setToolTip(window->windowTitle());
     } else {
         places_.remove(window);
+        window->setToolTip({});
     }
     place();
 }

@@ -3,7 +3,8 @@
 // frame's client area. A window minimised takes the first free place from the
 // left and keeps it until it is restored or the icons are arranged; the frame's
 // own habit of re-sorting every icon whenever one window changes state is
-// undone after it.
+// undone after it. An icon's tooltip gives its full caption, which its cut
+// title may not show.
 
 #include <QHash>
 #include <QObject>

@@ -5,8 +5,6 @@
 #include "shell/startup.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -35,8 +33,6 @@ int main(int argc, char* argv[])
     app.installEventFilter(&watcher);
 
     std::unique_ptr<kestrane::TFormBetCalc> frame = kestrane::CreateWindows();
-    frame->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame->size(),
-                                           QGuiApplication::primaryScreen()->availableGeometry()));
     frame->show();
     return app.exec();
 }

@@ -17,7 +17,9 @@ public:
     // activates it; a window already shown normally stays where it is.
     void restore();
 
-    static constexpr int kIconWidth = 140;
+    // Narrow enough for all six calculators to stand as icons in one row in
+    // the client area of the frame at its start-up size.
+    static constexpr int kIconWidth = 90;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

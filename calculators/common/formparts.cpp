@@ -18,6 +18,13 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, Beve
     switch (bevel) {
     case Bevel::Raised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
     case Bevel::InnerRaised: panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised); break;
+    // A sunken box of one-pixel lines draws the dark line outside the light one
+    // at the top left and the other way round at the bottom right.
+    case Bevel::RaisedInLoweredOut:
+        panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setMidLineWidth(0);
+        break;
     case Bevel::Flat: panel->setFrameStyle(QFrame::NoFrame); break;
     }
     return panel;

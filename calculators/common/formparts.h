@@ -16,7 +16,10 @@ class QWidget;
 
 namespace kestrane {
 
-enum class Bevel { Raised, InnerRaised, Flat };
+// Raised: one raised bevel. InnerRaised: the style's raised panel.
+// RaisedInLoweredOut: a lowered outer bevel around a raised inner one, the
+// two one pixel each, like an etched groove.
+enum class Bevel { Raised, InnerRaised, RaisedInLoweredOut, Flat };
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, Bevel bevel);
 // A flat panel whose caption is centred: the column headings.

@@ -11,14 +11,17 @@
 #include "shell/shellopen.h"
 #include "shell/startup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -156,16 +159,21 @@ private slots:
     void minimizeAllLinesIconsUpInMenuOrder_data()
     {
         QTest::addColumn<int>("frameWidth");
-        QTest::newRow("wide frame: one row") << 1000;
-        QTest::newRow("start-up size: rows from the bottom up") << 558;
+        QTest::addColumn<bool>("oneRow");
+        QTest::newRow("start-up size: one row") << 0 << true;
+        QTest::newRow("wide frame: one row") << 1000 << true;
+        QTest::newRow("narrow frame: rows from the bottom up") << 300 << false;
     }
 
     // Icons fill the bottom row from the left, then the row above it.
     void minimizeAllLinesIconsUpInMenuOrder()
     {
         QFETCH(int, frameWidth);
-        frame_->resize(frameWidth, frame_->height());
-        QTest::qWait(10);
+        QFETCH(bool, oneRow);
+        if (frameWidth > 0) {
+            frame_->resize(frameWidth, frame_->height());
+            QTest::qWait(10);
+        }
         frame_->MenuMinimize->trigger();
         QList<QMdiSubWindow*> icons;
         for (Calculator which : kMinimizeOrder) {
@@ -181,12 +189,49 @@ private slots:
         };
         for (int i = 0; i < icons.size(); ++i)
             QCOMPARE(icons[i]->pos(), expectedPlace(i));
-        if (perRow >= icons.size())
+        QCOMPARE(perRow >= icons.size(), oneRow);
+        if (oneRow)
             QCOMPARE(icons.last()->geometry().bottom() + 1, client.height());
 
         frame_->MenuArrangeAll->trigger();
         for (int i = 0; i < icons.size(); ++i)
             QCOMPARE(icons[i]->pos(), expectedPlace(i));
+    }
+
+    // An icon shows only part of its caption; the whole of it stays at hand.
+    void iconsGiveTheirFullCaptionAsTooltipAndName()
+    {
+        frame_->MenuMinimize->trigger();
+        for (QMdiSubWindow* icon : frame_->MdiArea->subWindowList()) {
+            const QString caption = icon->widget()->windowTitle();
+            QCOMPARE(icon->windowTitle(), caption);
+            QCOMPARE(icon->toolTip(), caption);
+            QCOMPARE(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name), caption);
+        }
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        frame_->MenuOddsConv->trigger();
+        QCOMPARE(conv->toolTip(), QString()); // none over the form itself
+    }
+
+    // The outer rectangle, frame included: where the window system adds none, the
+    // client area is the whole of it.
+    void startsAtItsOuterSizeCentredOnTheScreen()
+    {
+        const QRect outer = frame_->frameGeometry();
+        QCOMPARE(outer.size(), QSize(558, 534));
+        const QPoint screenCentre = frame_->screen()->availableGeometry().center();
+        QVERIFY2((outer.center() - screenCentre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("frame centred at %1,%2").arg(outer.center().x()).arg(outer.center().y())));
+    }
+
+    // A one-pixel lowered outer bevel around a one-pixel raised inner one.
+    void bannerHasARaisedInnerAndLoweredOuterBevel()
+    {
+        QCOMPARE(frame_->Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(frame_->Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(frame_->Panel1->lineWidth(), 1);
+        QCOMPARE(frame_->Panel1->midLineWidth(), 0);
+        QCOMPARE(frame_->Panel1->frameWidth(), 2);
     }
 
     void restoringOneIconLeavesTheOthersInPlace()
