@@ -2,6 +2,8 @@
 
 #include "cli/report.h"
 
+#include <algorithm>
+
 namespace kestrane::cli {
 
 int OutcomeCount(const std::string& text)
@@ -11,26 +13,43 @@ int OutcomeCount(const std::string& text)
     throw LineError("the outcome count must be 2, 3 or 4, not \"" + text + "\"");
 }
 
-void ShowWarnings(const std::vector<std::string>& warnings, Report& report)
+std::vector<std::string> WarningTexts(const Outcome& outcome)
 {
-    for (const std::string& warning : warnings)
-        report.Message(warning);
+    std::vector<std::string> texts;
+    for (const FieldWarning& warning : outcome.warnings)
+        texts.push_back(warning.text);
+    return texts;
 }
 
-std::string NoResultText(int outcomes)
+std::vector<int> EmptiedNumbers(const Outcome& outcome, std::span<const FieldName> inputs)
 {
-    return "No result: the prices of all " + std::to_string(outcomes) + " outcomes must be above 0";
+    std::vector<int> numbers;
+    for (const FieldWarning& warning : outcome.warnings) {
+        const auto found = std::find_if(inputs.begin(), inputs.end(),
+                                        [&](const FieldName& input) { return input.field == warning.field; });
+        numbers.push_back(static_cast<int>(found - inputs.begin()) + 1);
+    }
+    return numbers;
 }
 
-void ShowWrites(const std::vector<FieldWrite>& writes, const std::vector<FieldCaption>& captions, Report& report)
+void ShowOutcome(const Outcome& outcome, std::span<const FieldName> fields, int outcomes, Report& report)
 {
-    for (const FieldWrite& write : writes) {
-        std::string_view caption = write.field;
-        for (const FieldCaption& known : captions) {
-            if (known.field == write.field)
-                caption = known.caption;
-        }
-        report.Line(std::string(caption) + " = " + write.text);
+    for (const FieldWarning& warning : outcome.warnings)
+        report.Message(warning.text);
+    for (const FieldWrite& write : outcome.writes)
+        report.Line(std::string(CaptionOf(fields, write.field)) + " = " + write.text);
+    switch (outcome.ending) {
+    case Ending::Complete:
+        break;
+    case Ending::NoResult:
+        report.Message("No result: the prices of all " + std::to_string(outcomes) + " outcomes must be above 0");
+        break;
+    case Ending::Stopped:
+        report.Message("The calculation stopped part way: a result is too large");
+        break;
+    case Ending::Error:
+        report.Message(outcome.error);
+        break;
     }
 }
 

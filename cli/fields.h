@@ -1,16 +1,17 @@
 #pragma once
-// Reading a window's input fields as its handler reads them.
+// Reading a window's input fields from their texts, and showing a
+// calculation's outcome as the window would.
 
 #include "cli/command.h"
 
 #include "calculators/common/fieldwrite_core.h"
-#include "odds/entry.h"
 
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kestrane::cli {
@@ -35,49 +36,31 @@ private:
 //   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4   OutcomeCount("5") -> LineError
 int OutcomeCount(const std::string& text);
 
-// N odds fields read with EditToDec in column order, as the Arbitrage,
-// Probability and Parlay windows read theirs.
+// N field texts from `first` on, in window order.
 template <std::size_t N>
-struct OddsFieldsRead {
-    std::array<double, N> values{};    // EU odds; 0 for an empty or rejected field
-    std::vector<std::string> warnings; // in field order, one per rejected field
-    std::vector<int> emptied;          // numbers (from 1) of the fields emptied after a warning
-};
-
-// `texts` points at the first of the N fields.
-//   texts {"1/2", "x"}: ReadOddsFields<2>(texts.data(), '.') -> values {1.5, 0},
-//       warnings {"x is an invalid value\rExample: +200 or -150"}, emptied {2}
-template <std::size_t N>
-OddsFieldsRead<N> ReadOddsFields(const std::string* texts, char separator)
+std::array<std::string, N> FieldTexts(const Fields& fields, std::size_t first)
 {
-    OddsFieldsRead<N> read;
-    for (std::size_t i = 0; i < N; ++i) {
-        OddsEntry entry = EditToDec(texts[i], separator);
-        read.values[i] = entry.value;
-        if (entry.warning) {
-            read.warnings.push_back(std::move(*entry.warning));
-            read.emptied.push_back(static_cast<int>(i + 1));
-        }
-    }
-    return read;
+    std::array<std::string, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = fields[first + i];
+    return texts;
 }
 
-// Shows each warning in turn, as the window's boxes follow one another.
-void ShowWarnings(const std::vector<std::string>& warnings, Report& report);
+// The texts of the outcome's warnings, in the order they are shown.
+std::vector<std::string> WarningTexts(const Outcome& outcome);
 
-// What the plain form says where a window shows nothing because a price
-// among the first `outcomes` is 0 or below (empty or rejected fields read 0).
-//   NoResultText(3) -> "No result: the prices of all 3 outcomes must be above 0"
-std::string NoResultText(int outcomes);
+// The number (from 1) that each warning's field has among `inputs`, the odds
+// fields or legs in window order.
+//   a warning for "EditO2" with inputs {EditO1 .. EditO4} -> {2}
+std::vector<int> EmptiedNumbers(const Outcome& outcome, std::span<const FieldName> inputs);
 
-// The caption a plain result line gives a window's field: {"EditST", "Total Wager"}.
-struct FieldCaption {
-    std::string_view field;
-    std::string_view caption;
-};
-
-// Shows each write as "caption = text", in write order.
-//   {"EditST", "400"} with {"EditST", "Total Wager"} -> "Total Wager = 400"
-void ShowWrites(const std::vector<FieldWrite>& writes, const std::vector<FieldCaption>& captions, Report& report);
+// Shows the outcome plainly: each warning, each write as "caption = text"
+// with the captions of `fields`, then why nothing or not everything was
+// shown (where the window stays silent the plain form still says why), or
+// the error box's text. `outcomes` is the outcome count the prices were read for.
+//   writes {"EditST", "400"} -> "Total Wager = 400"
+//   NoResult for 3 outcomes -> "No result: the prices of all 3 outcomes must be above 0"
+//   Stopped -> "The calculation stopped part way: a result is too large"
+void ShowOutcome(const Outcome& outcome, std::span<const FieldName> fields, int outcomes, Report& report);
 
 } // namespace kestrane::cli

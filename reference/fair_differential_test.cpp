@@ -1,7 +1,7 @@
 // The fair odds of every margin method against the same equations solved at
 // 200 bits, on seeded books: 2 to 30 outcomes, margins from -5 % to +40 %,
 // prices from 1.01 to 1000. Roots must be within 4 units in the last place
-// of the correctly rounded answer; closed forms within 1 (see kClosedFormUlps).
+// of the correctly rounded answer; closed forms and the margin must be it.
 
 #include "reference/fairexact.h"
 
@@ -22,10 +22,7 @@ namespace kestrane::reference {
 namespace {
 
 constexpr std::int64_t kRootUlps = 4;
-// Closed forms: a sum of up to 30 inverse prices carried with a 64-bit
-// significand and rounded once, so the double is the correctly rounded one
-// except where the exact value lies within about 2^-58 of a rounding boundary.
-constexpr std::int64_t kClosedFormUlps = 4;
+constexpr std::int64_t kClosedFormUlps = 0;
 
 // Books per method; KESTRANE_FAIR_BOOKS asks for more. The reference's
 // Jensen-Shannon distance takes about 0.1 s a book (nested roots of logarithms
@@ -105,6 +102,7 @@ TEST_P(FairReference, WithinUlpsOfTheExactAnswer)
         book << ")";
         ASSERT_TRUE(exact.solved) << book.str() << ": the reference could not confirm the root";
         worst_margin = std::max(worst_margin, UlpsApart(fair.margin, exact.margin));
+        ASSERT_EQ(fair.margin, exact.margin) << book.str();
         if (fair.error) {
             // Only a method that truly gives an outcome nothing may refuse.
             ++refused;
@@ -121,10 +119,16 @@ TEST_P(FairReference, WithinUlpsOfTheExactAnswer)
             ASSERT_LE(apart, allowed) << book.str() << ", outcome " << i + 1 << ": " << fair.probabilities[i]
                                       << " against " << exact.probabilities[i];
             worst_odds = std::max(worst_odds, UlpsApart(fair.fair_odds[i], exact.fair_odds[i]));
+            ASSERT_LE(UlpsApart(fair.fair_odds[i], exact.fair_odds[i]), allowed)
+                << book.str() << ", outcome " << i + 1 << ": fair odds " << fair.fair_odds[i] << " against "
+                << exact.fair_odds[i];
         }
         ASSERT_EQ(fair.parameter.has_value(), exact.parameter.has_value());
-        if (fair.parameter)
+        if (fair.parameter) {
             worst_parameter = std::max(worst_parameter, UlpsApart(*fair.parameter, *exact.parameter));
+            ASSERT_LE(UlpsApart(*fair.parameter, *exact.parameter), allowed)
+                << book.str() << ": parameter " << *fair.parameter << " against " << *exact.parameter;
+        }
     }
     std::cout << MarginMethodName(method) << ": " << books << " books, " << refused << " refused; worst ulps: probability "
               << worst_p << " (" << exact_p << " of " << values << " exact), fair odds " << worst_odds << ", margin "

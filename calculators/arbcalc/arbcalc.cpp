@@ -61,6 +61,7 @@ TFormArbCalc::TFormArbCalc(QWidget* parent)
                     {EditST, EditWT});
     SetFocusOrder({BitBtnCalcProf, RadioButton2O, RadioButton3O, RadioButton4O, EditO1, EditO2, EditO3, EditO4,
                    EditS1, EditS2, EditS3, EditS4, SpinEditM, EditW1, EditW2, EditW3, EditW4, EditST, EditWT});
+    NameFields(this, kArbitrageFields);
 }
 
 void TFormArbCalc::BitBtnCalcProfClick()
@@ -69,17 +70,8 @@ void TFormArbCalc::BitBtnCalcProfClick()
     // when the button was pressed without taking the focus.
     if (SpinEditM->hasFocus())
         BitBtnCalcProf->setFocus(Qt::OtherFocusReason);
-    try {
-        const std::array<double, 4> odds = readOdds();
-        const ArbitrageResult result = CalcArbitrage(
-            outcomes(), odds, MultiplierFromText(SpinEditM->text().toStdString()), DecimalSeparator());
-        WriteFields(this, result.writes);
-        if (result.colour)
-            SetBackground(EditWT, *result.colour == ProfitColour::Green ? kLightGreen : kLightRed);
-    } catch (...) {
-        // Any failure of the calculation is dropped without a message; the
-        // fields written before it keep their new texts.
-    }
+    const ArbitrageTexts texts{outcomes(), SpinEditM->text().toStdString(), oddsTexts()};
+    ApplyOutcome(this, ArbitrageOutcome(texts, DecimalSeparator()));
 }
 
 } // namespace kestrane

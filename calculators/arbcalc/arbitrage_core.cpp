@@ -1,6 +1,7 @@
 #include "calculators/arbcalc/arbitrage_core.h"
 
 #include "calculators/arbcalc/multiplier_core.h"
+#include "calculators/common/oddsfields_core.h"
 #include "odds/fperror.h"
 #include "odds/numtext.h"
 #include "odds/rounding.h"
@@ -12,9 +13,9 @@ namespace kestrane {
 
 namespace {
 
-std::string Column(const char* row, int column)
+std::string Field(std::size_t at)
 {
-    return row + std::to_string(column + 1);
+    return std::string(kArbitrageFields[at].field);
 }
 
 } // namespace
@@ -44,7 +45,7 @@ ArbitrageResult CalcArbitrage(int outcomes, const std::array<double, 4>& odds, i
         std::array<double, 4> stakes{};
         for (int i = 0; i < n; ++i) {
             stakes[i] = ToDouble(Div(e, odds[i]));
-            write(Column("EditS", i), stakes[i]);
+            write(Field(kArbitrageStakes + static_cast<std::size_t>(i)), stakes[i]);
         }
 
         // The total comes from the unrounded stakes, so it can differ by a cent
@@ -53,18 +54,18 @@ ArbitrageResult CalcArbitrage(int outcomes, const std::array<double, 4>& odds, i
         for (int i = 1; i < n; ++i)
             total = Add(total, stakes[i]);
         const double t = ToDouble(total);
-        write("EditST", t);
+        write(Field(kArbitrageTotal), t);
 
         double firstWinPay = 0;
         for (int i = 0; i < n; ++i) {
             const double winPay = ToDouble(Mul(stakes[i], odds[i]));
             if (i == 0)
                 firstWinPay = winPay;
-            write(Column("EditW", i), winPay);
+            write(Field(kArbitrageWinPays + static_cast<std::size_t>(i)), winPay);
         }
 
         const double profit = ToDouble(Sub(firstWinPay, t));
-        write("EditWT", profit);
+        write(Field(kArbitrageProfit), profit);
         // The unrounded profit decides: exactly 0 is no profit.
         result.colour = profit > 0 ? ProfitColour::Green : ProfitColour::Red;
     } catch (const FloatError&) {
@@ -76,6 +77,23 @@ ArbitrageResult CalcArbitrage(int outcomes, const std::array<double, 4>& odds, i
 int MultiplierFromText(std::string_view text)
 {
     return std::clamp(MultiplierValue(text), kMultiplierMin, kMultiplierMax);
+}
+
+Outcome ArbitrageOutcome(const ArbitrageTexts& texts, char separator)
+{
+    Outcome outcome;
+    const std::array<double, 4> odds =
+        ReadOddsFields(texts.odds, &kArbitrageFields[kArbitrageOdds], separator, outcome);
+    ArbitrageResult result = CalcArbitrage(texts.outcomes, odds, MultiplierFromText(texts.multiplier), separator);
+    outcome.writes = std::move(result.writes);
+    if (result.colour) {
+        const FieldColour colour =
+            *result.colour == ProfitColour::Green ? FieldColour::LightGreen : FieldColour::LightRed;
+        outcome.colour = ColourWrite{Field(kArbitrageProfit), colour};
+    } else {
+        outcome.ending = outcome.writes.empty() ? Ending::NoResult : Ending::Stopped;
+    }
+    return outcome;
 }
 
 } // namespace kestrane

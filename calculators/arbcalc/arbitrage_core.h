@@ -4,11 +4,29 @@
 #include "calculators/common/fieldwrite_core.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace kestrane {
+
+// The window's fields in window order, each with the caption beside it.
+inline constexpr std::array<FieldName, 15> kArbitrageFields{{
+    {"EditO1", "Odds 1"},      {"EditO2", "Odds 2"},    {"EditO3", "Odds 3"},    {"EditO4", "Odds 4"},
+    {"EditS1", "Stake 1"},     {"EditS2", "Stake 2"},   {"EditS3", "Stake 3"},   {"EditS4", "Stake 4"},
+    {"SpinEditM", "Multiplier"},
+    {"EditW1", "Win Pay 1"},   {"EditW2", "Win Pay 2"}, {"EditW3", "Win Pay 3"}, {"EditW4", "Win Pay 4"},
+    {"EditST", "Total Wager"}, {"EditWT", "Sure Profit"},
+}};
+// Where the rows of kArbitrageFields start; a row's column i follows at + i.
+inline constexpr std::size_t kArbitrageOdds = 0;
+inline constexpr std::size_t kArbitrageStakes = 4;
+inline constexpr std::size_t kArbitrageMultiplier = 8;
+inline constexpr std::size_t kArbitrageWinPays = 9;
+inline constexpr std::size_t kArbitrageTotal = 13;
+inline constexpr std::size_t kArbitrageProfit = 14;
 
 enum class ProfitColour { Green, Red };
 
@@ -36,5 +54,26 @@ ArbitrageResult CalcArbitrage(int outcomes, const std::array<double, 4>& odds, i
 //   MultiplierFromText("100") -> 100   MultiplierFromText("") -> 1   MultiplierFromText("0") -> 1
 //   MultiplierFromText("123456") -> 99999   MultiplierFromText("2.5") -> 1
 int MultiplierFromText(std::string_view text);
+
+} // namespace kestrane
+
+namespace kestrane {
+
+// The texts the calculation reads: the checked outcome count (2, 3 or 4), the
+// multiplier's text once the field was left, and the four odds fields.
+struct ArbitrageTexts {
+    int outcomes = 3;
+    std::string multiplier = "100";
+    std::array<std::string, 4> odds;
+};
+
+// "Calculate Profit": the odds fields read in column order (a text that does
+// not read warns and is emptied), then CalcArbitrage. Its colour goes to
+// EditWT; a price of 0 or below gives NoResult, an arithmetic failure Stopped.
+//   ArbitrageOutcome({2, "100", {"2.10", "2.10", "", ""}}, '.') -> writes S1 200 .. WT 20, EditWT light green, Complete
+//   ArbitrageOutcome({3, "100", {"2.5", "x", "", ""}}, '.')
+//       -> warning {"EditO2", "x is an invalid value\rExample: +200 or -150"}, no writes, NoResult
+//   ArbitrageOutcome({2, "100", {"2", "1e-16", "", ""}}, '.') -> writes S1 100 only, no colour, Stopped
+Outcome ArbitrageOutcome(const ArbitrageTexts& texts, char separator);
 
 } // namespace kestrane

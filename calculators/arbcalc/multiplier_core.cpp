@@ -4,16 +4,14 @@
 #include "odds/parse.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace kestrane {
 
 int MultiplierValue(std::string_view text)
 {
-    try {
-        return ParseInteger(text);
-    } catch (const ConvertError&) {
-        return kMultiplierMin;
-    }
+    return TryParseInteger(text).value_or(kMultiplierMin);
 }
 
 std::string MultiplierStepped(std::string_view text, int steps)
@@ -25,15 +23,12 @@ std::string MultiplierStepped(std::string_view text, int steps)
 
 std::string MultiplierLeft(std::string_view text)
 {
-    try {
-        const int value = ParseInteger(text);
-        if (value < kMultiplierMin)
-            return IntegerText(kMultiplierMin);
-        if (value > kMultiplierMax)
-            return IntegerText(kMultiplierMax);
-    } catch (const ConvertError&) {
-        // Not a whole number: the user's text is left alone.
-    }
+    // A text that is not a whole number is the user's, and is left alone.
+    const std::optional<std::int32_t> value = TryParseInteger(text);
+    if (value && *value < kMultiplierMin)
+        return IntegerText(kMultiplierMin);
+    if (value && *value > kMultiplierMax)
+        return IntegerText(kMultiplierMax);
     return std::string(text);
 }
 

@@ -1,18 +1,51 @@
 #include "calculators/common/fieldwrites.h"
 
+#include "calculators/common/colours.h"
+#include "calculators/common/messages.h"
+
 #include <QLineEdit>
 #include <QWidget>
 
 namespace kestrane {
 
-void WriteFields(QWidget* form, const std::vector<FieldWrite>& writes)
+namespace {
+
+template <class Widget = QLineEdit>
+Widget* Field(QWidget* form, std::string_view name)
 {
-    for (const FieldWrite& write : writes) {
-        auto* field = form->findChild<QLineEdit*>(QString::fromStdString(write.field));
-        Q_ASSERT(field);
-        if (field)
-            field->setText(QString::fromStdString(write.text));
+    const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    auto* field = form->findChild<Widget*>(objectName);
+    if (!field)
+        qFatal("%s has no field %s", qPrintable(form->objectName()), qPrintable(objectName));
+    return field;
+}
+
+} // namespace
+
+void ApplyOutcome(QWidget* form, const Outcome& outcome)
+{
+    for (const std::string& name : outcome.cleared)
+        Field(form, name)->clear();
+    for (const FieldWarning& warning : outcome.warnings) {
+        QLineEdit* field = Field(form, warning.field);
+        ShowWarning(warning.text);
+        field->clear();
     }
+    for (const FieldWrite& write : outcome.writes)
+        Field(form, write.field)->setText(QString::fromStdString(write.text));
+    if (outcome.colour) {
+        SetBackground(Field(form, outcome.colour->field),
+                      outcome.colour->colour == FieldColour::LightGreen ? kLightGreen : kLightRed);
+    }
+    if (outcome.ending == Ending::Error)
+        ShowApplicationError(outcome.error);
+}
+
+void NameFields(QWidget* form, std::span<const FieldName> fields)
+{
+    for (const FieldName& name : fields)
+        Field<QWidget>(form, name.field)->setAccessibleName(QString::fromUtf8(name.caption.data(),
+                                                                                static_cast<qsizetype>(name.caption.size())));
 }
 
 } // namespace kestrane

@@ -4,7 +4,6 @@
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
-#include "calculators/common/oddsentryfield.h"
 #include "odds/keyfilter.h"
 
 #include <QFrame>
@@ -176,13 +175,10 @@ int OutcomeColumnsForm::outcomes() const
     return RadioButton4O->isChecked() ? 4 : 3;
 }
 
-std::array<double, 4> OutcomeColumnsForm::readOdds()
+std::array<std::string, 4> OutcomeColumnsForm::oddsTexts() const
 {
-    std::array<double, 4> odds{};
-    const std::array<QLineEdit*, 4> fields{EditO1, EditO2, EditO3, EditO4};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        odds[i] = EditToDec(fields[i]);
-    return odds;
+    return {EditO1->text().toStdString(), EditO2->text().toStdString(), EditO3->text().toStdString(),
+            EditO4->text().toStdString()};
 }
 
 void OutcomeColumnsForm::SetFocusOrder(std::initializer_list<QWidget*> widgets)

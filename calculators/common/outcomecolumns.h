@@ -9,6 +9,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class QFrame;
@@ -78,9 +79,8 @@ protected:
 
     // The checked outcome count: 2, 3 or 4.
     int outcomes() const;
-    // The four odds fields read as EU odds in column order; each may warn and
-    // empty its field, and gives 0 then or when it is empty.
-    std::array<double, 4> readOdds();
+    // The texts of the four odds fields in column order.
+    std::array<std::string, 4> oddsTexts() const;
 
     static void SetFocusOrder(std::initializer_list<QWidget*> widgets);
 

@@ -1,10 +1,10 @@
 #include "calculators/parlcalc/parlcalc.h"
 
 #include "calculators/common/colours.h"
+#include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
-#include "calculators/common/oddsentryfield.h"
 #include "calculators/common/systemseparator.h"
 #include "odds/keyfilter.h"
 
@@ -103,6 +103,8 @@ TFormParlCalc::TFormParlCalc(QWidget* parent) : QWidget(parent)
     setTabOrder(EditS, EditWP);
     setTabOrder(EditWP, ButtonClear);
 
+    NameFields(this, kParlayFields);
+
     connect(BitBtnCWP, &QPushButton::clicked, this, Guarded(this, &TFormParlCalc::BitBtnCWPClick));
     connect(ButtonClear, &QPushButton::clicked, this, Guarded(this, &TFormParlCalc::ButtonClearClick));
 }
@@ -117,13 +119,11 @@ std::array<QLineEdit*, kParlayLegs> TFormParlCalc::legFields() const
 
 void TFormParlCalc::BitBtnCWPClick()
 {
-    // No stale win pay may stand beside a leg warning.
-    EditWP->clear();
-    std::array<double, kParlayLegs> legs{};
+    ParlayTexts texts{EditS->text().toStdString(), {}};
     const std::array<QLineEdit*, kParlayLegs> fields = legFields();
-    for (int i = 0; i < kParlayLegs; ++i)
-        legs[i] = EditToDec(fields[i]);
-    EditWP->setText(QString::fromStdString(CalcWinPay(legs, EditS->text().toStdString(), DecimalSeparator())));
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texts.legs[i] = fields[i]->text().toStdString();
+    ApplyOutcome(this, WinPayOutcome(texts, DecimalSeparator()));
 }
 
 void TFormParlCalc::ButtonClearClick()

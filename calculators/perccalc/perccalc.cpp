@@ -39,12 +39,12 @@ TFormPercCalc::TFormPercCalc(QWidget* parent)
     setResultFields({{{EditP1, EditP2, EditP3, EditP4}, kLightYellow}}, {EditMN});
     SetFocusOrder({RadioButton2O, RadioButton3O, RadioButton4O, EditO1, EditO2, EditO3, EditO4, EditMN, EditP1,
                    EditP2, EditP3, EditP4, BitBtnCalcProf});
+    NameFields(this, kProbabilityFields);
 }
 
 void TFormPercCalc::BitBtnCalcProfClick()
 {
-    const std::array<double, 4> odds = readOdds();
-    WriteFields(this, CalcProbability(outcomes(), odds, DecimalSeparator()));
+    ApplyOutcome(this, ProbabilityOutcome({outcomes(), oddsTexts()}, DecimalSeparator()));
 }
 
 } // namespace kestrane

@@ -24,8 +24,8 @@ public:
     QLineEdit* EditP4;
     QPushButton* BitBtnCalcProf;
 
-    // Has no error trap of its own: a failed calculation reaches the
-    // application error box before anything is written.
+    // Has no error trap of its own: a failed calculation shows the
+    // application error box, and nothing is written.
     void BitBtnCalcProfClick();
 };
 

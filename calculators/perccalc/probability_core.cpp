@@ -1,5 +1,6 @@
 #include "calculators/perccalc/probability_core.h"
 
+#include "calculators/common/oddsfields_core.h"
 #include "odds/fperror.h"
 #include "odds/numtext.h"
 #include "odds/rounding.h"
@@ -8,6 +9,15 @@
 #include <string>
 
 namespace kestrane {
+
+namespace {
+
+std::string Field(std::size_t at)
+{
+    return std::string(kProbabilityFields[at].field);
+}
+
+} // namespace
 
 std::vector<FieldWrite> CalcProbability(int outcomes, const std::array<double, 4>& odds, char separator)
 {
@@ -27,10 +37,28 @@ std::vector<FieldWrite> CalcProbability(int outcomes, const std::array<double, 4
     const double q = ToDouble(Mul(Div(1, s), 100));
     // Every text is known before any is handed back, so a failure (a margin
     // too large to round to cents) leaves every field as it was.
-    std::vector<FieldWrite> writes{{"EditMN", text(ToDouble(Mul(Sub(s, 1), 100)))}};
-    for (int i = 0; i < n; ++i)
-        writes.push_back({"EditP" + std::to_string(i + 1), text(ToDouble(Mul(Div(1, odds[i]), q)))});
+    std::vector<FieldWrite> writes{{Field(kProbabilityMargin), text(ToDouble(Mul(Sub(s, 1), 100)))}};
+    for (int i = 0; i < n; ++i) {
+        const std::size_t column = static_cast<std::size_t>(i);
+        writes.push_back({Field(kProbabilities + column), text(ToDouble(Mul(Div(1, odds[column]), q)))});
+    }
     return writes;
+}
+
+Outcome ProbabilityOutcome(const ProbabilityTexts& texts, char separator)
+{
+    Outcome outcome;
+    const std::array<double, 4> odds =
+        ReadOddsFields(texts.odds, &kProbabilityFields[kProbabilityOdds], separator, outcome);
+    try {
+        outcome.writes = CalcProbability(texts.outcomes, odds, separator);
+        if (outcome.writes.empty())
+            outcome.ending = Ending::NoResult;
+    } catch (const FloatError& e) {
+        outcome.ending = Ending::Error;
+        outcome.error = ErrorBoxText(e.what());
+    }
+    return outcome;
 }
 
 } // namespace kestrane

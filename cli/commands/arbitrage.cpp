@@ -17,56 +17,33 @@ namespace {
 // Fields in window order: the outcome count, the multiplier, then the odds.
 constexpr std::size_t kFirstOdds = 2;
 
-struct Arbitrage {
-    int outcomes = 3;
-    OddsFieldsRead<4> read;
-    ArbitrageResult result;
-};
-
-Arbitrage Calculate(const Fields& fields, char separator)
+Outcome Calculate(const Fields& fields, char separator)
 {
-    Arbitrage run;
-    run.outcomes = OutcomeCount(fields[0]);
-    run.read = ReadOddsFields<4>(&fields[kFirstOdds], separator);
-    run.result = CalcArbitrage(run.outcomes, run.read.values, MultiplierFromText(fields[1]), separator);
-    return run;
+    return ArbitrageOutcome({OutcomeCount(fields[0]), fields[1], FieldTexts<4>(fields, kFirstOdds)}, separator);
 }
 
-std::optional<std::string> ColourName(const std::optional<ProfitColour>& colour)
+std::optional<std::string> ColourName(const std::optional<ColourWrite>& colour)
 {
     if (!colour)
         return std::nullopt;
-    return *colour == ProfitColour::Green ? "green" : "red";
+    return colour->colour == FieldColour::LightGreen ? "green" : "red";
 }
 
 void Plain(const Fields& fields, char separator, Report& report)
 {
-    const Arbitrage run = Calculate(fields, separator);
-    ShowWarnings(run.read.warnings, report);
-    static const std::vector<FieldCaption> captions{
-        {"EditS1", "Stake 1"},     {"EditS2", "Stake 2"},       {"EditS3", "Stake 3"},     {"EditS4", "Stake 4"},
-        {"EditST", "Total Wager"}, {"EditW1", "Win Pay 1"},     {"EditW2", "Win Pay 2"},   {"EditW3", "Win Pay 3"},
-        {"EditW4", "Win Pay 4"},   {"EditWT", "Sure Profit"},
-    };
-    ShowWrites(run.result.writes, captions, report);
-    // Where the window stays silent the plain form still says why nothing or
-    // not everything was shown; the window drops an arithmetic failure without
-    // a word, and the fields it did not reach keep their old texts.
-    if (const std::optional<std::string> colour = ColourName(run.result.colour))
+    const Outcome outcome = Calculate(fields, separator);
+    ShowOutcome(outcome, kArbitrageFields, OutcomeCount(fields[0]), report);
+    if (const std::optional<std::string> colour = ColourName(outcome.colour))
         report.Line("Profit Colour = " + *colour);
-    else if (run.result.writes.empty())
-        report.Message(NoResultText(run.outcomes));
-    else
-        report.Message("The calculation stopped part way: a result is too large");
 }
 
 void Result(const Fields& fields, char separator, ResultWriter& out)
 {
-    const Arbitrage run = Calculate(fields, separator);
-    out.Texts("warnings", run.read.warnings)
-        .Numbers("emptied", run.read.emptied)
-        .Writes("writes", run.result.writes)
-        .OptionalText("colour", ColourName(run.result.colour));
+    const Outcome outcome = Calculate(fields, separator);
+    out.Texts("warnings", WarningTexts(outcome))
+        .Numbers("emptied", EmptiedNumbers(outcome, std::span(kArbitrageFields).subspan(kArbitrageOdds, 4)))
+        .Writes("writes", outcome.writes)
+        .OptionalText("colour", ColourName(outcome.colour));
 }
 
 CsvForm Sheet()

@@ -17,31 +17,23 @@ namespace {
 // Fields in window order: the wager, then legs 1 to 14.
 constexpr std::size_t kFirstLeg = 1;
 
-struct Parlay {
-    OddsFieldsRead<kParlayLegs> read;
-    std::string win_pay;
-};
-
-Parlay Calculate(const Fields& fields, char separator)
+Outcome Calculate(const Fields& fields, char separator)
 {
-    Parlay run;
-    // Every leg is read, and its warning shown, before the wager is looked at.
-    run.read = ReadOddsFields<kParlayLegs>(&fields[kFirstLeg], separator);
-    run.win_pay = CalcWinPay(run.read.values, fields[0], separator);
-    return run;
+    return WinPayOutcome({fields[0], FieldTexts<kParlayLegs>(fields, kFirstLeg)}, separator);
 }
 
 void Plain(const Fields& fields, char separator, Report& report)
 {
-    const Parlay run = Calculate(fields, separator);
-    ShowWarnings(run.read.warnings, report);
-    report.Line("Win Pay = " + run.win_pay);
+    // A parlay always ends with its win pay: no outcome count to name.
+    ShowOutcome(Calculate(fields, separator), kParlayFields, 0, report);
 }
 
 void Result(const Fields& fields, char separator, ResultWriter& out)
 {
-    const Parlay run = Calculate(fields, separator);
-    out.Texts("warnings", run.read.warnings).Numbers("emptied", run.read.emptied).Text("winpay", run.win_pay);
+    const Outcome outcome = Calculate(fields, separator);
+    out.Texts("warnings", WarningTexts(outcome))
+        .Numbers("emptied", EmptiedNumbers(outcome, std::span(kParlayFields).subspan(kParlayLeg, kParlayLegs)))
+        .Text("winpay", outcome.writes.back().text);
 }
 
 CsvForm Sheet()

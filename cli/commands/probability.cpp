@@ -7,7 +7,6 @@
 #include "cli/result.h"
 #include "cli/report.h"
 
-#include "odds/fperror.h"
 #include "calculators/perccalc/probability_core.h"
 
 #include <CLI/CLI.hpp>
@@ -18,52 +17,26 @@ namespace {
 // Fields in window order: the outcome count, then the odds.
 constexpr std::size_t kFirstOdds = 1;
 
-struct Probability {
-    int outcomes = 3;
-    OddsFieldsRead<4> read;
-    std::vector<FieldWrite> writes;
-    std::optional<std::string> error; // the application error box's text
-};
-
-Probability Calculate(const Fields& fields, char separator)
+Outcome Calculate(const Fields& fields, char separator)
 {
-    Probability run;
-    run.outcomes = OutcomeCount(fields[0]);
-    run.read = ReadOddsFields<4>(&fields[kFirstOdds], separator);
-    try {
-        run.writes = CalcProbability(run.outcomes, run.read.values, separator);
-    } catch (const FloatError& e) {
-        // The window has no trap of its own: its top-level guard shows the error box.
-        run.error = ErrorBoxText(e.what());
-    }
-    return run;
+    return ProbabilityOutcome({OutcomeCount(fields[0]), FieldTexts<4>(fields, kFirstOdds)}, separator);
 }
 
 void Plain(const Fields& fields, char separator, Report& report)
 {
-    const Probability run = Calculate(fields, separator);
-    ShowWarnings(run.read.warnings, report);
-    static const std::vector<FieldCaption> captions{
-        {"EditMN", "Margin"},
-        {"EditP1", "Probability 1 (%)"},
-        {"EditP2", "Probability 2 (%)"},
-        {"EditP3", "Probability 3 (%)"},
-        {"EditP4", "Probability 4 (%)"},
-    };
-    ShowWrites(run.writes, captions, report);
-    if (run.error)
-        report.Message(*run.error);
-    else if (run.writes.empty())
-        report.Message(NoResultText(run.outcomes));
+    const Outcome outcome = Calculate(fields, separator);
+    ShowOutcome(outcome, kProbabilityFields, OutcomeCount(fields[0]), report);
 }
 
 void Result(const Fields& fields, char separator, ResultWriter& out)
 {
-    const Probability run = Calculate(fields, separator);
-    out.Texts("warnings", run.read.warnings)
-        .Numbers("emptied", run.read.emptied)
-        .Writes("writes", run.writes)
-        .OptionalText("error", run.error);
+    const Outcome outcome = Calculate(fields, separator);
+    const std::optional<std::string> error =
+        outcome.ending == Ending::Error ? std::optional(outcome.error) : std::nullopt;
+    out.Texts("warnings", WarningTexts(outcome))
+        .Numbers("emptied", EmptiedNumbers(outcome, std::span(kProbabilityFields).subspan(kProbabilityOdds, 4)))
+        .Writes("writes", outcome.writes)
+        .OptionalText("error", error);
 }
 
 CsvForm Sheet()

@@ -1,20 +1,31 @@
-// The methods whose probabilities follow from the prices by a formula.
+// The methods whose probabilities follow from the prices by a formula. Each
+// is carried wide (about 128 bits) so that its results, rounded once, are the
+// doubles nearest the exact values.
 
 #include "odds/margin/shape.h"
 
-#include <cmath>
-
 namespace kestrane::margin {
+namespace {
+
+Wide Count(std::size_t n)
+{
+    return {static_cast<long double>(n), 0};
+}
+
+} // namespace
 
 Book MakeBook(std::span<const double> prices)
 {
+    const Wide one{1, 0};
     Book book;
-    book.inverse.reserve(prices.size());
     for (double price : prices) {
-        book.inverse.push_back(1.0L / price);
-        book.sum += book.inverse.back();
+        book.exact_inverse.push_back(one / Wide{price, 0});
+        book.exact_sum = book.exact_sum + book.exact_inverse.back();
+        book.inverse.push_back(ToLong(book.exact_inverse.back()));
     }
-    book.margin = book.sum - 1;
+    book.exact_margin = book.exact_sum - one;
+    book.sum = ToLong(book.exact_sum);
+    book.margin = ToLong(book.exact_margin);
     return book;
 }
 
@@ -22,8 +33,8 @@ Book MakeBook(std::span<const double> prices)
 Shape BasicShape(const Book& book)
 {
     Shape shape;
-    for (long double r : book.inverse)
-        shape.probabilities.push_back(r / book.sum);
+    for (const Wide& r : book.exact_inverse)
+        shape.probabilities.push_back(r / book.exact_sum);
     return shape;
 }
 
@@ -31,8 +42,8 @@ Shape BasicShape(const Book& book)
 Shape AdditiveShape(const Book& book)
 {
     Shape shape;
-    const long double shift = book.margin / static_cast<long double>(book.inverse.size());
-    for (long double r : book.inverse)
+    const Wide shift = book.exact_margin / Count(book.exact_inverse.size());
+    for (const Wide& r : book.exact_inverse)
         shape.probabilities.push_back(r - shift);
     shape.parameter = shift;
     return shape;
@@ -54,9 +65,10 @@ Shape WpoShape(const Book& book)
 Shape BalancedBookShape(const Book& book)
 {
     Shape shape;
-    const long double z = book.margin / static_cast<long double>(book.inverse.size() - 1);
-    for (long double r : book.inverse)
-        shape.probabilities.push_back((r - z) / (1 - z));
+    const Wide one{1, 0};
+    const Wide z = book.exact_margin / Count(book.exact_inverse.size() - 1);
+    for (const Wide& r : book.exact_inverse)
+        shape.probabilities.push_back((r - z) / (one - z));
     shape.parameter = z;
     return shape;
 }
@@ -66,15 +78,16 @@ Shape BalancedBookShape(const Book& book)
 Shape GotoShape(const Book& book)
 {
     Shape shape;
-    std::vector<long double> errors;
-    long double total = 0;
-    for (long double r : book.inverse) {
-        errors.push_back(std::sqrt(1 - r));
-        total += errors.back();
+    const Wide one{1, 0};
+    std::vector<Wide> errors;
+    Wide total;
+    for (const Wide& r : book.exact_inverse) {
+        errors.push_back(Sqrt(one - r));
+        total = total + errors.back();
     }
-    const long double step = book.margin / total;
+    const Wide step = book.exact_margin / total;
     for (std::size_t i = 0; i < errors.size(); ++i)
-        shape.probabilities.push_back(book.inverse[i] - step * errors[i]);
+        shape.probabilities.push_back(book.exact_inverse[i] - step * errors[i]);
     shape.parameter = step;
     return shape;
 }

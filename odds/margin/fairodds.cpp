@@ -40,28 +40,28 @@ FairBook FairOdds(MarginMethod method, std::span<const double> prices)
     const margin::Book book = margin::MakeBook(prices);
     const margin::Shape shape = ShapeOf(method, book);
     FairBook fair;
-    fair.margin = static_cast<double>(book.margin);
+    fair.margin = margin::NearestDouble(book.exact_margin);
     if (!shape.solvable) {
         fair.error = "an outcome's probability reaches 0 before the margin is gone";
         return fair;
     }
     for (std::size_t i = 0; i < shape.probabilities.size(); ++i) {
-        const long double p = shape.probabilities[i];
-        const double odds = static_cast<double>(1 / p);
+        const margin::Wide& p = shape.probabilities[i];
+        const double odds = margin::NearestDouble(margin::Wide{1, 0} / p);
         // A probability too small for its fair odds to be a double is no use either.
-        if (!(p > 0) || !std::isfinite(odds)) {
+        if (!(p.hi > 0) || !std::isfinite(odds)) {
             fair.error = "outcome " + std::to_string(i + 1)
-                         + (p > 0 ? " would get a probability too small for fair odds"
+                         + (p.hi > 0 ? " would get a probability too small for fair odds"
                                   : " would get a probability of 0 or below");
             fair.probabilities.clear();
             fair.fair_odds.clear();
             return fair;
         }
-        fair.probabilities.push_back(static_cast<double>(p));
+        fair.probabilities.push_back(margin::NearestDouble(p));
         fair.fair_odds.push_back(odds);
     }
     if (shape.parameter)
-        fair.parameter = static_cast<double>(*shape.parameter);
+        fair.parameter = margin::NearestDouble(*shape.parameter);
     return fair;
 }
 

@@ -31,8 +31,8 @@ struct FairBook {
 //   FairOdds(Basic, {1.90, 1.90}) -> probabilities {0.5, 0.5}, fair odds {2, 2},
 //       margin 0.052631578947368474, no parameter
 //   FairOdds(Additive, {1.1494252873563218, 5, 10, 20, 50, 100}) -> error "outcome 5 would get a probability of 0 or below"
-//   FairOdds(Shin, {4.20, 3.70, 1.95}) -> probabilities {0.2299.., 0.2627.., 0.5073..},
-//       parameter z 0.0123..
+//   FairOdds(Shin, {4.20, 3.70, 1.95}) -> probabilities {0.23157195890888915, 0.26357449628316393,
+//       0.50485354480794686}, parameter z 0.010608058155023636
 FairBook FairOdds(MarginMethod method, std::span<const double> prices);
 
 // The name of the method's parameter as the plain output shows it, or "" for

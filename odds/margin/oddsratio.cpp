@@ -32,8 +32,8 @@ Shape OddsRatioShape(const Book& book)
 
     Shape shape;
     for (long double r : book.inverse)
-        shape.probabilities.push_back(Probability(r, c));
-    shape.parameter = c;
+        shape.probabilities.push_back({Probability(r, c), 0});
+    shape.parameter = Wide{c, 0};
     return shape;
 }
 

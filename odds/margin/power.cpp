@@ -27,8 +27,8 @@ Shape PowerShape(const Book& book)
 
     Shape shape;
     for (long double r : book.inverse)
-        shape.probabilities.push_back(std::pow(r, e));
-    shape.parameter = 1 / e;
+        shape.probabilities.push_back({std::pow(r, e), 0});
+    shape.parameter = Wide{1 / e, 0};
     return shape;
 }
 

@@ -2,17 +2,23 @@
 // What each margin method works on and gives back, before the results are
 // checked and rounded to double (fairodds.cpp). Internal to odds/margin.
 
+#include "odds/margin/wide.h"
+
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace kestrane::margin {
 
-// A book's prices as inverse prices, carried with a 64-bit significand.
+// A book's prices as inverse prices: carried wide for the closed forms, and
+// rounded to a 64-bit significand for the roots.
 struct Book {
-    std::vector<long double> inverse; // 1 / price, in the order given
-    long double sum = 0;              // the inverse prices summed in order
-    long double margin = 0;           // sum - 1
+    std::vector<Wide> exact_inverse;  // 1 / price, in the order given
+    Wide exact_sum;                   // their sum
+    Wide exact_margin;                // sum - 1
+    std::vector<long double> inverse; // the same, rounded to long double
+    long double sum = 0;
+    long double margin = 0;
 };
 
 // Reads prices that are each above 1 and finite.
@@ -24,8 +30,8 @@ Book MakeBook(std::span<const double> prices);
 // answer for the book; the caller checks them. `solvable` is false where the
 // method's equation has no root at all.
 struct Shape {
-    std::vector<long double> probabilities;
-    std::optional<long double> parameter;
+    std::vector<Wide> probabilities;
+    std::optional<Wide> parameter;
     bool solvable = true;
 };
 

@@ -9,33 +9,36 @@
 #include "odds/margin/rootfind.h"
 #include "odds/margin/shape.h"
 
-#include <cmath>
 
 namespace kestrane::margin {
 namespace {
 
 // q = r^2 / S. For z >= 0 the difference sqrt(..) - z is written as
 // 4 (1 - z) q / (sqrt(..) + z), which loses no digits to cancellation.
-long double Probability(long double q, long double z)
+Wide Probability(const Wide& q, long double z)
 {
-    const long double root = std::sqrt(z * z + 4 * (1 - z) * q);
+    const Wide one{1, 0}, two{2, 0}, four{4, 0};
+    const Wide x{z, 0};
+    const Wide root = Sqrt(x * x + four * (one - x) * q);
     if (z >= 0)
-        return 2 * q / (root + z);
-    return (root - z) / (2 * (1 - z));
+        return two * q / (root + x);
+    return (root - x) / (two * (one - x));
 }
 
 } // namespace
 
 Shape ShinShape(const Book& book)
 {
-    std::vector<long double> squares;
-    for (long double r : book.inverse)
-        squares.push_back(r * r / book.sum);
+    // The sum less 1 is carried wide: near the root it is far smaller than
+    // its terms, and a z close to 0 needs it to the last bit.
+    std::vector<Wide> squares;
+    for (const Wide& r : book.exact_inverse)
+        squares.push_back(r * r / book.exact_sum);
     const auto sum_less_one = [&squares](long double z) {
-        long double sum = 0;
-        for (long double q : squares)
-            sum += Probability(q, z);
-        return sum - 1;
+        Wide sum{-1, 0};
+        for (const Wide& q : squares)
+            sum = sum + Probability(q, z);
+        return ToLong(sum);
     };
     // The sum falls as z grows. At z = 0 it is sqrt(S); towards z = 1 it tends
     // to sum(r^2) / S < max(r) < 1. Below 0 each p exceeds -z / (1 - z), so
@@ -49,9 +52,9 @@ Shape ShinShape(const Book& book)
         z = Brent(sum_less_one, -1 / (n - 1), 0);
 
     Shape shape;
-    for (long double q : squares)
+    for (const Wide& q : squares)
         shape.probabilities.push_back(Probability(q, z));
-    shape.parameter = z;
+    shape.parameter = Wide{z, 0};
     return shape;
 }
 

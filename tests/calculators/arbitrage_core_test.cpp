@@ -99,5 +99,42 @@ INSTANTIATE_TEST_SUITE_P(
                     MultiplierRow{"trailing_blank_counts_as_1", "12 ", 1}),
     [](const testing::TestParamInfo<MultiplierRow>& info) { return std::string(info.param.name); });
 
+// The button's outcome: the fields read and warned about in column order,
+// then the calculation, ending one of three ways.
+TEST(ArbitrageOutcome, ProfitColoursTheSureProfitField)
+{
+    const Outcome outcome = ArbitrageOutcome({2, "100", {"2.10", "2.10", "", ""}}, '.');
+    EXPECT_TRUE(outcome.warnings.empty());
+    EXPECT_EQ(outcome.writes.size(), 6U);
+    EXPECT_EQ(outcome.colour, (ColourWrite{"EditWT", FieldColour::LightGreen}));
+    EXPECT_EQ(outcome.ending, Ending::Complete);
+}
+
+TEST(ArbitrageOutcome, RejectedEntriesWarnInFieldOrderThenNoResult)
+{
+    const Outcome outcome = ArbitrageOutcome({3, "100", {"2.5", "x", "1/0", ""}}, '.');
+    const std::vector<FieldWarning> warnings{{"EditO2", "x is an invalid value\rExample: +200 or -150"},
+                                             {"EditO3", "1/0 is an invalid value\rExample: 4/5 or 2/1"}};
+    EXPECT_EQ(outcome.warnings, warnings);
+    EXPECT_TRUE(outcome.writes.empty());
+    EXPECT_FALSE(outcome.colour);
+    EXPECT_EQ(outcome.ending, Ending::NoResult);
+}
+
+TEST(ArbitrageOutcome, StakeTooLargeStopsWithoutColour)
+{
+    const Outcome outcome = ArbitrageOutcome({2, "100", {"2", "0.0000000000000001", "", ""}}, '.');
+    EXPECT_EQ(outcome.writes, (std::vector<FieldWrite>{{"EditS1", "100"}}));
+    EXPECT_FALSE(outcome.colour);
+    EXPECT_EQ(outcome.ending, Ending::Stopped);
+}
+
+TEST(ArbitrageOutcome, MultiplierTextReadAsTheWindowReadsIt)
+{
+    const Outcome outcome = ArbitrageOutcome({2, "", {"2.10", "2.10", "", ""}}, '.');
+    ASSERT_FALSE(outcome.writes.empty());
+    EXPECT_EQ(outcome.writes.front(), (FieldWrite{"EditS1", "2"}));
+}
+
 } // namespace
 } // namespace kestrane

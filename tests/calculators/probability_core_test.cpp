@@ -89,5 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureRow{"book_sum_beyond_double_range", {2, 1e-320, 0, 0}, kOverflow}),
     [](const testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
 
+TEST(ProbabilityOutcome, WritesTheMarginThenTheProbabilities)
+{
+    const Outcome outcome = ProbabilityOutcome({2, {"1.90", "1.90", "", ""}}, '.');
+    EXPECT_EQ(outcome.writes, (std::vector<FieldWrite>{{"EditMN", "5.26"}, {"EditP1", "50"}, {"EditP2", "50"}}));
+    EXPECT_EQ(outcome.ending, Ending::Complete);
+}
+
+TEST(ProbabilityOutcome, RejectedEntryWarnsThenNoResult)
+{
+    const Outcome outcome = ProbabilityOutcome({2, {"1/", "2", "", ""}}, '.');
+    EXPECT_EQ(outcome.warnings,
+              (std::vector<FieldWarning>{{"EditO1", "1/ is an invalid value\rExample: 4/5 or 2/1"}}));
+    EXPECT_TRUE(outcome.writes.empty());
+    EXPECT_EQ(outcome.ending, Ending::NoResult);
+}
+
+// The window has no trap of its own: the error box, and no field written.
+TEST(ProbabilityOutcome, MarginTooLargeEndsInTheErrorBox)
+{
+    const Outcome outcome = ProbabilityOutcome({2, {"2", "0.000000000000001", "", ""}}, '.');
+    EXPECT_TRUE(outcome.writes.empty());
+    EXPECT_EQ(outcome.ending, Ending::Error);
+    EXPECT_EQ(outcome.error, "Invalid floating point operation.");
+}
+
 } // namespace
 } // namespace kestrane

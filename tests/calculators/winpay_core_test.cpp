@@ -1,9 +1,8 @@
 #include "calculators/parlcalc/winpay_core.h"
 
-#include "odds/entry.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,21 +22,15 @@ std::ostream& operator<<(std::ostream& out, const WinPayCase& row)
     return out << row.name;
 }
 
-// The legs as the window hands them over: each text read as EU odds.
-std::array<double, kParlayLegs> ReadLegs(const std::vector<std::string>& texts, char separator)
-{
-    std::array<double, kParlayLegs> legs{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        legs.at(i) = EditToDec(texts[i], separator).value;
-    return legs;
-}
-
 class CalcWinPayTest : public testing::TestWithParam<WinPayCase> {};
 
+// The win pay is the outcome's one write.
 TEST_P(CalcWinPayTest, GivesTheWinPayText)
 {
     const WinPayCase& row = GetParam();
-    EXPECT_EQ(CalcWinPay(ReadLegs(row.legs, row.separator), row.wager, row.separator), row.winPay);
+    ParlayTexts texts{row.wager, {}};
+    std::copy(row.legs.begin(), row.legs.end(), texts.legs.begin());
+    EXPECT_EQ(WinPayOutcome(texts, row.separator).writes, (std::vector<FieldWrite>{{"EditWP", row.winPay}}));
 }
 
 const std::vector<std::string> kFourteenTwos(kParlayLegs, "2.0");
@@ -72,6 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
         WinPayCase{"comma_separator_in_wager_and_win_pay", {"1,5"}, "2,5", ',', "3,75"},
         WinPayCase{"comma_separator_reads_point_leg", {"1.25"}, "10", ',', "12,5"}),
     [](const testing::TestParamInfo<WinPayCase>& info) { return std::string(info.param.name); });
+
+// The win pay is emptied before the first leg warning and written last.
+TEST(WinPayOutcome, ClearsTheWinPayThenWarnsThenWritesIt)
+{
+    const Outcome outcome = WinPayOutcome({"20", {"2.5", "1/", "0.0"}}, '.');
+    EXPECT_EQ(outcome.cleared, std::vector<std::string>{"EditWP"});
+    EXPECT_EQ(outcome.warnings,
+              (std::vector<FieldWarning>{{"Edit2", "1/ is an invalid value\rExample: 4/5 or 2/1"}}));
+    EXPECT_EQ(outcome.writes, (std::vector<FieldWrite>{{"EditWP", "50"}}));
+    EXPECT_EQ(outcome.ending, Ending::Complete);
+}
+
+TEST(WinPayOutcome, UnreadableWagerStillEndsWithAResult)
+{
+    const Outcome outcome = WinPayOutcome({"", {"1.91"}}, '.');
+    EXPECT_EQ(outcome.writes, (std::vector<FieldWrite>{{"EditWP", "0"}}));
+    EXPECT_EQ(outcome.ending, Ending::Complete);
+}
 
 } // namespace
 } // namespace kestrane

@@ -22,6 +22,14 @@ struct DocRun {
     std::string out;
 };
 
+// Whether a ```csv block follows line `i`, with only blank lines between.
+bool BlockFollows(const std::vector<std::string>& lines, std::size_t i)
+{
+    for (++i; i < lines.size() && lines[i].empty(); ++i) {
+    }
+    return i < lines.size() && lines[i] == "```csv";
+}
+
 // The text of the ```csv block that follows line `i`; i ends past it.
 std::string Block(const std::vector<std::string>& lines, std::size_t& i)
 {
@@ -45,7 +53,7 @@ std::vector<DocRun> DocRuns()
     std::vector<DocRun> runs;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.size() < 3 || line.front() != '`' || line.substr(line.size() - 2) != "`:")
+        if (line.size() < 3 || line.front() != '`' || line.substr(line.size() - 2) != "`:" || !BlockFollows(lines, i))
             continue;
         const std::string quoted = line.substr(1, line.size() - 3);
         if (line.rfind(kCalc, 0) != 0) {

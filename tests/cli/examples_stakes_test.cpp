@@ -5,62 +5,72 @@
 #include "tests/cli/worked_examples.h"
 
 #include "calculators/arbcalc/arbitrage_core.h"
-#include "odds/fperror.h"
 #include "calculators/parlcalc/winpay_core.h"
 #include "calculators/perccalc/probability_core.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 namespace kestrane::test {
 namespace {
 
-Json WritesJson(const std::vector<FieldWrite>& writes)
+// The outcome of a window's button as the batch line's object gives it: the
+// warnings, the numbers of the fields they empty among `inputs`, the writes.
+Json OutcomeJson(const Outcome& outcome, std::span<const FieldName> inputs)
 {
-    Json pairs = Json::array();
-    for (const FieldWrite& write : writes)
-        pairs.push_back({write.field, write.text});
-    return pairs;
+    Json warnings = Json::array();
+    Json emptied = Json::array();
+    for (const FieldWarning& warning : outcome.warnings) {
+        warnings.push_back(warning.text);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (inputs[i].field == warning.field)
+                emptied.push_back(i + 1);
+        }
+    }
+    Json writes = Json::array();
+    for (const FieldWrite& write : outcome.writes)
+        writes.push_back({write.field, write.text});
+    return {{"warnings", warnings}, {"emptied", emptied}, {"writes", writes}};
 }
 
-std::array<double, 4> FourOdds(const FieldsRead& read)
+template <std::size_t N>
+std::array<std::string, N> Texts(const Fields& fields, std::size_t first)
 {
-    return {read.values[0], read.values[1], read.values[2], read.values[3]};
+    std::array<std::string, N> texts;
+    std::copy_n(fields.begin() + static_cast<std::ptrdiff_t>(first), N, texts.begin());
+    return texts;
 }
 
 // BitBtnCalcProfClick of the Arbitrage Calculator.
 Json ArbitrageWindow(const Fields& fields)
 {
-    const FieldsRead read = ReadOddsFields(fields, 2, 4);
-    const ArbitrageResult result =
-        CalcArbitrage(std::stoi(fields[0]), FourOdds(read), MultiplierFromText(fields[1]), '.');
-    Json colour;
-    if (result.colour)
-        colour = *result.colour == ProfitColour::Green ? "green" : "red";
-    return {{"warnings", read.warnings}, {"emptied", read.emptied}, {"writes", WritesJson(result.writes)},
-            {"colour", colour}};
+    const Outcome outcome = ArbitrageOutcome({std::stoi(fields[0]), fields[1], Texts<4>(fields, 2)}, '.');
+    Json json = OutcomeJson(outcome, std::span(kArbitrageFields).subspan(kArbitrageOdds, 4));
+    json["colour"] = nullptr;
+    if (outcome.colour)
+        json["colour"] = outcome.colour->colour == FieldColour::LightGreen ? "green" : "red";
+    return json;
 }
 
-// BitBtnCalcProfClick of the Probability Calculator, under the top-level guard.
+// BitBtnCalcProfClick of the Probability Calculator.
 Json ProbabilityWindow(const Fields& fields)
 {
-    const FieldsRead read = ReadOddsFields(fields, 1, 4);
-    Json writes = Json::array();
-    Json error;
-    try {
-        writes = WritesJson(CalcProbability(std::stoi(fields[0]), FourOdds(read), '.'));
-    } catch (const FloatError& e) {
-        error = ErrorBoxText(e.what());
-    }
-    return {{"warnings", read.warnings}, {"emptied", read.emptied}, {"writes", writes}, {"error", error}};
+    const Outcome outcome = ProbabilityOutcome({std::stoi(fields[0]), Texts<4>(fields, 1)}, '.');
+    Json json = OutcomeJson(outcome, std::span(kProbabilityFields).subspan(kProbabilityOdds, 4));
+    json["error"] = outcome.ending == Ending::Error ? Json(outcome.error) : Json();
+    return json;
 }
 
-// BitBtnCWPClick of the Parlay Calculator.
+// BitBtnCWPClick of the Parlay Calculator: the win pay is its last write.
 Json ParlayWindow(const Fields& fields)
 {
-    const FieldsRead read = ReadOddsFields(fields, 1, kParlayLegs);
-    std::array<double, kParlayLegs> legs{};
-    std::copy(read.values.begin(), read.values.end(), legs.begin());
-    return {{"warnings", read.warnings}, {"emptied", read.emptied}, {"winpay", CalcWinPay(legs, fields[0], '.')}};
+    const Outcome outcome = WinPayOutcome({fields[0], Texts<kParlayLegs>(fields, 1)}, '.');
+    Json json = OutcomeJson(outcome, std::span(kParlayFields).subspan(kParlayLeg, kParlayLegs));
+    json["winpay"] = outcome.writes.back().text;
+    json.erase("writes");
+    return json;
 }
 
 using Writes = std::vector<std::pair<std::string, std::string>>;

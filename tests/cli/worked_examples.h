@@ -39,15 +39,6 @@ inline Json OptionalText(const std::optional<std::string>& text)
     return text ? Json(*text) : Json(nullptr);
 }
 
-// The odds fields from `first` on, each read with EditToDec in field order,
-// as the Arbitrage, Probability and Parlay windows read theirs.
-struct FieldsRead {
-    std::vector<double> values;
-    Json warnings = Json::array();
-    Json emptied = Json::array();
-};
-FieldsRead ReadOddsFields(const Fields& fields, std::size_t first, std::size_t count);
-
 // The warning EditToDec gives for a rejected text.
 std::string EntryWarning(const std::string& text, const char* example);
 

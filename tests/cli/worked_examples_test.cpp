@@ -3,25 +3,9 @@
 #include "tests/support/case_name.h"
 #include "tests/cli/run_calc.h"
 
-#include "odds/entry.h"
-
 #include <gtest/gtest.h>
 
 namespace kestrane::test {
-
-FieldsRead ReadOddsFields(const Fields& fields, std::size_t first, std::size_t count)
-{
-    FieldsRead read;
-    for (std::size_t i = 0; i < count; ++i) {
-        const OddsEntry entry = EditToDec(fields[first + i], '.');
-        read.values.push_back(entry.value);
-        if (entry.warning) {
-            read.warnings.push_back(*entry.warning);
-            read.emptied.push_back(i + 1);
-        }
-    }
-    return read;
-}
 
 std::string EntryWarning(const std::string& text, const char* example)
 {

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the .deb, unpacks it into a scratch root and checks that the installed
 # program finds its help file and that kestrane-calc runs.
-#   check_package.sh BUILD_DIR HELP_PROBE SCRATCH_DIR
+#   check_package.sh CPACK BUILD_DIR HELP_PROBE SCRATCH_DIR APP_ID
 set -euo pipefail
-build=$1 probe=$2 scratch=$3
+cpack=$1 build=$2 probe=$3 scratch=$4 app_id=$5
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1 \
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1 \
   || { cat "$scratch/cpack.log" >&2; fail "cpack could not build the package"; }
 debs=("$scratch"/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $scratch/deb"
@@ -35,6 +35,16 @@ ln -s ../lib/kestrane/help-probe "$usr/bin/help-probe"
 opened=$(QT_QPA_PLATFORM=offscreen "$usr/bin/help-probe")
 [ "$opened" = "$(readlink -f "$help")" ] || fail "Help Topics opens '$opened', not $help"
 echo "Help Topics opens $opened"
+
+# What the desktop and man need to find the program.
+for file in share/applications/@ID@.desktop share/metainfo/@ID@.metainfo.xml \
+            share/icons/hicolor/scalable/apps/@ID@.svg \
+            share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/@ID@.png \
+            share/man/man1/kestrane.1.gz share/man/man1/kestrane-calc.1.gz \
+            share/doc/kestrane/copyright share/doc/kestrane/changelog.gz; do
+  file=${file//@ID@/$app_id}
+  [ -s "$usr/$file" ] || fail "the package lacks usr/$file"
+done
 
 # kestrane-calc from the package.
 out=$("$usr/bin/kestrane-calc" convert 4/6)

@@ -10,8 +10,6 @@
 #include "calculators/arbcalc/arbitrage_core.h"
 #include "calculators/arbcalc/multiplieredit.h"
 #include "calculators/common/colours.h"
-#include "odds/entry.h"
-#include "odds/fperror.h"
 #include "calculators/oddscalc/matchodds_core.h"
 #include "calculators/oddscalc/oddscalc.h"
 #include "calculators/oddsconv/convert_core.h"
@@ -26,7 +24,6 @@
 
 #include <QLineEdit>
 
-#include <exception>
 #include <optional>
 
 namespace kestrane::storm {
@@ -34,53 +31,6 @@ namespace {
 
 constexpr int kMarkets = 6;
 constexpr int kResultRows = 4;
-
-// What reading odds fields with the entry rules gives: the value of each, the
-// warnings in field order, and the fields those warnings empty.
-struct EntryReading {
-    std::vector<double> values;
-    QStringList warnings;
-    QStringList emptied;
-};
-
-EntryReading ReadEntries(const Snapshot& shown, const QWidget* form, const QStringList& fields, char separator)
-{
-    EntryReading reading;
-    for (const QString& field : fields) {
-        const OddsEntry entry = EditToDec(shown.at(TextKey(form, field)).toStdString(), separator);
-        reading.values.push_back(entry.value);
-        if (entry.warning) {
-            reading.warnings << QString::fromStdString(*entry.warning);
-            reading.emptied << field;
-        }
-    }
-    return reading;
-}
-
-template <std::size_t N>
-std::array<double, N> Values(const EntryReading& reading)
-{
-    std::array<double, N> values{};
-    std::copy_n(reading.values.begin(), N, values.begin());
-    return values;
-}
-
-// Each odds field read is either left as it was or, after its own warning,
-// emptied; the warnings come in field order.
-QString CheckEntries(const Storm::Outcome& outcome, const QWidget* form, const QStringList& fields,
-                     const EntryReading& reading)
-{
-    if (outcome.warnings != reading.warnings)
-        return QStringLiteral("warnings %1, where reading the fields gives %2")
-            .arg(ShownList(outcome.warnings), ShownList(reading.warnings));
-    for (const QString& field : fields) {
-        const QString& after = outcome.after.at(TextKey(form, field));
-        const QString expected = reading.emptied.contains(field) ? QString() : outcome.before.at(TextKey(form, field));
-        if (after != expected)
-            return QStringLiteral("%1 reads %2 after the calculation, not %3").arg(field, Shown(after), Shown(expected));
-    }
-    return {};
-}
 
 // Every result field shows the text the computation wrote into it last, or
 // the text it had.
@@ -105,6 +55,49 @@ QString ErrorsAsExpected(const QStringList& shown, const QStringList& expected)
     if (shown == expected)
         return {};
     return QStringLiteral("error boxes %1, where the calculation gives %2").arg(ShownList(shown), ShownList(expected));
+}
+
+// The press did what the calculator's outcome says for the fields as they
+// stood: the same warnings and error boxes, each input field left as it was
+// or emptied by its own warning, the result fields showing what was written
+// into them last (or what they had), and the colour of `colourField` (none
+// when empty) set or kept.
+QString CheckOutcome(const Storm::Outcome& seen, const QWidget* form, const QStringList& inputs,
+                     const QStringList& results, const kestrane::Outcome& expected, const QString& colourField = {})
+{
+    QStringList warnings;
+    QStringList emptied;
+    for (const FieldWarning& warning : expected.warnings) {
+        warnings << QString::fromStdString(warning.text);
+        emptied << QString::fromStdString(warning.field);
+    }
+    if (seen.warnings != warnings)
+        return QStringLiteral("warnings %1, where the calculation gives %2")
+            .arg(ShownList(seen.warnings), ShownList(warnings));
+    for (const QString& field : inputs) {
+        const QString& after = seen.after.at(TextKey(form, field));
+        const QString expectedText = emptied.contains(field) ? QString() : seen.before.at(TextKey(form, field));
+        if (after != expectedText)
+            return QStringLiteral("%1 reads %2 after the calculation, not %3")
+                .arg(field, Shown(after), Shown(expectedText));
+    }
+    const QStringList errors =
+        expected.ending == Ending::Error ? QStringList{QString::fromStdString(expected.error)} : QStringList{};
+    if (QString problem = ErrorsAsExpected(seen.errors, errors); !problem.isEmpty())
+        return problem;
+    if (!colourField.isEmpty()) {
+        const QString key = Key(form, colourField, "colour");
+        QString colour = seen.before.at(key);
+        if (expected.colour && QString::fromStdString(expected.colour->field) == colourField)
+            colour = (expected.colour->colour == FieldColour::LightGreen ? kLightGreen : kLightRed).name();
+        if (seen.after.at(key) != colour)
+            return QStringLiteral("%1 has the colour %2, not %3").arg(colourField, seen.after.at(key), colour);
+    }
+    std::vector<FieldWrite> writes;
+    for (const std::string& field : expected.cleared)
+        writes.push_back({field, {}});
+    writes.insert(writes.end(), expected.writes.begin(), expected.writes.end());
+    return CheckWrites(seen, form, results, writes);
 }
 
 } // namespace
@@ -165,32 +158,14 @@ Storm::Rules Storm::calculateOutcomes(OutcomeColumnsForm* form)
                || (KeyProperty(key) == QLatin1String("text") && (odds.contains(field) || results.contains(field)));
     };
     rules.verify = [=](const Outcome& outcome) -> QString {
-        const EntryReading reading = ReadEntries(outcome.before, form, odds, separator);
-        if (QString problem = CheckEntries(outcome, form, odds, reading); !problem.isEmpty())
-            return problem;
-        std::vector<FieldWrite> writes;
-        QStringList errors;
-        if (arbitrage) {
-            // The multiplier as the calculation read it, once the focus had left it.
-            const ArbitrageResult result = CalcArbitrage(
-                outcomes, Values<4>(reading), MultiplierFromText(outcome.after.at(multiplierKey).toStdString()),
-                separator);
-            writes = result.writes;
-            const QString colour = !result.colour ? outcome.before.at(profitColourKey)
-                                   : *result.colour == ProfitColour::Green ? kLightGreen.name()
-                                                                           : kLightRed.name();
-            if (outcome.after.at(profitColourKey) != colour)
-                return QStringLiteral("EditWT has the colour %1, not %2").arg(outcome.after.at(profitColourKey), colour);
-        } else {
-            try {
-                writes = CalcProbability(outcomes, Values<4>(reading), separator);
-            } catch (const std::exception& e) {
-                errors << QString::fromStdString(ErrorBoxText(e.what()));
-            }
-        }
-        if (QString problem = ErrorsAsExpected(outcome.errors, errors); !problem.isEmpty())
-            return problem;
-        return CheckWrites(outcome, form, results, writes);
+        std::array<std::string, 4> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = outcome.before.at(TextKey(form, odds[static_cast<qsizetype>(i)])).toStdString();
+        // The multiplier as the calculation read it, once the focus had left it.
+        const kestrane::Outcome expected =
+            arbitrage ? ArbitrageOutcome({outcomes, outcome.after.at(multiplierKey).toStdString(), texts}, separator)
+                      : ProbabilityOutcome({outcomes, texts}, separator);
+        return CheckOutcome(outcome, form, odds, results, expected, arbitrage ? QStringLiteral("EditWT") : QString());
     };
     return rules;
 }
@@ -211,12 +186,10 @@ Storm::Rules Storm::calculateWinPay()
         return KeyProperty(key) == QLatin1String("text") && (field == winPay || legs.contains(field));
     };
     rules.verify = [=](const Outcome& outcome) -> QString {
-        const EntryReading reading = ReadEntries(outcome.before, form, legs, separator);
-        if (QString problem = CheckEntries(outcome, form, legs, reading); !problem.isEmpty())
-            return problem;
-        const std::string shown =
-            CalcWinPay(Values<kParlayLegs>(reading), outcome.before.at(wagerKey).toStdString(), separator);
-        return CheckWrites(outcome, form, {winPay}, {{winPay.toStdString(), shown}});
+        ParlayTexts texts{outcome.before.at(wagerKey).toStdString(), {}};
+        for (std::size_t i = 0; i < texts.legs.size(); ++i)
+            texts.legs[i] = outcome.before.at(TextKey(form, legs[static_cast<qsizetype>(i)])).toStdString();
+        return CheckOutcome(outcome, form, legs, {winPay}, WinPayOutcome(texts, separator));
     };
     return rules;
 }
