@@ -3,7 +3,7 @@
 // Exactness against 200-bit roots is the differential test's job
 // (reference/fair_differential_test.cpp).
 
-#include "tests/odds/case_name.h"
+#include "tests/support/case_name.h"
 
 #include "odds/margin/fairodds.h"
 
