@@ -2,12 +2,13 @@
 # test file goes into the source list of the executable for its layer.
 
 # GoogleTest for the Qt-free code. CTest learns the test names when it runs,
-# so building never runs a test binary.
+# so building never runs a test binary. A row is named by its name alone, not
+# by the dump of its parameter, so every line of the summary fits a terminal.
 function(kestrane_gtest name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE kestrane_test_names GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM kestrane_test_names)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
 # A QTest window test: one test class, linked with the windows and the test

@@ -15,7 +15,7 @@ namespace kestrane {
 // The window's fields in window order, each with the caption beside it.
 inline constexpr std::array<FieldName, 15> kArbitrageFields{{
     {"EditO1", "Odds 1"},      {"EditO2", "Odds 2"},    {"EditO3", "Odds 3"},    {"EditO4", "Odds 4"},
-    {"EditS1", "Stake 1"},     {"EditS2", "Stake 2"},   {"EditS3", "Stake 3"},   {"EditS4", "Stake 4"},
+    {"EditS1", "Stake 1", "Wager 1"},     {"EditS2", "Stake 2", "Wager 2"},   {"EditS3", "Stake 3", "Wager 3"},   {"EditS4", "Stake 4", "Wager 4"},
     {"SpinEditM", "Multiplier"},
     {"EditW1", "Win Pay 1"},   {"EditW2", "Win Pay 2"}, {"EditW3", "Win Pay 3"}, {"EditW4", "Win Pay 4"},
     {"EditST", "Total Wager"}, {"EditWT", "Sure Profit"},

@@ -12,11 +12,17 @@
 
 namespace kestrane {
 
-// A field of a calculator window: its control name and the caption a user
-// reads beside it, which also names it for screen readers and on the command line.
+// A field of a calculator window: its control name, its caption on the
+// command line, and the name a screen reader speaks, made of the row label and
+// the column a sighted user reads beside it (the caption where they agree).
 struct FieldName {
     std::string_view field;
     std::string_view caption;
+    std::string_view spoken = {};
+
+    //   FieldName{"EditS2", "Stake 2", "Wager 2"}.SpokenName() -> "Wager 2"
+    //   FieldName{"EditST", "Total Wager"}.SpokenName() -> "Total Wager"
+    constexpr std::string_view SpokenName() const { return spoken.empty() ? caption : spoken; }
 };
 
 // The caption of a field in a calculator's table, or the field's own name

@@ -43,9 +43,10 @@ void ApplyOutcome(QWidget* form, const Outcome& outcome)
 
 void NameFields(QWidget* form, std::span<const FieldName> fields)
 {
-    for (const FieldName& name : fields)
-        Field<QWidget>(form, name.field)->setAccessibleName(QString::fromUtf8(name.caption.data(),
-                                                                                static_cast<qsizetype>(name.caption.size())));
+    for (const FieldName& name : fields) {
+        const std::string_view spoken = name.SpokenName();
+        Field<QWidget>(form, name.field)->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
+    }
 }
 
 } // namespace kestrane

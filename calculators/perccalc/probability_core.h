@@ -17,10 +17,10 @@ inline constexpr std::array<FieldName, 9> kProbabilityFields{{
     {"EditO3", "Odds 3"},
     {"EditO4", "Odds 4"},
     {"EditMN", "Margin"},
-    {"EditP1", "Probability 1 (%)"},
-    {"EditP2", "Probability 2 (%)"},
-    {"EditP3", "Probability 3 (%)"},
-    {"EditP4", "Probability 4 (%)"},
+    {"EditP1", "Probability 1 (%)", "Probability (%) 1"},
+    {"EditP2", "Probability 2 (%)", "Probability (%) 2"},
+    {"EditP3", "Probability 3 (%)", "Probability (%) 3"},
+    {"EditP4", "Probability 4 (%)", "Probability (%) 4"},
 }};
 // Where the rows of kProbabilityFields start; a row's column i follows at + i.
 inline constexpr std::size_t kProbabilityOdds = 0;

@@ -4,7 +4,7 @@
 #include "calculators/common/calcsubwindow.h"
 #include "shell/betcalc.h"
 #include "shell/startup.h"
-#include "tests/support/recordingseam.h"
+#include "tests/support/windowtest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,13 +33,13 @@ void CollectUnnamed(QAccessibleInterface* node, const QString& window, QStringLi
 
 } // namespace
 
-class AccessibilityWindowTest : public QObject {
+class AccessibilityWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        topLevels_ = QApplication::topLevelWidgets();
+        WindowTest::init();
         frame_ = kestrane::CreateWindows();
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
@@ -48,7 +48,7 @@ private slots:
     void cleanup()
     {
         frame_.reset();
-        QVERIFY(kestrane::testing::NoTopLevelLeaked(topLevels_));
+        WindowTest::cleanup();
     }
 
     void everyFocusableControlHasAName()
@@ -62,6 +62,44 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n") + unnamed.join(QLatin1Char('\n'))));
     }
 
+    // The name is what a sighted user reads beside the field: its row label
+    // and its column, not the command line's caption.
+    void fieldIsNamedAfterItsCaptions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("arbitrage odds") << "Arbitrage Calculator" << "EditO1" << "Odds 1";
+        QTest::newRow("arbitrage wager") << "Arbitrage Calculator" << "EditS2" << "Wager 2";
+        QTest::newRow("arbitrage win pay") << "Arbitrage Calculator" << "EditW3" << "Win Pay 3";
+        QTest::newRow("arbitrage total") << "Arbitrage Calculator" << "EditST" << "Total Wager";
+        QTest::newRow("arbitrage profit") << "Arbitrage Calculator" << "EditWT" << "Sure Profit";
+        QTest::newRow("probability margin") << "Probability Calculator" << "EditMN" << "Margin";
+        QTest::newRow("probability column") << "Probability Calculator" << "EditP4" << "Probability (%) 4";
+        QTest::newRow("parlay leg") << "Parlay Calculator" << "Edit7" << "Leg 7";
+        QTest::newRow("parlay wager") << "Parlay Calculator" << "EditS" << "Wager";
+        QTest::newRow("parlay win pay") << "Parlay Calculator" << "EditWP" << "Win Pay";
+        QTest::newRow("home wins") << "Odds Calculator" << "EditHW" << "Home Team Wins";
+        QTest::newRow("away losses") << "Odds Calculator" << "EditAL" << "Away Team Losses";
+        QTest::newRow("odds to convert") << "Odds Converter" << "EditOdds" << "Odds to convert";
+        QTest::newRow("converter result") << "Odds Converter" << "LabelEU" << "EU Odds";
+    }
+
+    void fieldIsNamedAfterItsCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QMdiSubWindow* found = nullptr;
+        for (QMdiSubWindow* sub : frame_->findChild<QMdiArea*>()->subWindowList())
+            if (sub->windowTitle() == window)
+                found = sub;
+        QVERIFY(found);
+        QWidget* widget = found->findChild<QWidget*>(field);
+        QVERIFY(widget);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    }
+
     void calculatorWindowsAreNotReportedResizable()
     {
         for (QMdiSubWindow* window : frame_->findChild<QMdiArea*>()->subWindowList()) {
@@ -72,7 +110,6 @@ private slots:
     }
 
 private:
-    QWidgetList topLevels_;
     std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 
