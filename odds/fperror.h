@@ -7,6 +7,7 @@
 // stops the computation with FloatError at the first operation that fails.
 // Nothing here keeps state.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -45,12 +46,12 @@ double ToDouble(long double x);
 // Whole-number rounding: nearest, ties to the even neighbour, as a signed
 // 64-bit value; a value that does not fit fails with kInvalidOperation.
 //   RoundToWhole(2.5) -> 2   RoundToWhole(3.5) -> 4   RoundToWhole(-2.5) -> -2
-std::int64_t RoundToWhole(long double x);
+inline std::int64_t RoundToWhole(long double x);
 
 // The whole part (fraction dropped toward zero) as a signed 64-bit value;
 // a value that does not fit fails with kInvalidOperation.
 //   TruncToWhole(2.7) -> 2   TruncToWhole(-2.7) -> -2
-std::int64_t TruncToWhole(long double x);
+inline std::int64_t TruncToWhole(long double x);
 
 // A whole number that must fit 32 bits: beyond them any figure shown would be
 // made of the low bits of the true value, so the step fails with
@@ -61,7 +62,7 @@ std::int32_t Fit32(std::int64_t n);
 // The whole part as a decimal value (never fails) and the fraction part, which
 // has the sign of x.
 //   WholePart(-2.5) -> -2    FracPart(-2.5) -> -0.5
-long double WholePart(long double x);
+inline long double WholePart(long double x);
 long double FracPart(long double x);
 
 // The text of the application error box: the message, with a full stop
@@ -69,5 +70,56 @@ long double FracPart(long double x);
 //   ErrorBoxText("Floating point division by zero") -> "Floating point division by zero."
 //   ErrorBoxText("Done.") -> "Done."      ErrorBoxText("") -> ""
 std::string ErrorBoxText(const std::string& message);
+
+// Raises FloatError(kInvalidOperation); out of line, so that the checks
+// inlined above stay small.
+[[noreturn]] void ThrowInvalidOperation();
+
+// The whole-number steps run for every figure shown, so they are inline: a
+// call costs more than the check it makes.
+
+namespace detail {
+
+// 2^63: the first value that no signed 64-bit number holds.
+inline constexpr long double kInt64Limit = 9223372036854775808.0L;
+
+// A whole value as a signed 64-bit number.
+inline std::int64_t ToInt64(long double whole)
+{
+    // Written so that NaN fails the test too.
+    if (!(whole >= -kInt64Limit && whole < kInt64Limit)) [[unlikely]]
+        ThrowInvalidOperation();
+    // Being whole, the value converts exactly in the current rounding mode;
+    // a cast would switch the mode to truncation and back for every call.
+    return std::llrintl(whole);
+}
+
+} // namespace detail
+
+inline std::int64_t RoundToWhole(long double x)
+{
+    // rintl rounds in the current mode, which is never changed from
+    // round-to-nearest-even. Unlike nearbyintl it may raise the inexact flag,
+    // which nothing reads, and so it compiles to one instruction instead of a
+    // library call that saves and restores the floating-point environment.
+    return detail::ToInt64(std::rintl(x));
+}
+
+inline std::int64_t TruncToWhole(long double x)
+{
+    return detail::ToInt64(WholePart(x));
+}
+
+inline long double WholePart(long double x)
+{
+    // Rounded to nearest and stepped back when that went up: the same value
+    // as truncl, without switching the rounding mode for every call. Both
+    // steps are exact, and the sign of x is kept ("-0.5" -> -0, as truncl gives).
+    const long double magnitude = std::fabs(x);
+    long double whole = std::rintl(magnitude);
+    if (whole > magnitude)
+        whole -= 1;
+    return std::copysign(whole, x);
+}
 
 } // namespace kestrane
