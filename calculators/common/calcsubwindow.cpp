@@ -37,6 +37,13 @@ CalcSubWindow::CalcSubWindow(QWidget* form)
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
 }
 
+CalcSubWindow::~CalcSubWindow()
+{
+    // QMdiSubWindow's own destructor changes the window state once more, when
+    // this part of the object is already gone: the slot must not run then.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
+}
+
 void CalcSubWindow::fitToState(Qt::WindowStates, Qt::WindowStates now)
 {
     // Held to the form's size in the normal state; as an icon, a title bar

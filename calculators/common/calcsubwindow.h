@@ -12,6 +12,7 @@ class CalcSubWindow final : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit CalcSubWindow(QWidget* form);
+    ~CalcSubWindow() override;
 
     // Brings a minimised window back to its normal size and place and
     // activates it; a window already shown normally stays where it is.
