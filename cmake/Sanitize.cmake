@@ -5,6 +5,9 @@
 option(KESTRANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(KESTRANE_SANITIZE)
+  # -O1 with line tables only: the reports keep their files and lines, and the
+  # instrumented build takes about half the time it takes at -O2 -g.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
   set(KESTRANE_SANITIZER_FLAGS
       -fsanitize=address,undefined,float-cast-overflow
       -fno-sanitize-recover=all
