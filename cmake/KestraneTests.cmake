@@ -11,21 +11,28 @@ function(kestrane_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
-# A QTest window test: one test class, linked with the windows and the test
-# support, run offscreen. The window tests of one folder share one
-# precompiled header of the Qt headers, built with the folder's first test:
-# QtTest's macros name the folder, so one header cannot serve two folders.
-function(kestrane_window_test name)
-  add_executable(${name} ${ARGN})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE kestrane_test_support)
-  get_directory_property(pch_owner KESTRANE_WINDOW_TEST_PCH)
-  if(pch_owner)
-    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
-  else()
-    target_precompile_headers(${name} PRIVATE <QtTest> <QtWidgets>)
-    set_directory_properties(PROPERTIES KESTRANE_WINDOW_TEST_PCH ${name})
-  endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The QTest window tests of one folder: one executable, so that the folder's
+# classes share one link, one moc step and one precompiled header of the Qt
+# headers. TESTS pairs each CTest name with the class it runs (the file
+# <name>.cpp registers it with KESTRANE_WINDOW_TEST); SOURCES adds their helpers.
+#   kestrane_window_tests(calculator_window_tests TESTS arbcalc_window_test ArbCalcWindowTest)
+function(kestrane_window_tests executable)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TESTS;SOURCES")
+  set(names)
+  set(classes)
+  set(sources ${arg_SOURCES})
+  while(arg_TESTS)
+    list(POP_FRONT arg_TESTS name class)
+    list(APPEND names ${name})
+    list(APPEND classes ${class})
+    list(APPEND sources ${name}.cpp)
+  endwhile()
+  add_executable(${executable} ${sources})
+  set_target_properties(${executable} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${executable} PRIVATE kestrane_test_support kestrane_window_test_main)
+  target_precompile_headers(${executable} PRIVATE <QtTest> <QtWidgets>)
+  foreach(name class IN ZIP_LISTS names classes)
+    add_test(NAME ${name} COMMAND ${executable} ${class})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
 endfunction()

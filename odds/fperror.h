@@ -48,11 +48,6 @@ double ToDouble(long double x);
 //   RoundToWhole(2.5) -> 2   RoundToWhole(3.5) -> 4   RoundToWhole(-2.5) -> -2
 inline std::int64_t RoundToWhole(long double x);
 
-// The whole part (fraction dropped toward zero) as a signed 64-bit value;
-// a value that does not fit fails with kInvalidOperation.
-//   TruncToWhole(2.7) -> 2   TruncToWhole(-2.7) -> -2
-inline std::int64_t TruncToWhole(long double x);
-
 // A whole number that must fit 32 bits: beyond them any figure shown would be
 // made of the low bits of the true value, so the step fails with
 // kInvalidOperation like any other impossible rounding.
@@ -103,11 +98,6 @@ inline std::int64_t RoundToWhole(long double x)
     // which nothing reads, and so it compiles to one instruction instead of a
     // library call that saves and restores the floating-point environment.
     return detail::ToInt64(std::rintl(x));
-}
-
-inline std::int64_t TruncToWhole(long double x)
-{
-    return detail::ToInt64(WholePart(x));
 }
 
 inline long double WholePart(long double x)

@@ -2,8 +2,6 @@
 
 #include "odds/fperror.h"
 
-#include <cstdint>
-
 namespace kestrane {
 
 namespace {
@@ -13,12 +11,21 @@ double RoundMagnitudeToCents(double x)
     // The double nearest a hundredth lies a little above it; dividing by it
     // with a 64-bit significand is what decides which half cents go up.
     constexpr long double kCent = 0.01;
-    // For x >= 0 the division and the addition cannot fail, and a product of
-    // a whole part below 2^63 and a cent stays far inside the double range:
-    // the one check needed is TruncToWhole's, which fails for NaN, infinity
-    // and 2^63 or more. Checking each step besides cost more than the rounding.
+    // From 2^63 up, neighbouring extended values are 1 apart: adding 2^63 and
+    // taking it away again rounds a smaller quotient to a whole number, ties
+    // to the even neighbour, in two plain additions instead of a round-to-
+    // integer instruction or a conversion through a 64-bit integer.
+    constexpr long double kTwoTo63 = 9223372036854775808.0L;
     const long double q = x / kCent + 0.5L;
-    return static_cast<double>(static_cast<long double>(TruncToWhole(q)) * kCent);
+    // For x >= 0 the division, the addition and the product below cannot
+    // fail. The one check: a quotient that is NaN, infinite or 2^63 or more
+    // has no 64-bit whole part.
+    if (!(q < kTwoTo63)) [[unlikely]]
+        ThrowInvalidOperation();
+    long double whole = (q + kTwoTo63) - kTwoTo63;
+    if (whole > q)
+        whole -= 1; // rounded up: step back to the whole part
+    return static_cast<double>(whole * kCent);
 }
 
 } // namespace

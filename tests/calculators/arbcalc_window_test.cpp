@@ -6,6 +6,7 @@
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -431,5 +432,5 @@ private:
 
 };
 
-QTEST_MAIN(ArbCalcWindowTest)
+KESTRANE_WINDOW_TEST(ArbCalcWindowTest)
 #include "arbcalc_window_test.moc"

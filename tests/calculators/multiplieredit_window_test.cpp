@@ -4,6 +4,7 @@
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MultiplierEditTest)
+KESTRANE_WINDOW_TEST(MultiplierEditTest)
 #include "multiplieredit_window_test.moc"

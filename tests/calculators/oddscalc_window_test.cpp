@@ -4,6 +4,7 @@
 #include "calculators/oddscalc/stringgrid.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OddsCalcWindowTest)
+KESTRANE_WINDOW_TEST(OddsCalcWindowTest)
 #include "oddscalc_window_test.moc"

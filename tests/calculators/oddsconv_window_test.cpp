@@ -4,6 +4,7 @@
 #include "calculators/oddsconv/oddsconv.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OddsConvWindowTest)
+KESTRANE_WINDOW_TEST(OddsConvWindowTest)
 #include "oddsconv_window_test.moc"

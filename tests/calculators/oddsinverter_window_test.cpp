@@ -2,6 +2,7 @@
 #include "calculators/oddsinverter/oddsinverter.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OddsInverterWindowTest)
+KESTRANE_WINDOW_TEST(OddsInverterWindowTest)
 #include "oddsinverter_window_test.moc"

@@ -4,6 +4,7 @@
 #include "calculators/common/systemseparator.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -310,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ParlCalcWindowTest)
+KESTRANE_WINDOW_TEST(ParlCalcWindowTest)
 #include "parlcalc_window_test.moc"

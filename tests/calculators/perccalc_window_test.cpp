@@ -5,6 +5,7 @@
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PercCalcWindowTest)
+KESTRANE_WINDOW_TEST(PercCalcWindowTest)
 #include "perccalc_window_test.moc"

@@ -30,8 +30,6 @@ TEST(DocExamples, Fperror)
     EXPECT_EQ(RoundToWhole(2.5), 2);
     EXPECT_EQ(RoundToWhole(3.5), 4);
     EXPECT_EQ(RoundToWhole(-2.5), -2);
-    EXPECT_EQ(TruncToWhole(2.7), 2);
-    EXPECT_EQ(TruncToWhole(-2.7), -2);
     EXPECT_EQ(WholePart(-2.5), -2);
     EXPECT_EQ(FracPart(-2.5), -0.5);
     EXPECT_EQ(Fit32(-150), -150);

@@ -112,26 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                              kInvalidOperation}),
     test::LabelName{});
 
-class TruncToWholeTest : public testing::TestWithParam<WholeRow> {};
-
-TEST_P(TruncToWholeTest, DropsFractionTowardZero)
-{
-    const WholeRow& row = GetParam();
-    std::int64_t whole = 0;
-    EXPECT_EQ(ErrorText([&] { whole = TruncToWhole(row.x); }), row.error);
-    if (row.error.empty()) {
-        EXPECT_EQ(whole, row.whole);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Truncation, TruncToWholeTest,
-    testing::Values(WholeRow{"2.7 -> 2", 2.7L, 2, ""}, WholeRow{"-2.7 -> -2", -2.7L, -2, ""},
-                    WholeRow{"0.99 -> 0", 0.99L, 0, ""},
-                    WholeRow{"2^63 -> invalid", 9223372036854775808.0L, 0, kInvalidOperation},
-                    WholeRow{"-1e19 -> invalid", -1e19L, 0, kInvalidOperation}),
-    test::LabelName{});
-
 class Fit32Test : public testing::TestWithParam<WholeRow> {};
 
 TEST_P(Fit32Test, KeepsWhatFitsAndFailsBeyond)

@@ -67,6 +67,9 @@ TEST(RoundToCents, ZeroResultHasNoSign)
 
 TEST(RoundToCents, ValueWhoseQuotientPassesInt64Fails)
 {
+    // The last double whose quotient stays below 2^63, and the next one.
+    EXPECT_EQ(RoundToCents(92233720368547744.0), 92233720368547744.0);
+    EXPECT_EQ(test::ErrorText([] { RoundToCents(92233720368547760.0); }), kInvalidOperation);
     EXPECT_EQ(test::ErrorText([] { RoundToCents(1e17); }), kInvalidOperation);
     EXPECT_EQ(test::ErrorText([] { RoundToCents(-1e17); }), kInvalidOperation);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/windowtest.h"
 #include "shell/settings.h"
 #include "shell/shellopen.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,5 +161,5 @@ private:
     QList<QUrl> opened_;
 };
 
-QTEST_MAIN(AboutWindowTest)
+KESTRANE_WINDOW_TEST(AboutWindowTest)
 #include "about_window_test.moc"

@@ -5,6 +5,7 @@
 #include "shell/betcalc.h"
 #include "shell/startup.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -113,5 +114,5 @@ private:
     std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 
-QTEST_MAIN(AccessibilityWindowTest)
+KESTRANE_WINDOW_TEST(AccessibilityWindowTest)
 #include "accessibility_window_test.moc"

@@ -2,6 +2,7 @@
 // desktop asks for is there, drawn, not an empty placeholder.
 
 #include "shell/appicon.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QIcon>
 #include <QImage>
@@ -32,5 +33,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AppIconTest)
+KESTRANE_WINDOW_TEST(AppIconTest)
 #include "appicon_test.moc"

@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "shell/shellopen.h"
 #include "shell/startup.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -368,5 +369,5 @@ private:
     kestrane::UrlOpener previousOpener_;
 };
 
-QTEST_MAIN(BetCalcWindowTest)
+KESTRANE_WINDOW_TEST(BetCalcWindowTest)
 #include "betcalc_window_test.moc"

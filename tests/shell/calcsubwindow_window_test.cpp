@@ -4,6 +4,7 @@
 #include "calculators/common/calcsubwindow.h"
 #include "calculators/oddsconv/oddsconv.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CalcSubWindowTest)
+KESTRANE_WINDOW_TEST(CalcSubWindowTest)
 #include "calcsubwindow_window_test.moc"

@@ -2,6 +2,7 @@
 // this once under each locale, naming the separator it must find.
 
 #include "calculators/common/systemseparator.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QtTest>
 
@@ -17,5 +18,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SeparatorTest)
+KESTRANE_WINDOW_TEST(SeparatorTest)
 #include "systemseparator_test.moc"

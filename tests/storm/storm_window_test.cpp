@@ -11,6 +11,7 @@
 #include "tests/support/windowtest.h"
 #include "shell/startup.h"
 #include "tests/storm/storm.h"
+#include "tests/support/windowtestmain.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -117,5 +118,5 @@ private:
     std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 
-QTEST_MAIN(StormWindowTest)
+KESTRANE_WINDOW_TEST(StormWindowTest)
 #include "storm_window_test.moc"
