@@ -2,14 +2,11 @@
 // margin taken out, as the Probability Calculator shows them.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/perccalc/probability_core.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -52,11 +49,15 @@ CsvForm Sheet()
     return sheet;
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+Arguments PlainArguments()
 {
-    Fields& fields = DeclareOneRun(sub, self, runs, kFirstOdds, "ODDS",
-                                   "the prices of outcomes 1 to 4 in any notation; left out: empty", false);
-    DeclareOutcomes(sub, fields[0]);
+    return {
+        .positional = Positional::kOneRun,
+        .name = "ODDS",
+        .help = "the prices of outcomes 1 to 4 in any notation; left out: empty",
+        .first = kFirstOdds,
+        .options = {OutcomesOption(0)},
+    };
 }
 
 } // namespace
@@ -67,7 +68,7 @@ const Command& ProbabilityCommand()
         "probability",
         "Probability Calculator: the bookmaker's margin and each outcome's probability",
         {"3", "", "", "", ""},
-        Declare,
+        PlainArguments(),
         Plain,
         Result,
         Sheet(),
