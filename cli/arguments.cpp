@@ -17,15 +17,21 @@ std::string OutcomeCountProblem(const std::string& text)
 
 } // namespace
 
-Option OutcomesOption(std::size_t field)
+Arguments OutcomeOdds(std::size_t first)
 {
     return {
-        .flag = "--outcomes",
-        .field = field,
-        .help = "number of outcomes, as the radio buttons choose",
-        .show_default = true,
-        .check = OutcomeCountProblem,
-        .check_name = "2|3|4",
+        .positional = Positional::kOneRun,
+        .name = "ODDS",
+        .help = "the prices of outcomes 1 to 4 in any notation; left out: empty",
+        .first = first,
+        .options = {{
+            .flag = "--outcomes",
+            .field = 0,
+            .help = "number of outcomes, as the radio buttons choose",
+            .show_default = true,
+            .check = OutcomeCountProblem,
+            .check_name = "2|3|4",
+        }},
     };
 }
 

@@ -47,8 +47,10 @@ struct Arguments {
     std::vector<Option> options{};// in the order the help lists them
 };
 
-// --outcomes 2|3|4, bound to the field of the radio buttons.
-//   OutcomesOption(0) -> --outcomes setting field 0, "5" refused
-Option OutcomesOption(std::size_t field);
+// The windows of 2 to 4 outcomes: --outcomes 2|3|4 for the radio buttons in
+// field 0, and ODDS... for the prices of outcomes 1 to 4 from `first` on.
+//   OutcomeOdds(1): probability --outcomes 2 1.9 1.9 -> runs {"2", "1.9", "1.9", "", ""}
+//   OutcomeOdds(1): probability --outcomes 5 1.9 -> usage error
+Arguments OutcomeOdds(std::size_t first);
 
 } // namespace kestrane::cli

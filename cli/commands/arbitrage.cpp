@@ -62,20 +62,14 @@ CsvForm Sheet()
 
 Arguments PlainArguments()
 {
-    return {
-        .positional = Positional::kOneRun,
-        .name = "ODDS",
-        .help = "the prices of outcomes 1 to 4 in any notation; left out: empty",
-        .first = kFirstOdds,
-        .options =
-            {
-                OutcomesOption(0),
-                {.flag = "--multiplier",
-                 .field = 1,
-                 .help = "the multiplier M as typed into its spin edit (kept to 1..99999)",
-                 .show_default = true},
-            },
-    };
+    Arguments arguments = OutcomeOdds(kFirstOdds);
+    arguments.options.push_back({
+        .flag = "--multiplier",
+        .field = 1,
+        .help = "the multiplier M as typed into its spin edit (kept to 1..99999)",
+        .show_default = true,
+    });
+    return arguments;
 }
 
 } // namespace

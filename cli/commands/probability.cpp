@@ -49,17 +49,6 @@ CsvForm Sheet()
     return sheet;
 }
 
-Arguments PlainArguments()
-{
-    return {
-        .positional = Positional::kOneRun,
-        .name = "ODDS",
-        .help = "the prices of outcomes 1 to 4 in any notation; left out: empty",
-        .first = kFirstOdds,
-        .options = {OutcomesOption(0)},
-    };
-}
-
 } // namespace
 
 const Command& ProbabilityCommand()
@@ -68,7 +57,7 @@ const Command& ProbabilityCommand()
         "probability",
         "Probability Calculator: the bookmaker's margin and each outcome's probability",
         {"3", "", "", "", ""},
-        PlainArguments(),
+        OutcomeOdds(kFirstOdds),
         Plain,
         Result,
         Sheet(),
