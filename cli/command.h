@@ -4,15 +4,12 @@
 // the window shows out) and batch (field texts in, a result out, per record: a
 // JSON array in and a JSON object out per line, or a CSV row in and out).
 
+#include "cli/arguments.h"
 #include "cli/csvform.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace CLI {
-class App;
-}
 
 namespace kestrane::cli {
 
@@ -30,9 +27,8 @@ struct Command {
     // line may leave trailing fields out; they get these texts.
     std::vector<std::string> start_texts;
 
-    // Declares the plain form's options and arguments on its subcommand. Once
-    // the command line is parsed, `runs` holds the fields of each calculation.
-    void (*declare)(CLI::App& sub, const Command& self, std::vector<Fields>& runs);
+    // The plain form's positional texts and options, and the fields they fill.
+    Arguments arguments;
 
     // One calculation on all of start_texts.size() fields, shown plainly.
     void (*plain)(const Fields& fields, char separator, Report& report);

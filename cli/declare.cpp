@@ -1,32 +1,49 @@
 #include "cli/declare.h"
 
-#include "cli/fields.h"
-
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <memory>
 
 namespace kestrane::cli {
+namespace {
 
-void DeclareEachText(CLI::App& sub, const Command&, std::vector<Fields>& runs, const std::string& help)
+void AddOption(CLI::App& sub, const Option& spec, std::string& field)
+{
+    CLI::Option* option = sub.add_option(spec.flag, field, spec.help);
+    if (const TextCheck check = spec.check)
+        option->check(CLI::Validator([check](std::string& text) { return check(text); }, spec.check_name));
+    if (!spec.choices.empty())
+        option->check(CLI::IsMember(spec.choices));
+    if (spec.required)
+        option->required();
+    if (spec.show_default)
+        option->capture_default_str();
+}
+
+// Each text its own calculation on a copy of `fields`.
+void DeclareEachText(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fields> fields,
+                     std::vector<Fields>& runs)
 {
     auto texts = std::make_shared<std::vector<std::string>>();
-    sub.add_option("TEXT", *texts, help)->required();
-    sub.callback([texts, &runs] {
-        for (const std::string& text : *texts)
-            runs.push_back({text});
+    sub.add_option(arguments.name, *texts, arguments.help)->required();
+    sub.callback([fields, texts, first = arguments.first, &runs] {
+        for (const std::string& text : *texts) {
+            runs.push_back(*fields);
+            runs.back()[first] = text;
+        }
     });
 }
 
-Fields& DeclareOneRun(CLI::App& sub, const Command& self, std::vector<Fields>& runs, std::size_t first,
-                      const std::string& name, const std::string& help, bool all_required)
+// The texts fill `fields` from arguments.first on, one calculation.
+void DeclareOneRun(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fields> fields,
+                   std::vector<Fields>& runs)
 {
-    auto fields = std::make_shared<Fields>(self.start_texts);
     auto texts = std::make_shared<std::vector<std::string>>();
+    const std::size_t first = arguments.first;
     const std::size_t room = fields->size() - first;
-    CLI::Option* option = sub.add_option(name, *texts, help);
-    if (all_required) {
+    CLI::Option* option = sub.add_option(arguments.name, *texts, arguments.help);
+    if (arguments.all_required) {
         option->expected(static_cast<int>(room))->required();
     } else {
         // At least one when given at all: with a minimum of 0 the parser hands
@@ -35,31 +52,29 @@ Fields& DeclareOneRun(CLI::App& sub, const Command& self, std::vector<Fields>& r
         // that the usage line reads "ODDS..." instead of a count.
         option->expected(-1);
     }
-    sub.callback([fields, texts, first, room, name, &runs] {
+    sub.callback([fields, texts, first, room, name = arguments.name, &runs] {
         if (texts->size() > room)
             throw CLI::ValidationError(name, "at most " + std::to_string(room) + " texts, not "
                                                  + std::to_string(texts->size()));
         std::copy(texts->begin(), texts->end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
         runs.push_back(*fields);
     });
-    return *fields;
 }
 
-void DeclareOutcomes(CLI::App& sub, std::string& field)
+} // namespace
+
+void DeclareArguments(CLI::App& sub, const Command& command, std::vector<Fields>& runs)
 {
-    const CLI::Validator outcome_count(
-        [](std::string& text) {
-            try {
-                OutcomeCount(text);
-                return std::string();
-            } catch (const LineError& e) {
-                return e.Message();
-            }
-        },
-        "2|3|4");
-    sub.add_option("--outcomes", field, "number of outcomes, as the radio buttons choose")
-        ->check(outcome_count)
-        ->capture_default_str();
+    // The fields as the window starts; the options write into them as the
+    // command line is parsed, before the callback makes the calculations.
+    auto fields = std::make_shared<Fields>(command.start_texts);
+    const Arguments& arguments = command.arguments;
+    if (arguments.positional == Positional::kEachText)
+        DeclareEachText(sub, arguments, fields, runs);
+    else
+        DeclareOneRun(sub, arguments, fields, runs);
+    for (const Option& option : arguments.options)
+        AddOption(sub, option, (*fields)[option.field]);
 }
 
 } // namespace kestrane::cli

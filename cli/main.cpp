@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/commands/commands.h"
 #include "cli/csvbatch.h"
+#include "cli/declare.h"
 #include "cli/report.h"
 #include "cli/separator.h"
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& command = *commands[i];
         CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
-        command.declare(*sub, command, runs[i]);
+        kestrane::cli::DeclareArguments(*sub, command, runs[i]);
         names.emplace_back(command.name);
     }
 

@@ -2,14 +2,11 @@
 // the win pays and the sure profit, as the Arbitrage Calculator shows them.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/arbcalc/arbitrage_core.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -63,13 +60,16 @@ CsvForm Sheet()
     return sheet;
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+Arguments PlainArguments()
 {
-    Fields& fields = DeclareOneRun(sub, self, runs, kFirstOdds, "ODDS",
-                                   "the prices of outcomes 1 to 4 in any notation; left out: empty", false);
-    DeclareOutcomes(sub, fields[0]);
-    sub.add_option("--multiplier", fields[1], "the multiplier M as typed into its spin edit (kept to 1..99999)")
-        ->capture_default_str();
+    Arguments arguments = OutcomeOdds(kFirstOdds);
+    arguments.options.push_back({
+        .flag = "--multiplier",
+        .field = 1,
+        .help = "the multiplier M as typed into its spin edit (kept to 1..99999)",
+        .show_default = true,
+    });
+    return arguments;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ const Command& ArbitrageCommand()
         "arbitrage",
         "Arbitrage Calculator: stakes that pay back the same on every outcome, and the sure profit",
         {"3", "100", "", "", "", ""},
-        Declare,
+        PlainArguments(),
         Plain,
         Result,
         Sheet(),

@@ -2,7 +2,6 @@
 // Parlay windows read theirs.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/exacttext.h"
 #include "cli/result.h"
 #include "cli/report.h"
@@ -28,18 +27,14 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
     out.Number("value", ExactText(entry.value)).OptionalText("warning", entry.warning);
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
-{
-    DeclareEachText(sub, self, runs, "the text of an odds field: EU (1.45), UK (4/6) or US (+200, -150)");
-}
-
 } // namespace
 
 const Command& EntryCommand()
 {
     static const Command command{
         "entry", "Odds entry: an odds field read as EU odds, as the calculators read prices", {""},
-        Declare, Plain, Result,
+        {.name = "TEXT", .help = "the text of an odds field: EU (1.45), UK (4/6) or US (+200, -150)"},
+        Plain, Result,
         {{"odds"}, {CsvOne("value"), CsvOne("warning")}},
     };
     return command;

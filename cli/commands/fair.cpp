@@ -2,7 +2,6 @@
 // out by one of the known methods.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/result.h"
@@ -13,8 +12,6 @@
 #include "odds/fperror.h"
 #include "odds/margin/fairodds.h"
 #include "odds/numtext.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -101,19 +98,27 @@ CsvForm Sheet()
     };
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+std::string UnknownMethod(const std::string& text)
 {
-    Fields& fields = DeclareOneRun(sub, self, runs, kFirstPrice, "ODDS",
-                                   "the book's 2 to 30 prices in any notation: EU (1.45), UK (4/6) or US (+200, -150)",
-                                   false);
-    const CLI::Validator known_method(
-        [](std::string& text) {
-            return MarginMethodNamed(text) ? std::string() : "not one of " + std::string(MarginMethodNames());
-        },
-        "M");
-    sub.add_option("--method", fields[0], "how the margin is taken out: " + std::string(MarginMethodNames()))
-        ->check(known_method)
-        ->capture_default_str();
+    return MarginMethodNamed(text) ? std::string() : "not one of " + std::string(MarginMethodNames());
+}
+
+Arguments PlainArguments()
+{
+    return {
+        .positional = Positional::kOneRun,
+        .name = "ODDS",
+        .help = "the book's 2 to 30 prices in any notation: EU (1.45), UK (4/6) or US (+200, -150)",
+        .first = kFirstPrice,
+        .options = {{
+            .flag = "--method",
+            .field = 0,
+            .help = "how the margin is taken out: " + std::string(MarginMethodNames()),
+            .show_default = true,
+            .check = UnknownMethod,
+            .check_name = "M",
+        }},
+    };
 }
 
 } // namespace
@@ -128,7 +133,7 @@ const Command& FairCommand()
             texts[0] = "basic";
             return texts;
         }(),
-        Declare,
+        PlainArguments(),
         Plain,
         Result,
         Sheet(),

@@ -14,11 +14,8 @@
 #include "odds/entry.h"
 #include "odds/parse.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 namespace kestrane::cli {
 namespace {
@@ -131,18 +128,19 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
 }
 
 // TEXT...: each text one price; --from names the format they are all in.
-void Declare(CLI::App& sub, const Command&, std::vector<Fields>& runs)
+Arguments PlainArguments()
 {
-    auto texts = std::make_shared<std::vector<std::string>>();
-    auto from = std::make_shared<std::string>();
-    sub.add_option("TEXT", *texts, "a price: EU (1.45), UK (4/6) or US (+200, -150), or as --from says")
-        ->required();
-    sub.add_option("--from", *from, "the format of the prices given")
-        ->check(CLI::IsMember({"hk", "malay", "indo", "implied"}));
-    sub.callback([texts, from, &runs] {
-        for (const std::string& text : *texts)
-            runs.push_back({text, *from});
-    });
+    return {
+        .name = "TEXT",
+        .help = "a price: EU (1.45), UK (4/6) or US (+200, -150), or as --from says",
+        .first = kText,
+        .options = {{
+            .flag = "--from",
+            .field = kFrom,
+            .help = "the format of the prices given",
+            .choices = {"hk", "malay", "indo", "implied"},
+        }},
+    };
 }
 
 } // namespace
@@ -152,7 +150,7 @@ const Command& FormatsCommand()
     static const Command command{
         "formats", "Every odds format: EU, UK, US, Hong Kong, Malay, Indonesian and the implied probability",
         {"", ""},
-        Declare, Plain, Result,
+        PlainArguments(), Plain, Result,
         {{"odds", "from"},
          {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
           CsvOne("warning")}},

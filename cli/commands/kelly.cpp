@@ -2,7 +2,6 @@
 // winning, scaled for fractional Kelly.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/result.h"
@@ -13,8 +12,6 @@
 #include "odds/fperror.h"
 #include "odds/kelly.h"
 #include "odds/parse.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -74,13 +71,27 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
         .OptionalText("error", std::nullopt);
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+Arguments PlainArguments()
 {
-    Fields& fields = DeclareOneRun(sub, self, runs, kOdds, "ODDS", "the price in any notation", true);
-    sub.add_option("--probability", fields[kProbability], "your own chance of winning, in per cent")->required();
-    sub.add_option("--bankroll", fields[kBankroll], "the bankroll, in whole cents")->required();
-    sub.add_option("--fraction", fields[kFraction], "the part of full Kelly to stake (0.5 for half Kelly)")
-        ->capture_default_str();
+    return {
+        .positional = Positional::kOneRun,
+        .name = "ODDS",
+        .help = "the price in any notation",
+        .first = kOdds,
+        .all_required = true,
+        .options =
+            {
+                {.flag = "--probability",
+                 .field = kProbability,
+                 .help = "your own chance of winning, in per cent",
+                 .required = true},
+                {.flag = "--bankroll", .field = kBankroll, .help = "the bankroll, in whole cents", .required = true},
+                {.flag = "--fraction",
+                 .field = kFraction,
+                 .help = "the part of full Kelly to stake (0.5 for half Kelly)",
+                 .show_default = true},
+            },
+    };
 }
 
 } // namespace
@@ -90,7 +101,7 @@ const Command& KellyCommand()
     static const Command command{
         "kelly", "Kelly stake: the part of a bankroll to stake on one bet at your own chance of winning",
         {"", "", "1", ""},
-        Declare, Plain, Result,
+        PlainArguments(), Plain, Result,
         {{"probability", "bankroll", "fraction", "odds"}, {CsvOne("fraction"), CsvOne("stake"), CsvOne("error")}},
     };
     return command;

@@ -1,7 +1,6 @@
 // convert and invert: one odds text in, the three labels of the window out.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/result.h"
 #include "cli/report.h"
 
@@ -36,9 +35,10 @@ CsvForm Sheet()
     return {{"odds"}, {CsvList("labels", {"eu", "uk", "us"}), CsvOne("warning")}};
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+// TEXT...: each text one calculation.
+Arguments EachOddsText()
 {
-    DeclareEachText(sub, self, runs, "an odds text: EU (1.45), UK (4/6) or US (+200, -150)");
+    return {.name = "TEXT", .help = "an odds text: EU (1.45), UK (4/6) or US (+200, -150)"};
 }
 
 } // namespace
@@ -47,7 +47,7 @@ const Command& ConvertCommand()
 {
     static const Command command{
         "convert", "Odds Converter: a price in all three notations", {""},
-        Declare,   Plain<ConvertOdds>,                                Result<ConvertOdds>,
+        EachOddsText(), Plain<ConvertOdds>,                           Result<ConvertOdds>,
         Sheet(),
     };
     return command;
@@ -57,7 +57,7 @@ const Command& InvertCommand()
 {
     static const Command command{
         "invert", "Odds Inverter: the other side of a two-way price", {""},
-        Declare,  Plain<InvertOdds>,                                   Result<InvertOdds>,
+        EachOddsText(), Plain<InvertOdds>,                             Result<InvertOdds>,
         Sheet(),
     };
     return command;

@@ -2,7 +2,6 @@
 // records, as the Odds Calculator's grid shows them.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/result.h"
 #include "cli/report.h"
 
@@ -80,19 +79,20 @@ CsvForm Sheet()
     };
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
-{
-    DeclareOneRun(sub, self, runs, 0, "HW HD HL AW AD AL",
-                  "home team's wins, draws and losses, then away team's wins, draws and losses", true);
-}
-
 } // namespace
 
 const Command& OddsCommand()
 {
     static const Command command{
         "odds", "Odds Calculator: the six result markets of a match from the two teams' records",
-        {"0", "0", "0", "0", "0", "0"}, Declare, Plain, Result, Sheet(),
+        {"0", "0", "0", "0", "0", "0"},
+        {
+            .positional = Positional::kOneRun,
+            .name = "HW HD HL AW AD AL",
+            .help = "home team's wins, draws and losses, then away team's wins, draws and losses",
+            .all_required = true,
+        },
+        Plain, Result, Sheet(),
     };
     return command;
 }

@@ -2,14 +2,11 @@
 // Calculator shows it.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/parlcalc/winpay_core.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -43,17 +40,23 @@ CsvForm Sheet()
     return sheet;
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+Arguments PlainArguments()
 {
-    Fields& fields = DeclareOneRun(sub, self, runs, kFirstLeg, "LEG",
-                                   "the prices of legs 1 to 14 in any notation; left out: empty", false);
-    sub.add_option("--wager", fields[0], "the wager as typed into its field")->capture_default_str();
+    return {
+        .positional = Positional::kOneRun,
+        .name = "LEG",
+        .help = "the prices of legs 1 to 14 in any notation; left out: empty",
+        .first = kFirstLeg,
+        .options = {{.flag = "--wager", .field = 0, .help = "the wager as typed into its field", .show_default = true}},
+    };
 }
 
 Fields StartTexts()
 {
-    Fields fields(1 + kParlayLegs);
-    fields[0] = "0";
+    // Built from the wager's text rather than assigned to it: GCC 12 takes
+    // that assignment, inlined here, for an overlapping copy (-Wrestrict).
+    Fields fields{"0"};
+    fields.resize(1 + kParlayLegs);
     return fields;
 }
 
@@ -63,7 +66,7 @@ const Command& ParlayCommand()
 {
     static const Command command{
         "parlay", "Parlay Calculator: the win pay of one wager on up to fourteen legs",
-        StartTexts(), Declare, Plain, Result, Sheet(),
+        StartTexts(), PlainArguments(), Plain, Result, Sheet(),
     };
     return command;
 }

@@ -2,14 +2,11 @@
 // margin taken out, as the Probability Calculator shows them.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/report.h"
 
 #include "calculators/perccalc/probability_core.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -52,13 +49,6 @@ CsvForm Sheet()
     return sheet;
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
-{
-    Fields& fields = DeclareOneRun(sub, self, runs, kFirstOdds, "ODDS",
-                                   "the prices of outcomes 1 to 4 in any notation; left out: empty", false);
-    DeclareOutcomes(sub, fields[0]);
-}
-
 } // namespace
 
 const Command& ProbabilityCommand()
@@ -67,7 +57,7 @@ const Command& ProbabilityCommand()
         "probability",
         "Probability Calculator: the bookmaker's margin and each outcome's probability",
         {"3", "", "", "", ""},
-        Declare,
+        OutcomeOdds(kFirstOdds),
         Plain,
         Result,
         Sheet(),

@@ -2,7 +2,6 @@
 // the same, in stakes rounded to whole multiples of a unit.
 
 #include "cli/commands/commands.h"
-#include "cli/declare.h"
 #include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/pricefield.h"
@@ -11,8 +10,6 @@
 #include "odds/budget.h"
 #include "odds/cents.h"
 #include "odds/fperror.h"
-
-#include <CLI/CLI.hpp>
 
 namespace kestrane::cli {
 namespace {
@@ -113,13 +110,25 @@ CsvForm Sheet()
     };
 }
 
-void Declare(CLI::App& sub, const Command& self, std::vector<Fields>& runs)
+Arguments PlainArguments()
 {
-    Fields& fields = DeclareOneRun(sub, self, runs, kFirstOdds, "ODDS",
-                                   "the prices of the 2 to 30 outcomes in any notation", false);
-    sub.add_option("--total", fields[0], "the budget T to split, in whole cents (100 or 99.50)")->required();
-    sub.add_option("--round", fields[1], "each stake a whole multiple of R (0.01 cents, 1 or 5 round stakes)")
-        ->capture_default_str();
+    return {
+        .positional = Positional::kOneRun,
+        .name = "ODDS",
+        .help = "the prices of the 2 to 30 outcomes in any notation",
+        .first = kFirstOdds,
+        .options =
+            {
+                {.flag = "--total",
+                 .field = 0,
+                 .help = "the budget T to split, in whole cents (100 or 99.50)",
+                 .required = true},
+                {.flag = "--round",
+                 .field = 1,
+                 .help = "each stake a whole multiple of R (0.01 cents, 1 or 5 round stakes)",
+                 .show_default = true},
+            },
+    };
 }
 
 } // namespace
@@ -134,7 +143,7 @@ const Command& StakesCommand()
             start[1] = "0.01";
             return start;
         }(),
-        Declare,
+        PlainArguments(),
         Plain,
         Result,
         Sheet(),
