@@ -12,8 +12,7 @@ function(kestrane_gtest name)
 endfunction()
 
 # The QTest window tests of one folder: one executable, so that the folder's
-# classes share one link, one moc step and one precompiled header of the Qt
-# headers. TESTS pairs each CTest name with the class it runs (the file
+# classes share one link and one moc step. TESTS pairs each CTest name with the class it runs (the file
 # <name>.cpp registers it with KESTRANE_WINDOW_TEST); SOURCES adds their helpers.
 #   kestrane_window_tests(calculator_window_tests TESTS arbcalc_window_test ArbCalcWindowTest)
 function(kestrane_window_tests executable)
@@ -30,7 +29,7 @@ function(kestrane_window_tests executable)
   add_executable(${executable} ${sources})
   set_target_properties(${executable} PROPERTIES AUTOMOC ON)
   target_link_libraries(${executable} PRIVATE kestrane_test_support kestrane_window_test_main)
-  target_precompile_headers(${executable} PRIVATE <QtTest> <QtWidgets>)
+  target_precompile_headers(${executable} REUSE_FROM kestrane_test_support)
   foreach(name class IN ZIP_LISTS names classes)
     add_test(NAME ${name} COMMAND ${executable} ${class})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

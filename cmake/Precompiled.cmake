@@ -1,0 +1,14 @@
+# The Qt headers that nearly every window file includes. Parsing them costs
+# each file about two seconds, so they are precompiled once for the program's
+# windows and frame, and once for the window tests, which are built at another
+# optimisation level and with QtTest.
+set(KESTRANE_QT_PCH_HEADERS
+  <QApplication> <QFrame> <QKeyEvent> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow>
+  <QPushButton> <QRadioButton> <QString> <QWidget> <string> <vector>)
+
+# ccache caches a file built with a precompiled header only when told that
+# __DATE__, __TIME__ and macros defined before the header do not change it.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
