@@ -12,8 +12,9 @@ function(kestrane_gtest name)
 endfunction()
 
 # The QTest window tests of one folder: one executable, so that the folder's
-# classes share one link and one moc step. TESTS pairs each CTest name with the class it runs (the file
-# <name>.cpp registers it with KESTRANE_WINDOW_TEST); SOURCES adds their helpers.
+# classes share one link and one moc step. TESTS pairs each CTest name with the
+# class it runs (the file <name>.cpp registers it with KESTRANE_WINDOW_TEST);
+# SOURCES adds further files.
 #   kestrane_window_tests(calculator_window_tests TESTS arbcalc_window_test ArbCalcWindowTest)
 function(kestrane_window_tests executable)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TESTS;SOURCES")

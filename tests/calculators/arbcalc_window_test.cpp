@@ -14,7 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::TFormArbCalc;
 using kestrane::testing::Field;

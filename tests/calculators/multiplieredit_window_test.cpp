@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::MultiplierEdit;
 

@@ -11,7 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::TFormOddsCalc;
 using kestrane::TStringGrid;

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::TFormParlCalc;
 using kestrane::testing::RecordingSeam;

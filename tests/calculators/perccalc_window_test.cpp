@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::TFormPercCalc;
 using kestrane::testing::Field;

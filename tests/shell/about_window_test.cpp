@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::TFormAbout;
 

@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QtTest>
+#include <QTest>
 
 class AppIconTest : public QObject {
     Q_OBJECT

@@ -26,7 +26,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

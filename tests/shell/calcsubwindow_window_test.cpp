@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 using kestrane::CalcSubWindow;
 

@@ -4,7 +4,7 @@
 #include "calculators/common/systemseparator.h"
 #include "tests/support/windowtestmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SeparatorTest : public QObject {
     Q_OBJECT

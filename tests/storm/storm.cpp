@@ -15,7 +15,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

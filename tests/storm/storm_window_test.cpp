@@ -15,7 +15,7 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdint>
 #include <memory>

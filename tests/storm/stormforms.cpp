@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWheelEvent>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

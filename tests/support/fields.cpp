@@ -1,7 +1,7 @@
 #include "tests/support/fields.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 namespace kestrane::testing {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 namespace kestrane::testing {
 
