@@ -1,14 +1,38 @@
 # The two kinds of test executable. Each takes its name and its sources; a new
 # test file goes into the source list of the executable for its layer.
+include_guard(GLOBAL)
+include(GoogleTest)
 
-# GoogleTest for the Qt-free code. CTest learns the test names when it runs,
-# so building never runs a test binary. A row is named by its name alone, not
-# by the dump of its parameter, so every line of the summary fits a terminal.
+# The CTest tests of a GoogleTest executable: one per case, named by its row,
+# learnt when CTest runs, so building never runs a test binary. Under the
+# sanitizers a process takes about a tenth of a second to start and to look
+# for leaks at its end, twenty times a case's own work; there one run of the
+# whole executable reaches the same code, and a report names its case.
+#   kestrane_gtest_tests(reference_test ENVIRONMENT KESTRANE_REFERENCE_CASES=30000)
+function(kestrane_gtest_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  if(KESTRANE_SANITIZE)
+    # Longer than any other test there: started first.
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES COST 2000)
+    if(arg_ENVIRONMENT)
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
+  elseif(arg_ENVIRONMENT)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                         PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  endif()
+endfunction()
+
+# GoogleTest for the Qt-free code. A row is named by its name alone, not by
+# the dump of its parameter, so every line of the summary fits a terminal.
 function(kestrane_gtest name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE kestrane_test_names GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM kestrane_test_names)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  kestrane_gtest_tests(${name})
 endfunction()
 
 # The QTest window tests of one folder: one executable, so that the folder's
