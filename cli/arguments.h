@@ -23,7 +23,7 @@ struct Option {
     bool show_default = false;        // the help shows the field's starting text
     TextCheck check = nullptr;        // none when nullptr
     std::string check_name{};         // what the help shows the check as: "M", "2|3|4"
-    std::vector<std::string> choices{};// the only texts allowed; any when empty
+    std::vector<std::string> choices{}; // the only texts allowed; any when empty
 };
 
 // How the positional texts become calculations.
@@ -40,11 +40,11 @@ enum class Positional {
 
 struct Arguments {
     Positional positional = Positional::kEachText;
-    std::string name{};// the positional's name in the help: "TEXT", "ODDS"
+    std::string name{}; // the positional's name in the help: "TEXT", "ODDS"
     std::string help{};
     std::size_t first = 0;
     bool all_required = false;
-    std::vector<Option> options{};// in the order the help lists them
+    std::vector<Option> options{}; // in the order the help lists them
 };
 
 // The windows of 2 to 4 outcomes: --outcomes 2|3|4 for the radio buttons in

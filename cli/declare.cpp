@@ -8,16 +8,16 @@
 namespace kestrane::cli {
 namespace {
 
-void AddOption(CLI::App& sub, const Option& spec, std::string& field)
+void AddOption(CLI::App& sub, const Option& described, std::string& field)
 {
-    CLI::Option* option = sub.add_option(spec.flag, field, spec.help);
-    if (const TextCheck check = spec.check)
-        option->check(CLI::Validator([check](std::string& text) { return check(text); }, spec.check_name));
-    if (!spec.choices.empty())
-        option->check(CLI::IsMember(spec.choices));
-    if (spec.required)
+    CLI::Option* option = sub.add_option(described.flag, field, described.help);
+    if (const TextCheck check = described.check)
+        option->check(CLI::Validator([check](std::string& text) { return check(text); }, described.check_name));
+    if (!described.choices.empty())
+        option->check(CLI::IsMember(described.choices));
+    if (described.required)
         option->required();
-    if (spec.show_default)
+    if (described.show_default)
         option->capture_default_str();
 }
 

@@ -14,10 +14,7 @@ function(kestrane_gtest_tests target)
   if(KESTRANE_SANITIZE)
     # Longer than any other test there: started first.
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES COST 2000)
-    if(arg_ENVIRONMENT)
-      set_tests_properties(${target} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
-    endif()
+    set_tests_properties(${target} PROPERTIES COST 2000 ENVIRONMENT "${arg_ENVIRONMENT}")
   elseif(arg_ENVIRONMENT)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
