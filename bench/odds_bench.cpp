@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -64,16 +65,20 @@ std::vector<double> ShownValues()
     return values;
 }
 
+// Each iteration runs over every input, so the loop around one call costs
+// nothing beside it and where that loop lands in memory decides little.
+// "per_item" is the time of one call.
 template <class Value, class F>
 void OverEach(benchmark::State& state, const std::vector<Value>& inputs, F f)
 {
-    std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(f(inputs[i]));
-        if (++i == inputs.size())
-            i = 0;
+        for (const Value& input : inputs)
+            benchmark::DoNotOptimize(f(input));
     }
-    state.SetItemsProcessed(state.iterations());
+    const auto items = static_cast<double>(inputs.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+    state.counters["per_item"] =
+        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ConvertOdds(benchmark::State& state)

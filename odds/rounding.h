@@ -33,12 +33,18 @@ inline double RoundMagnitudeToCents(double x)
     // to the even neighbour, in two plain additions instead of a round-to-
     // integer instruction or a conversion through a 64-bit integer.
     constexpr long double kTwoTo63 = 9223372036854775808.0L;
-    const long double q = x / kCent + 0.5L;
+    // The quotient grows with x, so the doubles whose quotient reaches 2^63
+    // start at a fixed bound: this one divides to exactly 2^63, and the
+    // double below it (16 less) to about 1600 less.
+    constexpr double kNoWholePart = 92233720368547760.0;
     // For x >= 0 the division, the addition and the product below cannot
-    // fail. The one check: a quotient that is NaN, infinite or 2^63 or more
-    // has no 64-bit whole part.
-    if (!(q < kTwoTo63)) [[unlikely]]
+    // fail. The one check: an x that is NaN, infinite or gives a quotient of
+    // 2^63 or more, which has no 64-bit whole part. It is made on the double
+    // before the division, where it runs beside the extended arithmetic
+    // instead of after it.
+    if (!(x < kNoWholePart)) [[unlikely]]
         ThrowInvalidOperation();
+    const long double q = x / kCent + 0.5L;
     long double whole = (q + kTwoTo63) - kTwoTo63;
     if (whole > q)
         whole -= 1; // rounded up: step back to the whole part
