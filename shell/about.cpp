@@ -38,7 +38,6 @@ QLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, const QString
     return link;
 }
 
-// A click ends with the left button released over the link it was pressed on.
 // Impact, 19 pixels high. Where the system lacks it, a bold narrow sans serif
 // keeps the title heavy, made smaller where needed so it still fits its room.
 QFont TitleFont(const QString& title, int room)
@@ -57,6 +56,7 @@ QFont TitleFont(const QString& title, int room)
     return font;
 }
 
+// A click ends with the left button released over the link it was pressed on.
 bool IsLeftClick(const QLabel* link, const QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
@@ -77,9 +77,8 @@ TFormAbout::TFormAbout(QWidget* parent)
     setFixedSize(235, 130);
     setFont(ProgramFont());
 
+    // The title gets its face when the box is first shown (showEvent).
     Label1 = MakeLabel(this, "Label1", 10, 10, QString::fromLatin1(kApplicationTitle));
-    Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));
-    Label1->adjustSize();
     Label2 = MakeLabel(this, "Label2", 10, 50, QString::fromUtf8(kCopyrightLine));
     Label4 = MakeLabel(this, "Label4", 9, 85, QStringLiteral("WWW:"));
     LabelHLink = LinkLabel(this, "LabelHLink", 50, 83, QString::fromUtf8(kHomePageUrl),
@@ -129,6 +128,14 @@ void TFormAbout::keyPressEvent(QKeyEvent* event)
 
 void TFormAbout::showEvent(QShowEvent* event)
 {
+    // Looking up the title's face and fitting it takes several font loads;
+    // done here rather than in the constructor, they no longer delay the
+    // program's first window, and the box is never seen without them.
+    if (!titleFitted_) {
+        Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));
+        Label1->adjustSize();
+        titleFitted_ = true;
+    }
     // Centred on the screen every time, wherever the user dragged it last.
     if (const QScreen* screen = this->screen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize(), screen->availableGeometry()).topLeft());

@@ -9,7 +9,7 @@ namespace kestrane {
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/kestrane-%1.png").arg(size), QSize(size, size));
     return icon;
 }

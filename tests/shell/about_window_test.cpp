@@ -47,9 +47,6 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
         QCOMPARE(about.Label1->text(), QStringLiteral("Kestrane Betting Calculator ") + QLatin1String(kestrane::kVersion));
-        // 19 pixels in Impact; a stand-in face may be smaller, but the title always fits.
-        QVERIFY(about.Label1->font().pixelSize() <= 19);
-        QVERIFY(about.rect().contains(about.Label1->geometry()));
         QCOMPARE(about.Label2->text(), QString::fromUtf8(kestrane::kCopyrightLine));
         QCOMPARE(about.Label4->text(), QStringLiteral("WWW:"));
         QCOMPARE(about.LabelHLink->text(), QString::fromUtf8(kestrane::kHomePageUrl));
@@ -57,6 +54,17 @@ private slots:
         // The address as it is opened, without "mailto:".
         QCOMPARE(about.Label3->text(), QString::fromUtf8(kestrane::kContactEmail));
         QVERIFY(!about.Label3->text().startsWith(QStringLiteral("mailto:")));
+    }
+
+    void titleFitsItsRoomOnceShown()
+    {
+        TFormAbout about;
+        about.show();
+        // 19 pixels in Impact; a stand-in face is bold and may be smaller, but the title always fits.
+        const QFont title = about.Label1->font();
+        QVERIFY(title.pixelSize() <= 19);
+        QVERIFY(title.family() == QStringLiteral("Impact") || title.bold());
+        QVERIFY(about.rect().contains(about.Label1->geometry()));
     }
 
     void linksLookLikeLinksWithTheirTooltips()
