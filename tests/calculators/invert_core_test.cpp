@@ -1,8 +1,9 @@
 #include "calculators/oddsinverter/invert_core.h"
 
+#include "tests/support/case_name.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,29 +36,6 @@ TEST_P(InvertOddsTest, ShowsTheOtherSide)
         EXPECT_EQ(result.warning, std::nullopt);
 }
 
-std::string RowName(const testing::TestParamInfo<InvertCase>& info)
-{
-    std::string name;
-    for (const char* p = info.param.label; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (std::isalnum(c))
-            name += *p;
-        else if (*p == '-')
-            name += "minus";
-        else if (*p == '+')
-            name += "plus";
-        else if (*p == '/')
-            name += "_over_";
-        else if (*p == '.')
-            name += "p";
-        else if (*p == ',')
-            name += "comma";
-        else
-            name += '_';
-    }
-    return name;
-}
-
 InvertCase Shows(const char* typed, const char* eu, const char* uk, const char* us)
 {
     return {typed, typed, {std::string("EU Odds = ") + eu, std::string("UK Odds = ") + uk, std::string("US Odds = ") + us},
@@ -85,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Shows(".", "0", "-1/1", "100"),
                     // A zero denominator with a negative numerator divides nothing by zero.
                     Shows("-5/0", "1", "0/-5", "0")),
-    RowName);
+    test::LabelName());
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, InvertOddsTest,
@@ -96,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InvertCase{"1.0", "1.0", {}, kEUExample}, InvertCase{"0.9995", "0.9995", {}, kEUExample},
                     InvertCase{"1.2.3", "1.2.3", {}, kEUExample}, InvertCase{"0", "0", {}, kUSExample},
                     InvertCase{"-", "-", {}, kUSExample}, InvertCase{"12-3", "12-3", {}, kUSExample}),
-    RowName);
+    test::LabelName());
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, InvertOddsTest,
@@ -111,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"EU Odds = 12,4", "UK Odds = 227/20", "US Odds = 1135"},
                                nullptr,
                                ','}),
-    RowName);
+    test::LabelName());
 
 } // namespace
 } // namespace kestrane

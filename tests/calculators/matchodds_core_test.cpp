@@ -1,9 +1,10 @@
 #include "calculators/oddscalc/matchodds_core.h"
 
+#include "tests/support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace kestrane {
@@ -30,7 +31,7 @@ OddsTable Calc(const OddsCase& c, char separator = '.')
 
 class CalcOddsTest : public testing::TestWithParam<OddsCase> {};
 
-TEST_P(CalcOddsTest, FillsTheGridColumnByColumnUntilAFailure)
+TEST_P(CalcOddsTest, FillsColumnsUntilAFailure)
 {
     const OddsCase& c = GetParam();
     const OddsTable table = Calc(c);
@@ -41,14 +42,6 @@ TEST_P(CalcOddsTest, FillsTheGridColumnByColumnUntilAFailure)
         EXPECT_EQ(table.warning, "Invalid number");
     else
         EXPECT_FALSE(table.warning.has_value());
-}
-
-std::string RowName(const testing::TestParamInfo<OddsCase>& info)
-{
-    std::string name;
-    for (const char* p = info.param.label; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-157", "300", "620", "-620", "157", "-300"},
                    {"61", "25", "14", "86", "39", "75"}}},
                  false}),
-    RowName);
+    test::LabelName());
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CalcOddsTest,
@@ -144,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1000000000", "1", "1", "1", "1", "1"},
                  {{{"1", "", "", "", "", ""}, {"4 / 1000000001", "", "", "", "", ""}, kEmptyRow, kEmptyRow}},
                  true}),
-    RowName);
+    test::LabelName());
 
 TEST(CalcOddsSeparatorTest, EUOddsUseTheGivenSeparator)
 {

@@ -29,7 +29,7 @@ const Case kCsv[] = {
      kConvertHeader + "EU Odds = 3,UK Odds = 2/1,US Odds = +200,,\n",
      kNothing,
      0},
-    {"csv header in any case with blanks after a byte order mark, CRLF line ends",
+    {"csv header in any case and blanks, after a byte order mark, CRLF ends",
      {"--separator", ".", "batch", "--csv", "arbitrage"},
      "\xEF\xBB\xBF Outcomes ,MULTIPLIER,odds_1\r\n2,100,2.10,2.10\r\n",
      kArbitrageHeader + kArbitrageTwoWay,
@@ -63,7 +63,7 @@ const Case kCsv[] = {
      kArbitrageHeader + kArbitrageTwoWay + ",,,,,,,,,,,,,,,,,,,\n",
      kNothing,
      0},
-    {"csv bad rows fill the error column with their row number and the batch goes on",
+    {"csv bad rows fill the error column with their row, the batch goes on",
      {"--separator", ".", "batch", "--csv", "convert"},
      "odds\n2/1\n\"a\"b,c\n1,2\nx\"y\n2/1\n\"never closed\n2/1\n",
      kConvertHeader + "EU Odds = 3,UK Odds = 2/1,US Odds = 200,,\n"

@@ -3,19 +3,52 @@
 #include <cstdio>
 
 namespace kestrane::test {
+namespace {
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsLetterOrDigit(char c)
+{
+    return IsLetter(c) || (c >= '0' && c <= '9');
+}
+
+// Punctuation that only parts the words of a phrase, as a space does: the
+// hyphen of "left-out", the dashes of "--bankroll", a comma or colon before a
+// space, a full stop at the end. Everywhere else it is part of a number or an
+// input and is spelt out.
+bool PartsWords(std::string_view label, std::size_t i)
+{
+    const char c = label[i];
+    const char before = i > 0 ? label[i - 1] : ' ';
+    const char after = i + 1 < label.size() ? label[i + 1] : ' ';
+    switch (c) {
+    case ' ': return true;
+    case '-': return (IsLetter(before) && IsLetter(after)) || ((before == ' ' || before == '-') && (after == '-' || IsLetter(after)));
+    case ',':
+    case ':':
+    case ';': return after == ' ';
+    case '.': return IsLetter(before) && after == ' ';
+    default: return false;
+    }
+}
+
+} // namespace
 
 std::string CaseName(std::string_view label)
 {
-    if (label.empty())
-        return "empty";
     std::string name;
     for (std::size_t i = 0; i < label.size(); ++i) {
-        const auto c = static_cast<unsigned char>(label[i]);
+        const char c = label[i];
         if (label.substr(i, 4) == " -> ") {
             name += "_to_";
             i += 3;
-        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            name += static_cast<char>(c);
+        } else if (IsLetterOrDigit(c)) {
+            name += c;
+        } else if (PartsWords(label, i)) {
+            name += '_';
         } else if (c == '-') {
             name += "minus";
         } else if (c == '+') {
@@ -26,15 +59,21 @@ std::string CaseName(std::string_view label)
             name += "comma";
         } else if (c == '/') {
             name += "_over_";
-        } else if (c == ' ') {
-            name += '_';
         } else {
             char hex[8];
-            std::snprintf(hex, sizeof hex, "_x%02X_", c);
+            std::snprintf(hex, sizeof hex, "_x%02X_", static_cast<unsigned char>(c));
             name += hex;
         }
     }
-    return name;
+    if (name.empty())
+        return "empty";
+    // One underscore between words. One at an end stays: " 200" and "200 "
+    // are different inputs.
+    std::string tidy;
+    for (const char c : name)
+        if (c != '_' || tidy.empty() || tidy.back() != '_')
+            tidy += c;
+    return tidy;
 }
 
 } // namespace kestrane::test

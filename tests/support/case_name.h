@@ -1,6 +1,7 @@
 #pragma once
 // Readable GoogleTest names for table rows: "0.125 -> 0.12" becomes
-// "0p125_to_0p12", "-1/2" becomes "minus1_over_2".
+// "0p125_to_0p12", "-1/2" becomes "minus1_over_2", and the punctuation of a
+// phrase parts its words: "left-out fields, then" becomes "left_out_fields_then".
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@ namespace kestrane::test {
 
 // CaseName("0.125 -> 0.12") -> "0p125_to_0p12"
 // CaseName("-1/2") -> "minus1_over_2"
+// CaseName("2,00 and +250") -> "2comma00_and_plus250"
+// CaseName("batch: left-out fields; bad counts") -> "batch_left_out_fields_bad_counts"
+// CaseName("kelly --bankroll 1000") -> "kelly_bankroll_1000"
+// CaseName("1 >= 2") -> "1_x3E_x3D_2"
 // CaseName("") -> "empty"
 std::string CaseName(std::string_view label);
 
