@@ -29,6 +29,15 @@ program=$(readlink -f "$usr/bin/kestrane")
 help=$usr/lib/kestrane/help.chm
 [ "$(head -c 4 "$help")" = "ITSF" ] || fail "$help is not a compiled help file"
 
+# The system's libraries are found the system's way: a library search path in
+# a binary (an $ORIGIN, or an empty entry meaning the current directory) would
+# let a folder the user starts it from supply its Qt.
+for binary in "$program" "$usr/bin/kestrane-calc"; do
+  if readelf -d "$binary" | grep -E -q '\((RUNPATH|RPATH)\)'; then
+    fail "$binary has a library search path: $(readelf -d "$binary" | grep -E '\((RUNPATH|RPATH)\)')"
+  fi
+done
+
 # Help Topics, run from the installed folder through a link as bin/kestrane is.
 cp "$probe" "$usr/lib/kestrane/help-probe"
 ln -s ../lib/kestrane/help-probe "$usr/bin/help-probe"
