@@ -34,7 +34,7 @@ QLabel* LinkLabel(QWidget* parent, const char* name, int x, int y, const QString
     link->setToolTip(tip);
     // The hand shows over the links only; the rest of the box keeps the normal pointer.
     link->setCursor(Qt::PointingHandCursor);
-    link->adjustSize();
+    // Sized to this font when the box is first shown (TFormAbout::showEvent).
     return link;
 }
 
@@ -128,13 +128,15 @@ void TFormAbout::keyPressEvent(QKeyEvent* event)
 
 void TFormAbout::showEvent(QShowEvent* event)
 {
-    // Looking up the title's face and fitting it takes several font loads;
-    // done here rather than in the constructor, they no longer delay the
-    // program's first window, and the box is never seen without them.
-    if (!titleFitted_) {
+    // Looking up the title's face, fitting it and measuring the links in
+    // theirs takes several font loads; done here rather than in the
+    // constructor, they no longer delay the program's first window, and the
+    // box is never seen without them.
+    if (!fontsFitted_) {
         Label1->setFont(TitleFont(Label1->text(), width() - 2 * Label1->x()));
-        Label1->adjustSize();
-        titleFitted_ = true;
+        for (QLabel* label : {Label1, LabelHLink, Label3})
+            label->adjustSize();
+        fontsFitted_ = true;
     }
     // Centred on the screen every time, wherever the user dragged it last.
     if (const QScreen* screen = this->screen())

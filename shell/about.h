@@ -31,7 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool titleFitted_ = false;
+    bool fontsFitted_ = false;
 };
 
 } // namespace kestrane

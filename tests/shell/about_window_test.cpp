@@ -8,6 +8,7 @@
 #include "tests/support/windowtestmain.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(!about.Label3->text().startsWith(QStringLiteral("mailto:")));
     }
 
-    void titleFitsItsRoomOnceShown()
+    void titleAndLinksFitOnceShown()
     {
         TFormAbout about;
         about.show();
@@ -65,6 +66,9 @@ private slots:
         QVERIFY(title.pixelSize() <= 19);
         QVERIFY(title.family() == QStringLiteral("Impact") || title.bold());
         QVERIFY(about.rect().contains(about.Label1->geometry()));
+        // Each link is as wide as its text in its own, larger face.
+        for (const QLabel* link : {about.LabelHLink, about.Label3})
+            QVERIFY(link->width() >= QFontMetrics(link->font()).horizontalAdvance(link->text()));
     }
 
     void linksLookLikeLinksWithTheirTooltips()
