@@ -3,7 +3,7 @@
 // quarter each EU, UK, US and texts that fail. Beside each number text
 // routine runs its C library baseline (BM_Baseline_*) on the same inputs, so a
 // ratio compares like with like on any machine.
-//   build/bench/odds_bench --benchmark_min_time=1
+//   build/bench/odds_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
 
 #include "odds/entry.h"
 #include "odds/numtext.h"
