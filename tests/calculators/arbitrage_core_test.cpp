@@ -33,7 +33,7 @@ void PrintTo(const ArbitrageRow& row, std::ostream* out)
 
 class CalcArbitrageTest : public testing::TestWithParam<ArbitrageRow> {};
 
-TEST_P(CalcArbitrageTest, WritesTheResultsInOrder)
+TEST_P(CalcArbitrageTest, WritesInOrder)
 {
     const ArbitrageRow& row = GetParam();
     const ArbitrageResult result = CalcArbitrage(row.outcomes, row.odds, row.multiplier, row.separator);
@@ -78,7 +78,7 @@ struct MultiplierRow {
 
 class MultiplierFromTextTest : public testing::TestWithParam<MultiplierRow> {};
 
-TEST_P(MultiplierFromTextTest, ReadsTheWholeNumberWithinBounds)
+TEST_P(MultiplierFromTextTest, WholeNumberInBounds)
 {
     EXPECT_EQ(MultiplierFromText(GetParam().text), GetParam().multiplier);
 }

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 
 class ConvertOddsTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ConvertOddsTest, WritesLabelsInOrderAndWarns)
+TEST_P(ConvertOddsTest, LabelsAndWarning)
 {
     const Case& c = GetParam();
     const OddsLabels result = ConvertOdds(c.typed, c.separator);

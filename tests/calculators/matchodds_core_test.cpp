@@ -31,7 +31,7 @@ OddsTable Calc(const OddsCase& c, char separator = '.')
 
 class CalcOddsTest : public testing::TestWithParam<OddsCase> {};
 
-TEST_P(CalcOddsTest, FillsColumnsUntilAFailure)
+TEST_P(CalcOddsTest, FillsUntilAFailure)
 {
     const OddsCase& c = GetParam();
     const OddsTable table = Calc(c);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"200", "200", "200", "-200", "-200", "-200"},
                    {"33", "33", "33", "67", "67", "67"}}},
                  false},
-        OddsCase{"one zero count adds one to every count",
+        OddsCase{"a 0 count adds 1 to every count",
                  {"3", "0", "2", "1", "1", "1"},
                  {{{"2.33", "4.67", "2.8", "1.56", "1.75", "1.27"},
                    {"4 / 3", "11 / 3", "9 / 5", "5 / 9", "3 / 4", "3 / 11"},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 0, -1, 5, 5, 5, 5 -> 1, 0, 6, 6, 6, 6 at the first test -> 2, 1, 7, 7, 7, 7
         // at the second: H 9, D 8, A 14 of 31. 287.5 ties to 288.
-        OddsCase{"a negative count reaching zero smooths again",
+        OddsCase{"a negative count reaching 0 smooths",
                  {"0", "-1", "5", "5", "5", "5"},
                  {{{"3.44", "3.87", "2.21", "1.82", "1.41", "1.35"},
                    {"22 / 9", "23 / 8", "17 / 14", "14 / 17", "9 / 22", "8 / 23"},
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"45", "28", "28", "72", "55", "72"}}},
                  false},
         // H = 0: the first market's EU cell divides by zero.
-        OddsCase{"home market count zero leaves the grid empty", {"1", "1", "1", "1", "1", "-1"}, kEmptyGrid, true},
+        OddsCase{"home market count 0 leaves it empty", {"1", "1", "1", "1", "1", "-1"}, kEmptyGrid, true},
         // D = 0: only the first column is filled.
-        OddsCase{"draw market count zero fills only the first column",
+        OddsCase{"draw market count 0 fills one column",
                  {"2", "1", "1", "1", "-1", "1"},
                  {{{"1.67", "", "", "", "", ""},
                    {"2 / 3", "", "", "", "", ""},
@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"60", "", "", "", "", ""}}},
                  true},
         // H = T = 4: the odds 0/1 have no moneyline.
-        OddsCase{"a market with every result fails at its US cell",
+        OddsCase{"every result in one market fails at US",
                  {"3", "1", "1", "-1", "-1", "1"},
                  {{{"1", "", "", "", "", ""}, {"0 / 1", "", "", "", "", ""}, kEmptyRow, kEmptyRow}},
                  true},
         // T = 0 with H = 1: the odds are -1/1, the probability divides by zero.
-        OddsCase{"a total of zero fails at the probability",
+        OddsCase{"a total of 0 fails at the probability",
                  {"2", "1", "-2", "1", "-1", "-1"},
                  {{{"0", "", "", "", "", ""}, {"-1 / 1", "", "", "", "", ""}, {"100", "", "", "", "", ""}, kEmptyRow}},
                  true},
@@ -128,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1000000000", "500000000", "1", "1", "500000000", "500000000"},
                  kEmptyGrid,
                  true},
-        OddsCase{"draw and away evidence together beyond 32 bits",
+        OddsCase{"draw and away together beyond 32 bits",
                  {"-2147483647", "2000000000", "1", "2000000000", "1", "-1"},
                  kEmptyGrid,
                  true},
         // H = 1000000001 of T = 1000000005: the moneyline -100 * 1000000001/4 leaves 32 bits.
-        OddsCase{"a moneyline beyond 32 bits fails at its US cell",
+        OddsCase{"a moneyline beyond 32 bits fails at US",
                  {"1000000000", "1", "1", "1", "1", "1"},
                  {{{"1", "", "", "", "", ""}, {"4 / 1000000001", "", "", "", "", ""}, kEmptyRow, kEmptyRow}},
                  true}),

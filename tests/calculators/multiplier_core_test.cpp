@@ -69,7 +69,7 @@ struct LeaveRow {
 
 class MultiplierLeftTest : public testing::TestWithParam<LeaveRow> {};
 
-TEST_P(MultiplierLeftTest, HoldsOnlyWholeNumbersToTheBounds)
+TEST_P(MultiplierLeftTest, WholeNumbersInBounds)
 {
     EXPECT_EQ(MultiplierLeft(GetParam().text), GetParam().left);
 }

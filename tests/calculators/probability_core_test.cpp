@@ -31,7 +31,7 @@ void PrintTo(const ProbabilityRow& row, std::ostream* out)
 
 class CalcProbabilityTest : public testing::TestWithParam<ProbabilityRow> {};
 
-TEST_P(CalcProbabilityTest, WritesMarginThenProbabilities)
+TEST_P(CalcProbabilityTest, WritesMarginFirst)
 {
     const ProbabilityRow& row = GetParam();
     EXPECT_EQ(CalcProbability(row.outcomes, row.odds, row.separator), row.writes);
@@ -71,7 +71,7 @@ struct FailureRow {
 
 class CalcProbabilityFailureTest : public testing::TestWithParam<FailureRow> {};
 
-TEST_P(CalcProbabilityFailureTest, ThrowsBeforeWritingAnything)
+TEST_P(CalcProbabilityFailureTest, WritesNothing)
 {
     try {
         const std::vector<FieldWrite> writes = CalcProbability(2, GetParam().odds, '.');

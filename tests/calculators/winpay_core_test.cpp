@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const WinPayCase& row)
 class CalcWinPayTest : public testing::TestWithParam<WinPayCase> {};
 
 // The win pay is the outcome's one write.
-TEST_P(CalcWinPayTest, GivesTheWinPayText)
+TEST_P(CalcWinPayTest, WinPayText)
 {
     const WinPayCase& row = GetParam();
     ParlayTexts texts{row.wager, {}};
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         WinPayCase{"empty_wager_gives_0", {"1.91"}, "", '.', "0"},
         WinPayCase{"wager_0_gives_0", {"1.91"}, "0", '.', "0"},
         WinPayCase{"unreadable_wager_gives_0", {"2.0"}, "1,000.5", '.', "0"},
-        WinPayCase{"negative_leg_minus3_over_2_gives_a_negative_win_pay", {"-3/2"}, "10", '.', "-5"},
+        WinPayCase{"negative_leg_minus3_over_2_gives_a_negative_pay", {"-3/2"}, "10", '.', "-5"},
         WinPayCase{"negative_leg_times_a_price", {"-3/2", "1.5"}, "7", '.', "-5.25"},
         WinPayCase{"leg_of_only_a_decimal_mark_counts_as_1", {".", "2.0"}, "3", '.', "6"},
         WinPayCase{"leg_minus1_over_1_is_zero_and_counts_as_1", {"-1/1", "3.0"}, "2", '.', "6"},

@@ -102,7 +102,7 @@ const cli::Command& FindCommand(const std::string& name)
     throw std::invalid_argument("no command " + name);
 }
 
-TEST_P(WorkedExample, CsvGivesTheJsonLinesTexts)
+TEST_P(WorkedExample, CsvLikeJsonLines)
 {
     const Example& example = GetParam();
     const cli::Command& command = FindCommand(example.command);

@@ -49,7 +49,12 @@ std::vector<ConsoleExample> ReadConsoleExamples()
                 example.label = example.label.substr(name + 15);
             if (const std::size_t pipe = example.label.find("| "); pipe != std::string::npos)
                 example.label = example.label.substr(pipe + 2);
-            example.label = example.label.substr(0, 60);
+            if (const std::size_t redirect = example.label.find(" 2>&1"); redirect != std::string::npos)
+                example.label.erase(redirect, 5);
+            // Whole words, few enough that CTest's line, which pads every name
+            // to the longest, fits a terminal.
+            while (CaseName(example.label).size() > 40 && example.label.find(' ') != std::string::npos)
+                example.label.erase(example.label.rfind(' '));
             while (!labels.insert(example.label).second)
                 example.label += " again";
             examples.push_back(example);
@@ -76,7 +81,7 @@ std::string RunShell(const std::string& command)
 
 class DocConsole : public testing::TestWithParam<ConsoleExample> {};
 
-TEST_P(DocConsole, PrintsWhatTheDocsShow)
+TEST_P(DocConsole, PrintsAsDocumented)
 {
     EXPECT_EQ(RunShell(GetParam().command), GetParam().output);
 }

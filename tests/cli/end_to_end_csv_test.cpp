@@ -16,7 +16,7 @@ const std::string kArbitrageHeader =
 const std::string kArbitrageTwoWay = ",,,,,,,,200,200,,,400,420,420,,,20,green,\n";
 
 const Case kCsv[] = {
-    {"csv convert skips the header and puts each warning in one two-line cell",
+    {"csv convert skips the header, a warning is one two-line cell",
      {"--separator", ".", "batch", "--csv", "convert"},
      "odds\n4/6\n0/5\n",
      kConvertHeader + "EU Odds = 1.67,UK Odds = 2/3,US Odds = -150,,\n"
@@ -29,13 +29,13 @@ const Case kCsv[] = {
      kConvertHeader + "EU Odds = 3,UK Odds = 2/1,US Odds = +200,,\n",
      kNothing,
      0},
-    {"csv header in any case and blanks, after a byte order mark, CRLF ends",
+    {"csv header in any case and blanks, after a BOM, CRLF ends",
      {"--separator", ".", "batch", "--csv", "arbitrage"},
      "\xEF\xBB\xBF Outcomes ,MULTIPLIER,odds_1\r\n2,100,2.10,2.10\r\n",
      kArbitrageHeader + kArbitrageTwoWay,
      kNothing,
      0},
-    {"csv quoted fields keep doubled quotes, delimiters and line breaks",
+    {"csv quoted fields keep quotes, delimiters and line breaks",
      {"--separator", ".", "batch", "--csv", "convert"},
      "\"a\"\"b\nc\"\n\"1.5\"\n\"1,5\"\n",
      kConvertHeader + ",,,\"a\"\"b\nc is an invalid value\nExample: +200 or -150\",\n"
@@ -63,7 +63,7 @@ const Case kCsv[] = {
      kArbitrageHeader + kArbitrageTwoWay + ",,,,,,,,,,,,,,,,,,,\n",
      kNothing,
      0},
-    {"csv bad rows fill the error column with their row, the batch goes on",
+    {"csv bad rows fill the error column, the batch goes on",
      {"--separator", ".", "batch", "--csv", "convert"},
      "odds\n2/1\n\"a\"b,c\n1,2\nx\"y\n2/1\n\"never closed\n2/1\n",
      kConvertHeader + "EU Odds = 3,UK Odds = 2/1,US Odds = 200,,\n"

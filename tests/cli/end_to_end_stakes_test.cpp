@@ -33,7 +33,7 @@ const Case kArbitrage[] = {
      "Stake 1 = 100\n", "The calculation stopped part way: a result is too large\n", 1},
     {"arbitrage outcome count out of range", {"arbitrage", "--outcomes", "5", "2", "2"}, "", "", std::nullopt, 2},
     {"arbitrage more than four odds", {"arbitrage", "1", "2", "3", "4", "5"}, "", "", std::nullopt, 2},
-    {"batch arbitrage: left-out fields as in the window, bad counts are errors",
+    {"batch arbitrage: fields as in the window, bad counts fail",
      {"batch", "arbitrage"},
      "[\"2\", \"\", \"2.10\", \"2.10\"]\n[\"3\"]\n[]\n[\"5\"]\n[\"2\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\"]\n",
      "{\"warnings\":[],\"emptied\":[],\"writes\":[[\"EditS1\",\"2\"],[\"EditS2\",\"2\"],[\"EditST\",\"4\"],"

@@ -10,7 +10,7 @@
 namespace kestrane::test {
 namespace {
 
-TEST_P(EndToEnd, PrintsAndExits)
+TEST_P(EndToEnd, Runs)
 {
     const Case& c = GetParam();
     const CalcRun run = RunCalc(c.args, c.input);
@@ -82,7 +82,7 @@ const Case kBatch[] = {
      "{\"value\":0,\"warning\":\"x is an invalid value\\rExample: +200 or -150\"}\n",
      kNothing,
      0},
-    {"batch malformed lines give error objects and the batch goes on",
+    {"batch malformed lines give error objects, the batch goes on",
      {"batch", "convert"},
      "[\"2/1\"]\n[2]\nnot json\n{\"a\":\"b\"}\n[\"1\",\"2\"]\n\n[\"2/1\"]\n",
      "{\"labels\":[\"EU Odds = 3\",\"UK Odds = 2/1\",\"US Odds = 200\"],\"warning\":null}\n"

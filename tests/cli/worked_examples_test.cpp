@@ -14,7 +14,7 @@ std::string EntryWarning(const std::string& text, const char* example)
 
 namespace {
 
-TEST_P(WorkedExample, BatchAndWindowMatchTheDocs)
+TEST_P(WorkedExample, BatchAndWindow)
 {
     const Example& example = GetParam();
     const CalcRun run = RunCalc({"--separator", ".", "batch", example.command}, Json(example.fields).dump() + "\n");

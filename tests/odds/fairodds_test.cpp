@@ -94,7 +94,7 @@ void PrintTo(const KnownBook& row, std::ostream* out)
 
 class Known : public testing::TestWithParam<KnownBook> {};
 
-TEST_P(Known, GivesTheHandWorkedAnswer)
+TEST_P(Known, HandWorkedAnswer)
 {
     const KnownBook& row = GetParam();
     const FairBook fair = FairOdds(row.method, row.prices);

@@ -24,7 +24,7 @@ struct OperationRow {
 
 class CheckedOperation : public testing::TestWithParam<OperationRow> {};
 
-TEST_P(CheckedOperation, GivesResultOrStopsWithMessage)
+TEST_P(CheckedOperation, ResultOrMessage)
 {
     const OperationRow& row = GetParam();
     long double result = 0;
@@ -155,7 +155,7 @@ struct ErrorBoxRow {
 
 class ErrorBoxTextTest : public testing::TestWithParam<ErrorBoxRow> {};
 
-TEST_P(ErrorBoxTextTest, FullStopAfterCharactersAboveIt)
+TEST_P(ErrorBoxTextTest, FullStopRule)
 {
     EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
 }

@@ -44,7 +44,7 @@ struct TypedRow {
 
 class ReadTypedTest : public testing::TestWithParam<TypedRow> {};
 
-TEST_P(ReadTypedTest, ReadsOnlyTheMemberOfItsNotation)
+TEST_P(ReadTypedTest, ReadsItsNotationOnly)
 {
     const TypedRow& row = GetParam();
     const auto price = ReadTyped(row.text, row.notation, row.separator);

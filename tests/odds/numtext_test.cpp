@@ -26,7 +26,7 @@ std::string WithSeparator(std::string text, char separator)
 
 class GeneralTextTest : public testing::TestWithParam<TextRow> {};
 
-TEST_P(GeneralTextTest, FifteenSignificantDigits)
+TEST_P(GeneralTextTest, FifteenDigits)
 {
     const TextRow& row = GetParam();
     EXPECT_EQ(GeneralText(row.x, '.'), row.text);

@@ -194,7 +194,7 @@ struct SeparatorRow {
 
 class UsableSeparatorTest : public testing::TestWithParam<SeparatorRow> {};
 
-TEST_P(UsableSeparatorTest, OnlyMarksWithNoOtherRoleInATypedPrice)
+TEST_P(UsableSeparatorTest, NoOtherRoleInAPrice)
 {
     EXPECT_EQ(UsableSeparator(GetParam().c), GetParam().usable);
 }
