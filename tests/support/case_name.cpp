@@ -26,7 +26,11 @@ bool PartsWords(std::string_view label, std::size_t i)
     const char after = i + 1 < label.size() ? label[i + 1] : ' ';
     switch (c) {
     case ' ': return true;
-    case '-': return (IsLetter(before) && IsLetter(after)) || ((before == ' ' || before == '-') && (after == '-' || IsLetter(after)));
+    case '-': {
+        const bool hyphen = IsLetter(before) && IsLetter(after);
+        const bool optionDash = (before == ' ' || before == '-') && (after == '-' || IsLetter(after));
+        return hyphen || optionDash;
+    }
     case ',':
     case ':':
     case ';': return after == ' ';
