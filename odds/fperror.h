@@ -89,6 +89,17 @@ inline std::int64_t ToInt64(long double whole)
     return std::llrintl(whole);
 }
 
+// The whole part of a value that is not negative: rounded to nearest and
+// stepped back when that went up, the same value as truncl without switching
+// the rounding mode for every call. Both steps are exact.
+inline long double WholeOfMagnitude(long double x)
+{
+    long double whole = std::rintl(x);
+    if (whole > x)
+        whole -= 1;
+    return whole;
+}
+
 } // namespace detail
 
 inline std::int64_t RoundToWhole(long double x)
@@ -102,14 +113,10 @@ inline std::int64_t RoundToWhole(long double x)
 
 inline long double WholePart(long double x)
 {
-    // Rounded to nearest and stepped back when that went up: the same value
-    // as truncl, without switching the rounding mode for every call. Both
-    // steps are exact, and the sign of x is kept ("-0.5" -> -0, as truncl gives).
-    const long double magnitude = std::fabs(x);
-    long double whole = std::rintl(magnitude);
-    if (whole > magnitude)
-        whole -= 1;
-    return std::copysign(whole, x);
+    // The sign of x is kept ("-0.5" -> -0, as truncl gives) by negating
+    // around the magnitude's whole part: copysign on extended values costs
+    // three times the rounding.
+    return x < 0 ? -detail::WholeOfMagnitude(-x) : detail::WholeOfMagnitude(x);
 }
 
 } // namespace kestrane

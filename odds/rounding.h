@@ -28,11 +28,6 @@ inline double RoundMagnitudeToCents(double x)
     // The double nearest a hundredth lies a little above it; dividing by it
     // with a 64-bit significand is what decides which half cents go up.
     constexpr long double kCent = 0.01;
-    // From 2^63 up, neighbouring extended values are 1 apart: adding 2^63 and
-    // taking it away again rounds a smaller quotient to a whole number, ties
-    // to the even neighbour, in two plain additions instead of a round-to-
-    // integer instruction or a conversion through a 64-bit integer.
-    constexpr long double kTwoTo63 = 9223372036854775808.0L;
     // The quotient grows with x, so the doubles whose quotient reaches 2^63
     // start at a fixed bound: this one divides to exactly 2^63, and the
     // double below it (16 less) to about 1600 less.
@@ -45,10 +40,7 @@ inline double RoundMagnitudeToCents(double x)
     if (!(x < kNoWholePart)) [[unlikely]]
         ThrowInvalidOperation();
     const long double q = x / kCent + 0.5L;
-    long double whole = (q + kTwoTo63) - kTwoTo63;
-    if (whole > q)
-        whole -= 1; // rounded up: step back to the whole part
-    return static_cast<double>(whole * kCent);
+    return static_cast<double>(WholeOfMagnitude(q) * kCent);
 }
 
 } // namespace detail
