@@ -1,6 +1,6 @@
 #pragma once
 // The plain form's arguments and options of a command, as plain data: each
-// command says what it takes, and one place (cli/declare.h) turns that into
+// command says what it takes, and one place (cli/commandline.cpp) turns that into
 // the command line parser's calls, so that no command compiles the parser.
 
 #include <cstddef>

@@ -32,6 +32,14 @@ function(kestrane_gtest name)
   kestrane_gtest_tests(${name})
 endfunction()
 
+# A window test target's files include their own moc output, so the file that
+# moc's automation adds to the target holds nothing to compile. Loading the
+# precompiled Qt header into it would cost about two seconds.
+function(kestrane_empty_moc_file_without_pch target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # The QTest window tests of one folder: one executable, so that the folder's
 # classes share one link and one moc step. TESTS pairs each CTest name with the
 # class it runs (the file <name>.cpp registers it with KESTRANE_WINDOW_TEST);
@@ -52,6 +60,7 @@ function(kestrane_window_tests executable)
   set_target_properties(${executable} PROPERTIES AUTOMOC ON)
   target_link_libraries(${executable} PRIVATE kestrane_test_support kestrane_window_test_main)
   target_precompile_headers(${executable} REUSE_FROM kestrane_test_support)
+  kestrane_empty_moc_file_without_pch(${executable})
   foreach(name class IN ZIP_LISTS names classes)
     add_test(NAME ${name} COMMAND ${executable} ${class})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,0 +1,157 @@
+#include "cli/commandline.h"
+
+#include "cli/commands/commands.h"
+#include "cli/csvbatch.h"
+#include "cli/separator.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace kestrane::cli {
+namespace {
+
+void AddOption(CLI::App& sub, const Option& described, std::string& field)
+{
+    CLI::Option* option = sub.add_option(described.flag, field, described.help);
+    if (const TextCheck check = described.check)
+        option->check(CLI::Validator([check](std::string& text) { return check(text); }, described.check_name));
+    if (!described.choices.empty())
+        option->check(CLI::IsMember(described.choices));
+    if (described.required)
+        option->required();
+    if (described.show_default)
+        option->capture_default_str();
+}
+
+// Each text its own calculation on a copy of `fields`.
+void DeclareEachText(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fields> fields,
+                     std::vector<Fields>& runs)
+{
+    auto texts = std::make_shared<std::vector<std::string>>();
+    sub.add_option(arguments.name, *texts, arguments.help)->required();
+    sub.callback([fields, texts, first = arguments.first, &runs] {
+        for (const std::string& text : *texts) {
+            runs.push_back(*fields);
+            runs.back()[first] = text;
+        }
+    });
+}
+
+// The texts fill `fields` from arguments.first on, one calculation.
+void DeclareOneRun(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fields> fields,
+                   std::vector<Fields>& runs)
+{
+    auto texts = std::make_shared<std::vector<std::string>>();
+    const std::size_t first = arguments.first;
+    const std::size_t room = fields->size() - first;
+    CLI::Option* option = sub.add_option(arguments.name, *texts, arguments.help);
+    if (arguments.all_required) {
+        option->expected(static_cast<int>(room))->required();
+    } else {
+        // At least one when given at all: with a minimum of 0 the parser hands
+        // the texts after "--" (needed for "-.5") to no command. Given none,
+        // the fields stay as the window starts. The most is checked below, so
+        // that the usage line reads "ODDS..." instead of a count.
+        option->expected(-1);
+    }
+    sub.callback([fields, texts, first, room, name = arguments.name, &runs] {
+        if (texts->size() > room)
+            throw CLI::ValidationError(name, "at most " + std::to_string(room) + " texts, not "
+                                                 + std::to_string(texts->size()));
+        std::copy(texts->begin(), texts->end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
+        runs.push_back(*fields);
+    });
+}
+
+// Declares `command`'s positional texts and options on `sub`. Once the command
+// line is parsed, `runs` holds the fields of each calculation; `runs` must
+// live as long as `sub`.
+void DeclareArguments(CLI::App& sub, const Command& command, std::vector<Fields>& runs)
+{
+    // The fields as the window starts; the options write into them as the
+    // command line is parsed, before the callback makes the calculations.
+    auto fields = std::make_shared<Fields>(command.start_texts);
+    const Arguments& arguments = command.arguments;
+    if (arguments.positional == Positional::kEachText)
+        DeclareEachText(sub, arguments, fields, runs);
+    else
+        DeclareOneRun(sub, arguments, fields, runs);
+    for (const Option& option : arguments.options)
+        AddOption(sub, option, (*fields)[option.field]);
+}
+
+constexpr int kUsageError = 2;
+
+const char* const kFooter = R"(Exit status: 0 when all went well, 1 when a warning or error was shown
+(for batch: when a line gave an error object), 2 for a usage error.
+Warnings go to standard error as the window's box reads them.)";
+
+} // namespace
+
+std::variant<Request, int> ParseCommandLine(int argc, char** argv)
+{
+    const std::vector<const Command*>& commands = AllCommands();
+
+    CLI::App app{"The Kestrane Betting Calculator's calculators, without windows.", "kestrane-calc"};
+    app.set_version_flag("--version", "kestrane-calc " KESTRANE_VERSION);
+    app.require_subcommand(1);
+    app.footer(kFooter);
+
+    std::string separator_text;
+    app.add_option("--separator", separator_text,
+                   "decimal separator of the numbers shown and read (default: the locale's, else .)")
+        ->type_name("C")
+        ->check(CLI::Validator([](std::string& text) { return SeparatorProblem(text); }, ""));
+
+    std::vector<std::vector<Fields>> runs(commands.size());
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = *commands[i];
+        CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
+        DeclareArguments(*sub, command, runs[i]);
+        names.emplace_back(command.name);
+    }
+
+    CLI::App* batch = app.add_subcommand(
+        "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
+    std::string batch_name;
+    batch->add_option("COMMAND", batch_name, "the command to run on every line")
+        ->required()
+        ->check(CLI::IsMember(names));
+    bool csv = false;
+    batch->add_flag("--csv", csv, "CSV in, CSV out: one row of field texts per record, a header row out");
+    std::string delimiter_text;
+    batch->add_option("--delimiter", delimiter_text,
+                      "the CSV field delimiter (default: ';' where the decimal separator is ',', else ',')")
+        ->type_name("C")
+        ->needs("--csv")
+        ->check(CLI::Validator([](std::string& text) { return DelimiterProblem(text); }, ""));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : kUsageError;
+    }
+
+    Request request;
+    request.separator = separator_text.empty() ? LocaleDecimalSeparator() : separator_text[0];
+    request.delimiter = delimiter_text.empty() ? DefaultDelimiter(request.separator) : delimiter_text[0];
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (batch->parsed() && commands[i]->name == batch_name) {
+            request.command = commands[i];
+            request.form = csv ? Form::kCsvBatch : Form::kBatch;
+            return request;
+        }
+        if (app.got_subcommand(names[i])) {
+            request.command = commands[i];
+            request.runs = std::move(runs[i]);
+            return request;
+        }
+    }
+    return kUsageError;
+}
+
+} // namespace kestrane::cli

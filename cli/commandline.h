@@ -1,0 +1,32 @@
+#pragma once
+// kestrane-calc's command line: which command runs, in which form, on what.
+// The parser's headers cost seconds in every file that includes them, so this
+// is the one file that does.
+
+#include "cli/command.h"
+
+#include <variant>
+#include <vector>
+
+namespace kestrane::cli {
+
+enum class Form { kPlain, kBatch, kCsvBatch };
+
+struct Request {
+    const Command* command = nullptr;
+    Form form = Form::kPlain;
+    std::vector<Fields> runs; // the plain form's calculations, in order
+    char separator = '.';     // as given, else the locale's
+    char delimiter = ',';     // the CSV batch's: as given, else DefaultDelimiter(separator)
+};
+
+// The request the command line makes. When it asks for help or the version, or
+// is not one the parser accepts, the parser's text is printed and the exit
+// status is returned instead: 0 for help and version, 2 for a usage error.
+//   convert 4/6 +200 -> convert, plain, runs {"4/6"}, {"+200"}
+//   kelly --probability 60 --bankroll 1000 2 -> kelly, plain, runs {"60", "1000", "1", "2"}
+//   --separator , batch --csv convert -> convert, CSV batch, separator ',', delimiter ';'
+//   convert -> 2, after "TEXT is required" and the usage hint on standard error
+std::variant<Request, int> ParseCommandLine(int argc, char** argv);
+
+} // namespace kestrane::cli
