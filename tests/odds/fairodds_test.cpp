@@ -60,15 +60,28 @@ TEST_P(EveryMethod, NegativeMarginSumsToOne)
     EXPECT_NEAR(std::accumulate(fair.probabilities.begin(), fair.probabilities.end(), 0.0), 1, 4e-16);
 }
 
-// Thirty outcomes with a long shot at 1000: every method that has an answer
-// gives probabilities above 0 that sum to 1 and finite fair odds.
-TEST_P(EveryMethod, LargestBookSumsToOne)
+// The methods whose share of the margin would take the long shot of the book
+// below to a probability of 0 or below.
+bool RefusesTheLongShot(MarginMethod method)
+{
+    return method == MarginMethod::Additive || method == MarginMethod::Wpo || method == MarginMethod::BalancedBook
+        || method == MarginMethod::Goto;
+}
+
+// Thirty outcomes with a long shot at 1000: four methods refuse the book and
+// say why; every other gives probabilities above 0 that sum to 1 and finite
+// fair odds.
+TEST_P(EveryMethod, LargestBookSumsToOneOrIsRefused)
 {
     std::vector<double> prices(29, 25.0);
     prices.push_back(1000);
     const FairBook fair = FairOdds(GetParam(), prices);
-    if (fair.error)
-        GTEST_SKIP() << *fair.error;
+    if (RefusesTheLongShot(GetParam())) {
+        ASSERT_TRUE(fair.error);
+        EXPECT_EQ(*fair.error, "outcome 30 would get a probability of 0 or below");
+        return;
+    }
+    ASSERT_FALSE(fair.error) << *fair.error;
     EXPECT_NEAR(std::accumulate(fair.probabilities.begin(), fair.probabilities.end(), 0.0), 1, 1e-15);
     for (std::size_t i = 0; i < prices.size(); ++i) {
         EXPECT_GT(fair.probabilities[i], 0);
