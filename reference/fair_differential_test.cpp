@@ -6,6 +6,7 @@
 #include "reference/fairexact.h"
 
 #include "odds/margin/fairodds.h"
+#include "tests/support/margin_methods.h"
 
 #include <gtest/gtest.h>
 
@@ -135,13 +136,7 @@ TEST_P(FairReference, WithinUlpsOfTheExactAnswer)
               << worst_margin << ", parameter " << worst_parameter << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, FairReference,
-                         testing::Values(MarginMethod::Basic, MarginMethod::Additive, MarginMethod::Power,
-                                         MarginMethod::Shin, MarginMethod::OddsRatio, MarginMethod::Wpo,
-                                         MarginMethod::BalancedBook, MarginMethod::Jsd, MarginMethod::Goto),
-                         [](const testing::TestParamInfo<MarginMethod>& info) {
-                             return std::string(MarginMethodName(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Methods, FairReference, testing::ValuesIn(test::kAllMarginMethods), test::MethodName);
 
 } // namespace
 } // namespace kestrane::reference

@@ -76,6 +76,11 @@ struct MultiplierRow {
     int multiplier;
 };
 
+void PrintTo(const MultiplierRow& row, std::ostream* out)
+{
+    *out << '"' << row.text << '"';
+}
+
 class MultiplierFromTextTest : public testing::TestWithParam<MultiplierRow> {};
 
 TEST_P(MultiplierFromTextTest, WholeNumberInBounds)

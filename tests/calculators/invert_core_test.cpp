@@ -11,6 +11,8 @@
 namespace kestrane {
 namespace {
 
+using test::PrintTo;
+
 constexpr const char* kUKExample = "Example: 4/6 or 2/1";
 constexpr const char* kEUExample = "Example: 1.45 or 2,00";
 constexpr const char* kUSExample = "Example: +200 or -150";

@@ -12,6 +12,7 @@ namespace {
 
 using Row = std::array<std::string, 6>;
 using Grid = std::array<Row, 4>; // EU, UK, US, probability
+using test::PrintTo;
 
 const Row kEmptyRow{};
 const Grid kEmptyGrid{};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace kestrane {
@@ -18,6 +20,11 @@ struct ValueRow {
     const char* text;
     int value;
 };
+
+void PrintTo(const ValueRow& row, std::ostream* out)
+{
+    *out << '"' << row.text << '"';
+}
 
 class MultiplierValueTest : public testing::TestWithParam<ValueRow> {};
 
@@ -41,6 +48,11 @@ struct StepRow {
     int steps;
     const char* stepped;
 };
+
+void PrintTo(const StepRow& row, std::ostream* out)
+{
+    *out << '"' << row.text << "\" stepped " << row.steps;
+}
 
 class MultiplierSteppedTest : public testing::TestWithParam<StepRow> {};
 
@@ -67,6 +79,11 @@ struct LeaveRow {
     const char* left;
 };
 
+void PrintTo(const LeaveRow& row, std::ostream* out)
+{
+    *out << '"' << row.text << '"';
+}
+
 class MultiplierLeftTest : public testing::TestWithParam<LeaveRow> {};
 
 TEST_P(MultiplierLeftTest, WholeNumbersInBounds)
@@ -92,6 +109,12 @@ struct KeyRow {
     char separator;
     bool passes;
 };
+
+void PrintTo(const KeyRow& row, std::ostream* out)
+{
+    *out << "key U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(row.key) << std::dec
+         << ", separator '" << row.separator << '\'';
+}
 
 class MultiplierKeyFilterTest : public testing::TestWithParam<KeyRow> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ struct FailureRow {
     std::array<double, 4> odds;
     const char* message;
 };
+
+void PrintTo(const FailureRow& row, std::ostream* out)
+{
+    *out << "odds " << row.odds[0] << ", " << row.odds[1];
+}
 
 class CalcProbabilityFailureTest : public testing::TestWithParam<FailureRow> {};
 

@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 using namespace std::string_literals;
+using test::PrintTo;
 
 constexpr const char* kUK = "Example: 4/5 or 2/1";
 constexpr const char* kEU = "Example: 1.50 or 3,00";

@@ -4,6 +4,7 @@
 // (reference/fair_differential_test.cpp).
 
 #include "tests/support/case_name.h"
+#include "tests/support/margin_methods.h"
 
 #include "odds/margin/fairodds.h"
 
@@ -17,14 +18,7 @@
 namespace kestrane {
 namespace {
 
-constexpr MarginMethod kAll[] = {MarginMethod::Basic, MarginMethod::Additive, MarginMethod::Power,
-                                 MarginMethod::Shin,  MarginMethod::OddsRatio, MarginMethod::Wpo,
-                                 MarginMethod::BalancedBook, MarginMethod::Jsd, MarginMethod::Goto};
-
-std::string MethodName(const testing::TestParamInfo<MarginMethod>& info)
-{
-    return std::string(MarginMethodName(info.param));
-}
+using test::PrintTo;
 
 class EveryMethod : public testing::TestWithParam<MarginMethod> {};
 
@@ -89,7 +83,7 @@ TEST_P(EveryMethod, LargestBookSumsToOneOrIsRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, EveryMethod, testing::ValuesIn(kAll), MethodName);
+INSTANTIATE_TEST_SUITE_P(Methods, EveryMethod, testing::ValuesIn(test::kAllMarginMethods), test::MethodName);
 
 struct KnownBook {
     const char* label;
@@ -155,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Books, Known, testing::ValuesIn(kKnown), test::LabelNam
 
 TEST(MarginMethodNames, ReadBackEveryName)
 {
-    for (MarginMethod method : kAll)
+    for (MarginMethod method : test::kAllMarginMethods)
         EXPECT_EQ(MarginMethodNamed(MarginMethodName(method)), method);
     EXPECT_FALSE(MarginMethodNamed("Shin"));
     EXPECT_FALSE(MarginMethodNamed(""));

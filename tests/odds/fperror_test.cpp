@@ -12,6 +12,7 @@ namespace kestrane {
 namespace {
 
 using test::ErrorText;
+using test::PrintTo;
 
 struct OperationRow {
     const char* label;

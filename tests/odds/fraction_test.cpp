@@ -19,6 +19,7 @@ void PrintTo(const Fraction& f, std::ostream* os)
 namespace {
 
 using test::ErrorText;
+using test::PrintTo;
 
 struct PairRow {
     const char* label;

@@ -9,6 +9,8 @@
 namespace kestrane {
 namespace {
 
+using test::PrintTo;
+
 struct KeyRow {
     const char* label;
     char32_t key;

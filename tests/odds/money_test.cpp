@@ -20,6 +20,7 @@ namespace {
 
 using test::ErrorText;
 using test::LabelName;
+using test::PrintTo;
 
 // The examples written beside each function in the headers, as written there.
 TEST(MoneyDocExamples, Cents)

@@ -7,6 +7,8 @@
 namespace kestrane {
 namespace {
 
+using test::PrintTo;
+
 struct NotationRow {
     const char* label;
     const char* text;

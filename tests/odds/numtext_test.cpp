@@ -11,6 +11,8 @@
 namespace kestrane {
 namespace {
 
+using test::PrintTo;
+
 struct TextRow {
     const char* label;
     long double x;

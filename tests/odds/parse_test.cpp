@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 using test::ErrorText;
+using test::PrintTo;
 
 // head, then `zeros` zero digits, then tail: the long texts a paste can bring.
 std::string WithZeros(const char* head, std::size_t zeros, const char* tail)

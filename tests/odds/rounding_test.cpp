@@ -11,6 +11,8 @@
 namespace kestrane {
 namespace {
 
+using test::PrintTo;
+
 struct CentsRow {
     const char* label;
     double x;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ struct LabelName {
         return CaseName(info.param.label);
     }
 };
+
+// Shows a row in a failure message by its label, the case as its table writes
+// it ("where GetParam() = 0.125 -> 0.12"), instead of a dump of its bytes. A
+// test file whose rows have a label brings it beside them:
+//   using test::PrintTo;
+// A row type's own PrintTo, where it has one, is taken first.
+template <class Row>
+    requires requires(const Row& row) { std::string_view(row.label); }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.label;
+}
 
 // The message of the exception that f throws, or "" when it throws none.
 template <class F>
