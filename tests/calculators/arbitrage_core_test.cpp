@@ -1,3 +1,5 @@
+#include "tests/support/case_name.h"
+
 #include "calculators/arbcalc/arbitrage_core.h"
 #include "odds/entry.h"
 
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArbitrageRow{"first_price_rejected_guard", 2, {Eu("1/0"), 2.10, 0, 0}, 100, '.', {}, std::nullopt},
         ArbitrageRow{"fourth_price_zero_guard", 4, {3.0, 4.5, 5.0, 0}, 1, '.', {}, std::nullopt},
         ArbitrageRow{"negative_price_guard", 2, {Eu("3/-1"), 2.10, 0, 0}, 100, '.', {}, std::nullopt}),
-    [](const testing::TestParamInfo<ArbitrageRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct MultiplierRow {
     const char* name;
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MultiplierRow{"decimal_counts_as_1", "2.5", 1},
                     MultiplierRow{"letters_count_as_1", "abc", 1},
                     MultiplierRow{"trailing_blank_counts_as_1", "12 ", 1}),
-    [](const testing::TestParamInfo<MultiplierRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The button's outcome: the fields read and warned about in column order,
 // then the calculation, ending one of three ways.

@@ -1,5 +1,7 @@
 // The converter's worked examples: labels written, in order, and the warning.
 
+#include "tests/support/case_name.h"
+
 #include "calculators/oddsconv/convert_core.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +102,7 @@ const Case kConversions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ConvertOddsTest, ::testing::ValuesIn(kConversions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(ConvertOddsEmpty, GivesNothing)
 {

@@ -1,3 +1,5 @@
+#include "tests/support/case_name.h"
+
 #include "calculators/arbcalc/multiplier_core.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +10,6 @@
 
 namespace kestrane {
 namespace {
-
-template <class Row>
-std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
 
 struct ValueRow {
     const char* name;
@@ -40,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MultiplierValueTest,
                                          ValueRow{"empty", "", 1},
                                          ValueRow{"lone_minus", "-", 1},
                                          ValueRow{"decimal", "2.5", 1}),
-                         RowName<ValueRow>);
+                         test::RowName());
 
 struct StepRow {
     const char* name;
@@ -71,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, MultiplierSteppedTest,
                                          StepRow{"up_from_negative_held_to_1", "-50", 1, "1"},
                                          StepRow{"signed_text_rewritten", "+7", 1, "8"},
                                          StepRow{"page_up_near_the_top", "99995", 10, "99999"}),
-                         RowName<StepRow>);
+                         test::RowName());
 
 struct LeaveRow {
     const char* name;
@@ -101,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MultiplierLeftTest,
                                          LeaveRow{"lone_minus_kept", "-", "-"},
                                          LeaveRow{"decimal_kept", "2.5", "2.5"},
                                          LeaveRow{"pasted_letters_kept", "abc", "abc"}),
-                         RowName<LeaveRow>);
+                         test::RowName());
 
 struct KeyRow {
     const char* name;
@@ -137,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyRow{"escape", 27, '.', true}, KeyRow{"enter", 13, '.', false},
                     KeyRow{"letter", 'a', '.', false}, KeyRow{"space", ' ', '.', false},
                     KeyRow{"slash", '/', '.', false}, KeyRow{"pound_sign", 0xA3, '.', false}),
-    RowName<KeyRow>);
+    test::RowName());
 
 } // namespace
 } // namespace kestrane

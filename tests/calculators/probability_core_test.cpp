@@ -1,3 +1,5 @@
+#include "tests/support/case_name.h"
+
 #include "odds/entry.h"
 #include "odds/fperror.h"
 #include "calculators/perccalc/probability_core.h"
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbabilityRow{"second_price_rejected_guard", 2, {1.90, Eu("abc"), 0, 0}, '.', {}},
         ProbabilityRow{"negative_price_guard", 2, {Eu("3/-1"), 1.90, 0, 0}, '.', {}},
         ProbabilityRow{"zero_price_guard", 4, {3.0, 4.5, 5.0, 0}, '.', {}}),
-    [](const testing::TestParamInfo<ProbabilityRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct FailureRow {
     const char* name;
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureRow{"margin_too_large_for_cents", {2, 0.000000000000001, 0, 0}, kInvalidOperation},
                     // The reciprocal of a denormal price lies beyond the double range.
                     FailureRow{"book_sum_beyond_double_range", {2, 1e-320, 0, 0}, kOverflow}),
-    [](const testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ProbabilityOutcome, WritesTheMarginThenTheProbabilities)
 {

@@ -1,3 +1,5 @@
+#include "tests/support/case_name.h"
+
 #include "calculators/parlcalc/winpay_core.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         WinPayCase{"win_pay_beyond_double_range_gives_0", {"1.0e308"}, "10", '.', "0"},
         WinPayCase{"comma_separator_in_wager_and_win_pay", {"1,5"}, "2,5", ',', "3,75"},
         WinPayCase{"comma_separator_reads_point_leg", {"1.25"}, "10", ',', "12,5"}),
-    [](const testing::TestParamInfo<WinPayCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The win pay is emptied before the first leg warning and written last.
 TEST(WinPayOutcome, ClearsTheWinPayThenWarnsThenWritesIt)

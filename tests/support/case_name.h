@@ -30,6 +30,16 @@ struct LabelName {
     }
 };
 
+// Names each row of a parameterised suite after its `name` member, written as
+// a test name already ("zero_held_to_1").
+struct RowName {
+    template <class Row>
+    std::string operator()(const testing::TestParamInfo<Row>& info) const
+    {
+        return info.param.name;
+    }
+};
+
 // Shows a row in a failure message by its label, the case as its table writes
 // it ("where GetParam() = 0.125 -> 0.12"), instead of a dump of its bytes. A
 // test file whose rows have a label brings it beside them:
