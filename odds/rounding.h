@@ -47,9 +47,11 @@ inline double RoundMagnitudeToCents(double x)
 
 inline double RoundToCents(double x)
 {
-    const double cents = x < 0 ? -detail::RoundMagnitudeToCents(-x) : detail::RoundMagnitudeToCents(x);
-    // A negative value that rounds to nothing shows as a plain 0.
-    return cents == 0 ? 0.0 : cents;
+    // A negative value is taken from 0 instead of negated, so that one that
+    // rounds to nothing gives a plain 0 (0 - 0 is +0) without a test of the
+    // result. That test waited for the result to come out of the extended
+    // unit through memory, and cost as much as the rounding.
+    return x < 0 ? 0.0 - detail::RoundMagnitudeToCents(-x) : detail::RoundMagnitudeToCents(x);
 }
 
 } // namespace kestrane
