@@ -18,6 +18,8 @@ packages=(
   xdotool python3-pyatspi dbus at-spi2-core
   # scripts/screenshots.sh: window captures and the help viewer
   imagemagick xchm
+  # the window tests' clipping check under a second desktop style
+  adwaita-qt6
 )
 
 # A comma-separator locale, so the separator tests run everywhere.

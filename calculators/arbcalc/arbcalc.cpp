@@ -40,7 +40,9 @@ TFormArbCalc::TFormArbCalc(QWidget* parent)
     Label2->adjustSize();
     SpinEditM = new MultiplierEdit(Panel2);
     SpinEditM->setObjectName(QStringLiteral("SpinEditM"));
-    SpinEditM->setGeometry(310, 55, 55, 22);
+    // One pixel wider than the stored layout, so that 99999 shows whole
+    // beside the cursor.
+    SpinEditM->setGeometry(310, 55, 56, 22);
 
     Label12 = MakeLabel(Panel2, "Label12", 10, 90, QStringLiteral("Win Pay"));
     EditW1 = MakeResultEdit(Panel2, "EditW1", field(1, 85), kLightAqua);

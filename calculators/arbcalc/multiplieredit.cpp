@@ -1,6 +1,7 @@
 #include "calculators/arbcalc/multiplieredit.h"
 
 #include "calculators/arbcalc/multiplier_core.h"
+#include "calculators/common/formparts.h"
 #include "calculators/common/keystrokes.h"
 #include "calculators/common/systemseparator.h"
 
@@ -15,6 +16,8 @@ namespace kestrane {
 MultiplierEdit::MultiplierEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     lineEdit()->setMaxLength(kMultiplierMaxLength);
+    // Five digits fill the field beside the arrows.
+    GiveTextTheClassicRoom(lineEdit());
     // The base class then leaves the text alone while it is typed.
     setKeyboardTracking(false);
     // A wheel turned over the field does not take the focus.

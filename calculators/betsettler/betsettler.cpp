@@ -83,6 +83,7 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
     CheckEachWay = new QCheckBox(QStringLiteral("Each way"), this);
     CheckEachWay->setObjectName(QStringLiteral("CheckEachWay"));
     CheckEachWay->setGeometry(10, 40, 80, 21);
+    FitCaption(CheckEachWay);
     CheckEachWay->setAccessibleName(QStringLiteral("Each way"));
     MakeLabel(this, "LabelFraction", 95, 44, QStringLiteral("Fraction"));
     EditFraction = MakeNamedEdit(this, QStringLiteral("EditFraction"), {145, 40, 35, 21},

@@ -14,6 +14,19 @@
 namespace kestrane {
 namespace {
 
+// The style's focus frame around a label that has the focus: a label shows
+// none of its own.
+void PaintFocusFrame(QLabel* label)
+{
+    if (!label->hasFocus())
+        return;
+    QStylePainter painter(label);
+    QStyleOptionFocusRect option;
+    option.initFrom(label);
+    option.backgroundColor = label->palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
 // A label whose accessible interface is ResultLabelInterface. Its widget's
 // accessible name is the spoken name without the value: set, it also keeps
 // QLabel from announcing each new text itself, which ShowResult does once.
@@ -28,6 +41,13 @@ public:
         const QString shown = text();
         const QString value = shown.startsWith(caption_) ? shown.mid(caption_.size()) : shown;
         return value.isEmpty() ? accessibleName() : accessibleName() + QStringLiteral(" = ") + value;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        PaintFocusFrame(this);
     }
 
 private:
@@ -53,13 +73,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Window);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        PaintFocusFrame(this);
     }
 };
 
@@ -83,14 +97,22 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The shown text, read-only, with nothing selected and no cursor.
+    // The shown text, read-only and without a cursor, with what the keyboard
+    // selected in it.
     QString text(int startOffset, int endOffset) const override
     {
         return shown().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(shown().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || selectionCount() == 0)
+            return;
+        *startOffset = label()->selectionStart();
+        *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -106,7 +128,8 @@ public:
     }
 
 private:
-    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+    QString shown() const { return label()->text(); }
 };
 
 // Qt's set of states has no "iconified": a minimised window is reported
@@ -203,6 +226,10 @@ QLabel* MakeResultLabel(QWidget* parent, const char* name, int x, int y, const Q
     label->move(x, y);
     label->adjustSize();
     label->setAccessibleName(spokenName);
+    // Tab reaches the value, which the keyboard can then select and copy; a
+    // click does nothing, as before. Set after the flags, which ask for more.
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::TabFocus);
     return label;
 }
 

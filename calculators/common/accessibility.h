@@ -12,6 +12,8 @@ namespace kestrane {
 // A label that shows a result after its caption, placed like MakeLabel places
 // one. Its name is spokenName with the value it shows (ShowResult announces
 // each new one); its value, and its text for a screen reader, what it shows now.
+// Tab reaches it, showing the style's focus frame, and the keyboard selects
+// and copies its text.
 //   MakeResultLabel(panel, "LabelEU", 10, 60, "EU Odds = ", "EU Odds") -> name "EU Odds";
 //   later showing "EU Odds = 1.67" -> name "EU Odds = 1.67", value "EU Odds = 1.67"
 QLabel* MakeResultLabel(QWidget* parent, const char* name, int x, int y, const QString& caption,

@@ -10,6 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace kestrane {
 
@@ -51,13 +57,50 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString
     return label;
 }
 
+namespace {
+
+// How far the classic styles keep a field's text room from the field's edge.
+constexpr int kClassicFrame = 2;
+
+} // namespace
+
+void GiveTextTheClassicRoom(QLineEdit* edit)
+{
+    // Polished first: styles set their padding when they polish a field.
+    edit->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    const QStyle* style = edit->style();
+    option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int left = contents.left() - option.rect.left();
+    const int right = option.rect.right() - contents.right();
+    // A negative margin gives back what the style keeps beyond the classic
+    // frame; a style that keeps less keeps its own.
+    edit->setTextMargins(std::min(0, kClassicFrame - left), 0, std::min(0, kClassicFrame - right), 0);
+}
+
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
-    edit->setTextMargins(0, 0, 0, 0);
+    GiveTextTheClassicRoom(edit);
     return edit;
+}
+
+void FitCaption(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                            : QStyle::SE_CheckBoxContents;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int missing = button->fontMetrics().horizontalAdvance(button->text()) - room;
+    if (missing > 0)
+        button->resize(button->width() + missing, button->height());
 }
 
 QLineEdit* MakeResultEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QColor;
 class QFont;
 class QFrame;
@@ -26,6 +27,14 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, Beve
 QLabel* MakeHeading(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption);
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {});
+// Gives a field's text at least the room the classic styles give it, all of
+// the field but two pixels of frame on each side, under every style. Styles
+// made for roomier layouts (Adwaita) pad the text by several pixels more,
+// which in these fixed layouts cuts off digits. Measured for the style in use.
+void GiveTextTheClassicRoom(QLineEdit* edit);
+// Widens a radio button or check box by the least that shows all of its
+// caption beside the style's indicator; where the caption fits, it keeps its size.
+void FitCaption(QAbstractButton* button);
 // A read-only result field on its colour.
 QLineEdit* MakeResultEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);

@@ -20,7 +20,9 @@ OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, con
     SetUpForm(this, formName, caption, 195, 168);
     Panel4 = MakePanel(this, "Panel4", {0, 0, 195, 133}, Bevel::InnerRaised);
     Label1 = MakeLabel(Panel4, "Label1", 36, 10, QStringLiteral("Enter EU, UK or US odds:"));
-    EditOdds = MakeEdit(Panel4, "EditOdds", {72, 27, 50, 21});
+    // One pixel wider than the stored layout, so that seven characters of
+    // odds show whole under every style.
+    EditOdds = MakeEdit(Panel4, "EditOdds", {72, 27, 51, 21});
     EditOdds->setMaxLength(7);
     FilterKeystrokes(EditOdds, OddsKeyFilter);
     EditOdds->setAccessibleName(fieldName);
@@ -32,7 +34,13 @@ OddsLabelsForm::OddsLabelsForm(const char* formName, const QString& caption, con
 
 QPushButton* OddsLabelsForm::makeButton(const char* name, const QString& caption)
 {
-    return MakeButton(Panel5, name, {47, 5, 100, 25}, caption);
+    QPushButton* button = MakeButton(Panel5, name, {47, 5, 100, 25}, caption);
+    // Tab goes as the eye reads: the field, its button, then the results.
+    setTabOrder(EditOdds, button);
+    setTabOrder(button, LabelEU);
+    setTabOrder(LabelEU, LabelUK);
+    setTabOrder(LabelUK, LabelUS);
+    return button;
 }
 
 void OddsLabelsForm::apply(Computation computation)

@@ -41,6 +41,7 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, int x, const QS
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(x, 10, 81, 17);
+    FitCaption(button);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -17,7 +18,8 @@ constexpr int kGridLine = 1;
 constexpr int kBorder = 2;
 
 // Hands every cell to the grid's owner: nothing of the default drawing (its
-// selection highlight, focus frame or text) is ever shown.
+// selection highlight or text) is ever shown. Over the current cell, while
+// the grid has the focus, goes the style's focus frame: the keyboard's place.
 class OwnerDrawDelegate final : public QStyledItemDelegate {
 public:
     explicit OwnerDrawDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -28,6 +30,22 @@ public:
         painter->setFont(option.font);
         grid_->PaintCell(*painter, index.column(), index.row(), option.rect);
         painter->restore();
+        if (option.state & QStyle::State_HasFocus)
+            paintFocusFrame(painter, option, index);
+    }
+
+private:
+    void paintFocusFrame(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        // Only the keyboard brings the focus here; some styles draw the frame
+        // only when told so. The colour it must stand out from: the owner
+        // paints its values black on white in every theme.
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.backgroundColor = TStringGrid::IsFixed(index.column(), index.row()) ? TStringGrid::FixedColor()
+                                                                                  : QColor(kWhite);
+        grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, grid_);
     }
 
 private:
@@ -89,6 +107,8 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int defaul
         setHorizontalHeaderItem(col, new QTableWidgetItem);
     for (int row = 0; row < rowCount; ++row)
         setVerticalHeaderItem(row, new QTableWidgetItem);
+    // Tab lands on the first value rather than on the empty corner cell.
+    setCurrentCell(1, 1);
 }
 
 QString TStringGrid::Cell(int col, int row) const

@@ -1,6 +1,7 @@
 #pragma once
 // A grid of texts with one fixed header row and one fixed header column, whose
-// cells are painted entirely by its owner. Cells are addressed (column, row).
+// cells are painted entirely by its owner; the grid adds only the style's focus
+// frame on its current cell while it has the focus. Cells are addressed (column, row).
 // A screen reader names a data cell after its row and column headers and reads
 // its text with it ("EU Odds 1X: 1.38").
 

@@ -87,7 +87,9 @@ TFormParlCalc::TFormParlCalc(QWidget* parent) : QWidget(parent)
     FilterKeystrokes(EditS, DigitKeyFilter);
 
     GroupBox2 = MakeGroupBox(Panel2, "GroupBox2", {165, 160, 80, 50}, QStringLiteral("Win Pay"));
-    EditWP = MakeResultEdit(GroupBox2, "EditWP", {10, 19, 60, 21}, kLightAqua);
+    // Seven pixels wider than the stored layout's 60, and as much further
+    // left, so that a win pay of eight figures and a decimal shows whole.
+    EditWP = MakeResultEdit(GroupBox2, "EditWP", {7, 19, 67, 21}, kLightAqua);
     EditWP->setText(QStringLiteral("0"));
 
     ButtonClear = MakeButton(Panel2, "ButtonClear", {165, 10, 80, 25}, QStringLiteral("Clear All"));

@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("EditO1") << "EditO1" << QRect(55, 25, 55, 21);
         QTest::newRow("EditO4") << "EditO4" << QRect(235, 25, 55, 21);
         QTest::newRow("EditS2") << "EditS2" << QRect(115, 55, 55, 21);
-        QTest::newRow("SpinEditM") << "SpinEditM" << QRect(310, 55, 55, 22);
+        QTest::newRow("SpinEditM") << "SpinEditM" << QRect(310, 55, 56, 22);
         QTest::newRow("EditW3") << "EditW3" << QRect(175, 85, 55, 21);
         QTest::newRow("EditST") << "EditST" << QRect(115, 120, 55, 21);
         QTest::newRow("EditWT") << "EditWT" << QRect(255, 120, 55, 21);

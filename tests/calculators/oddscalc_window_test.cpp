@@ -2,6 +2,7 @@
 #include "calculators/common/systemseparator.h"
 #include "calculators/oddscalc/oddscalc.h"
 #include "calculators/oddscalc/stringgrid.h"
+#include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestmain.h"
@@ -11,6 +12,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 using kestrane::TFormOddsCalc;
@@ -202,6 +205,46 @@ private slots:
         QVERIFY(grid.selectedItems().isEmpty());
         QVERIFY(grid.viewport()->findChildren<QWidget*>().isEmpty()); // no cell editor opened
         QCOMPARE(grid.Cell(2, 2), QStringLiteral("2 / 1"));
+    }
+
+    void focusedGridMarksItsCurrentCell_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Windows", "Adwaita"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+
+    // Reached by Tab, the grid shows where the keyboard is: its first value
+    // is current and looks otherwise than while the focus is elsewhere.
+    void focusedGridMarksItsCurrentCell()
+    {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QVERIFY(QApplication::setStyle(style));
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        TFormOddsCalc form;
+        QVERIFY(kestrane::testing::ShowActive(form));
+        form.BitBtnCalcOdds->click();
+        TStringGrid& grid = *form.StringGrid;
+        form.EditAL->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = grid.viewport()->grab().toImage();
+
+        QTest::keyClick(form.EditAL, Qt::Key_Tab);
+        QVERIFY(grid.hasFocus());
+        QCOMPARE(grid.currentRow(), 1);
+        QCOMPARE(grid.currentColumn(), 1);
+        const QImage focused = grid.viewport()->grab().toImage();
+        QVERIFY(focused != unfocused);
+        // The mark stays within the current cell.
+        const QRect cell = CellRect(grid, 1, 1);
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (!cell.contains(x, y) && focused.pixel(x, y) != unfocused.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("changed outside the current cell at %1,%2").arg(x).arg(y)));
+
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BitBtnCalcOdds);
+        QCOMPARE(grid.viewport()->grab().toImage(), unfocused);
     }
 
     void dataCellsAreWhiteAndHeadersButtonFace()

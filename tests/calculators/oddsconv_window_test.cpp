@@ -2,6 +2,7 @@
 
 #include "calculators/common/systemseparator.h"
 #include "calculators/oddsconv/oddsconv.h"
+#include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestmain.h"
@@ -209,6 +210,33 @@ private slots:
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(form.LabelUK)->text(QAccessible::Value),
                  QStringLiteral("UK Odds = 2/3"));
+    }
+
+    // After the field and its button, Tab reaches each result in reading
+    // order, and the keyboard copies the one it is on.
+    void tabReachesTheResultsAfterTheButton()
+    {
+        kestrane::TFormOddsConv form;
+        QVERIFY(kestrane::testing::ShowActive(form));
+        form.EditOdds->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form.EditOdds, QStringLiteral("4/6"));
+        QTest::keyClick(form.EditOdds, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BitBtnConv);
+        QTest::keyClick(form.BitBtnConv, Qt::Key_Space);
+        for (QLabel* label : {form.LabelEU, form.LabelUK, form.LabelUS}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), label);
+        }
+        QTest::keyClick(form.LabelUS, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.LabelUS, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("US Odds = -150"));
+        // A screen reader is told what is selected.
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form.LabelUS)->textInterface();
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE((QList<int>{text->selectionCount(), start, end}), (QList<int>{1, 0, 14}));
+        QCOMPARE(form.LabelUS->text(), QStringLiteral("US Odds = -150"));
     }
 };
 

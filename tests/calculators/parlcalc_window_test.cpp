@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("GroupBox1") << "Panel2" << QRect(165, 100, 80, 50) << false;
         QTest::newRow("EditS") << "GroupBox1" << QRect(15, 19, 50, 21) << false;
         QTest::newRow("GroupBox2") << "Panel2" << QRect(165, 160, 80, 50) << false;
-        QTest::newRow("EditWP") << "GroupBox2" << QRect(10, 19, 60, 21) << false;
+        QTest::newRow("EditWP") << "GroupBox2" << QRect(7, 19, 67, 21) << false;
         QTest::newRow("ButtonClear") << "Panel2" << QRect(165, 10, 80, 25) << false;
     }
 
