@@ -48,7 +48,6 @@ private:
         grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, grid_);
     }
 
-private:
     const TStringGrid* grid_;
 };
 

@@ -87,8 +87,9 @@ TFormParlCalc::TFormParlCalc(QWidget* parent) : QWidget(parent)
     FilterKeystrokes(EditS, DigitKeyFilter);
 
     GroupBox2 = MakeGroupBox(Panel2, "GroupBox2", {165, 160, 80, 50}, QStringLiteral("Win Pay"));
-    // Seven pixels wider than the stored layout's 60, and as much further
-    // left, so that a win pay of eight figures and a decimal shows whole.
+    // Seven pixels wider than the stored layout's 60, so that a win pay of
+    // eight figures and a decimal shows whole, and three further left, so
+    // that it stays in the middle of its box.
     EditWP = MakeResultEdit(GroupBox2, "EditWP", {7, 19, 67, 21}, kLightAqua);
     EditWP->setText(QStringLiteral("0"));
 

@@ -26,8 +26,9 @@ TFormPercCalc::TFormPercCalc(QWidget* parent)
 {
     Panel3 = MakeHeading(Panel2, "Panel3", {320, 10, 55, 15}, QStringLiteral("Margin"));
     EditMN = MakeResultEdit(Panel2, "EditMN", {320, 25, 55, 21}, kLightYellow);
-    // Two pixels left of the other captions: the program's font draws the
-    // caption wider than the room before the first column.
+    // Two pixels left of the other captions: in the program's font the
+    // caption is wider than the room before the first column, and would run
+    // into its field.
     Label11 = MakeLabel(Panel2, "Label11", 8, 60, QStringLiteral("Probability (%)"));
     auto field = [this](int column) { return QRect(columnX(column), 55, 55, 21); };
     EditP1 = MakeResultEdit(Panel2, "EditP1", field(1), kLightYellow);

@@ -176,6 +176,22 @@ void CheckLineEdit(const QLineEdit* edit, QStringList& clipped)
         clipped << Described(edit, edit->text(), ink, room.height()) + QStringLiteral(" in height");
 }
 
+// What of `area` (in the parent's coordinates) other controls beside `widget` cover.
+void CheckNothingBeside(const QWidget* widget, const QRect& area, QStringList& clipped)
+{
+    for (const QObject* child : widget->parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == widget || sibling->isHidden())
+            continue;
+        const QRect overlap = area.intersected(sibling->geometry());
+        if (!overlap.isEmpty())
+            clipped << QStringLiteral("%1 runs %2 px into %3")
+                           .arg(widget->objectName())
+                           .arg(overlap.width())
+                           .arg(sibling->objectName());
+    }
+}
+
 void CheckButton(const QAbstractButton* button, QStringList& clipped)
 {
     QStyleOptionButton option;
@@ -193,6 +209,9 @@ void CheckButton(const QAbstractButton* button, QStringList& clipped)
         clipped << Described(button, button->text(), needed, room.width());
     if (metrics.height() > button->height())
         clipped << Described(button, button->text(), metrics.height(), button->height()) + QStringLiteral(" in height");
+    // A radio button or check box may have been widened to show its caption.
+    if (contents != QStyle::SE_PushButtonContents)
+        CheckNothingBeside(button, button->geometry(), clipped);
 }
 
 void CheckComboBox(const QComboBox* combo, QStringList& clipped)
@@ -233,17 +252,7 @@ void CheckLabel(const QLabel* label, QStringList& clipped)
     if (!parent->rect().contains(text))
         clipped << QStringLiteral("%1 \"%2\" runs out of %3").arg(label->objectName(), label->text(),
                                                                  parent->objectName());
-    for (const QObject* child : parent->children()) {
-        const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (!sibling || sibling == label || sibling->isHidden())
-            continue;
-        const QRect overlap = text.intersected(sibling->geometry());
-        if (!overlap.isEmpty())
-            clipped << QStringLiteral("%1 \"%2\" runs %3 px into %4")
-                           .arg(label->objectName(), label->text())
-                           .arg(overlap.width())
-                           .arg(sibling->objectName());
-    }
+    CheckNothingBeside(label, text, clipped);
 }
 
 QStringList Clipped(const QWidget& form)
