@@ -5,46 +5,34 @@
 #   bench/batch-settle.sh [path/to/kestrane-calc] [slips]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib/batch-timing.sh"
 calc="${1:-$here/../build/cli/kestrane-calc}"
 slips="${2:-200000}"
-[ -x "$calc" ] || { echo "no executable at $calc (build the kestrane-calc target first)" >&2; exit 2; }
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-awk -v n="$slips" 'BEGIN {
-    srand(20261216);
-    split("won placed lost void open", results, " ");
-    for (s = 0; s < n; ++s) {
-        each_way = rand() < 0.5;
-        line = sprintf("[\"yankee\",\"%d.%02d\",\"%s\"", int(rand() * 50), 1 + int(rand() * 99),
-                       each_way ? "1/5:3" : "");
-        for (i = 1; i <= 4; ++i) {
-            style = int(rand() * 3);
-            if (style == 0) price = sprintf("%d/%d", 1 + int(rand() * 20), 1 + int(rand() * 4));
-            else if (style == 1) price = sprintf("%.2f", 1.1 + rand() * 20);
-            else price = (rand() < 0.5) ? sprintf("+%d", 100 + int(rand() * 900)) : sprintf("-%d", 100 + int(rand() * 400));
-            result = results[1 + int(rand() * 5)];
-            leg = price " " result;
-            if (result == "placed") leg = leg " pos=" (2 + int(rand() * 2));
-            if ((result == "won" || result == "placed") && rand() < 0.2) leg = leg " dh=2";
-            if (result != "lost" && rand() < 0.2) leg = leg " r4=" (5 * int(rand() * 10));
-            line = line ",\"" leg "\"";
+# N Yankee slips, one JSON array a line.
+yankee_slips() {
+    awk -v n="$1" 'BEGIN {
+        srand(20261216);
+        split("won placed lost void open", results, " ");
+        for (s = 0; s < n; ++s) {
+            each_way = rand() < 0.5;
+            line = sprintf("[\"yankee\",\"%d.%02d\",\"%s\"", int(rand() * 50), 1 + int(rand() * 99),
+                           each_way ? "1/5:3" : "");
+            for (i = 1; i <= 4; ++i) {
+                style = int(rand() * 3);
+                if (style == 0) price = sprintf("%d/%d", 1 + int(rand() * 20), 1 + int(rand() * 4));
+                else if (style == 1) price = sprintf("%.2f", 1.1 + rand() * 20);
+                else price = (rand() < 0.5) ? sprintf("+%d", 100 + int(rand() * 900)) : sprintf("-%d", 100 + int(rand() * 400));
+                result = results[1 + int(rand() * 5)];
+                leg = price " " result;
+                if (result == "placed") leg = leg " pos=" (2 + int(rand() * 2));
+                if ((result == "won" || result == "placed") && rand() < 0.2) leg = leg " dh=2";
+                if (result != "lost" && rand() < 0.2) leg = leg " r4=" (5 * int(rand() * 10));
+                line = line ",\"" leg "\"";
+            }
+            print line "]";
         }
-        print line "]";
-    }
-}' > "$work/in.jsonl"
+    }'
+}
 
-TIMEFORMAT='%R %U %S'
-timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
-cat "$work/in.jsonl" > /dev/null
-read -r wall user sys < <(timed sh -c '"$0" --separator . batch settle < "$1" > "$2"' \
-    "$calc" "$work/in.jsonl" "$work/out.jsonl" || true)
-out_lines=$(wc -l < "$work/out.jsonl")
-[ "$out_lines" -eq "$slips" ] || { echo "expected $slips output lines, got $out_lines" >&2; exit 1; }
-errors=$(grep -c '^{"error"' "$work/out.jsonl" || true)
-awk -v n="$slips" -v w="$wall" -v c="$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" \
-    -v e="$errors" 'BEGIN {
-    printf "%d Yankee slips (%d gave an error object)\n", n, e;
-    printf "%-32s %8s %8s %14s\n", "", "wall s", "cpu s", "slips/s (cpu)";
-    printf "%-32s %8.3f %8.3f %14.0f\n", "kestrane-calc batch settle", w, c, (c > 0 ? n / c : 0);
-}'
+time_batch "$calc" settle "$slips" slips "$slips Yankee slips" yankee_slips "$slips"

@@ -5,47 +5,35 @@
 #   bench/batch-stakes.sh [path/to/kestrane-calc] [books] [most outcomes]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib/batch-timing.sh"
 calc="${1:-$here/../build/cli/kestrane-calc}"
 books="${2:-200000}"
 most="${3:-30}"
-[ -x "$calc" ] || { echo "no executable at $calc (build the kestrane-calc target first)" >&2; exit 2; }
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-awk -v n="$books" -v most="$most" 'BEGIN {
-    srand(20261216);
-    split("0.01 1 5", units, " ");
-    for (b = 0; b < n; ++b) {
-        k = 2 + int(rand() * (most - 1));
-        margin = -0.05 + rand() * 0.45;
-        # Outcome weights, then prices that carry the margin.
-        total_w = 0;
-        for (i = 1; i <= k; ++i) { w[i] = 0.2 + rand(); total_w += w[i]; }
-        line = sprintf("[\"%d\",\"%s\"", 10 + int(rand() * 99990), units[1 + int(rand() * 3)]);
-        for (i = 1; i <= k; ++i) {
-            o = total_w / (w[i] * (1 + margin));
-            if (o <= 1.01) o = 1.01;
-            style = int(rand() * 3);
-            if (style == 0) text = sprintf("%.2f", o);
-            else if (style == 1) text = sprintf("%d/100", int((o - 1) * 100 + 0.5));
-            else text = (o >= 2) ? sprintf("+%d", int((o - 1) * 100 + 0.5)) : sprintf("-%d", int(100 / (o - 1) + 0.5));
-            line = line ",\"" text "\"";
+# N books of 2 to MOST outcomes, one JSON array a line.
+budget_books() {
+    awk -v n="$1" -v most="$2" 'BEGIN {
+        srand(20261216);
+        split("0.01 1 5", units, " ");
+        for (b = 0; b < n; ++b) {
+            k = 2 + int(rand() * (most - 1));
+            margin = -0.05 + rand() * 0.45;
+            # Outcome weights, then prices that carry the margin.
+            total_w = 0;
+            for (i = 1; i <= k; ++i) { w[i] = 0.2 + rand(); total_w += w[i]; }
+            line = sprintf("[\"%d\",\"%s\"", 10 + int(rand() * 99990), units[1 + int(rand() * 3)]);
+            for (i = 1; i <= k; ++i) {
+                o = total_w / (w[i] * (1 + margin));
+                if (o <= 1.01) o = 1.01;
+                style = int(rand() * 3);
+                if (style == 0) text = sprintf("%.2f", o);
+                else if (style == 1) text = sprintf("%d/100", int((o - 1) * 100 + 0.5));
+                else text = (o >= 2) ? sprintf("+%d", int((o - 1) * 100 + 0.5)) : sprintf("-%d", int(100 / (o - 1) + 0.5));
+                line = line ",\"" text "\"";
+            }
+            print line "]";
         }
-        print line "]";
-    }
-}' > "$work/in.jsonl"
+    }'
+}
 
-TIMEFORMAT='%R %U %S'
-timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
-cat "$work/in.jsonl" > /dev/null
-read -r wall user sys < <(timed sh -c '"$0" --separator . batch stakes < "$1" > "$2"' \
-    "$calc" "$work/in.jsonl" "$work/out.jsonl" || true)
-out_lines=$(wc -l < "$work/out.jsonl")
-[ "$out_lines" -eq "$books" ] || { echo "expected $books output lines, got $out_lines" >&2; exit 1; }
-errors=$(grep -c '^{"error"' "$work/out.jsonl" || true)
-awk -v n="$books" -v most="$most" -v w="$wall" -v c="$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" \
-    -v e="$errors" 'BEGIN {
-    printf "%d books of 2 to %d outcomes (%d gave an error object)\n", n, most, e;
-    printf "%-32s %8s %8s %14s\n", "", "wall s", "cpu s", "books/s (cpu)";
-    printf "%-32s %8.3f %8.3f %14.0f\n", "kestrane-calc batch stakes", w, c, (c > 0 ? n / c : 0);
-}'
+time_batch "$calc" stakes "$books" books "$books books of 2 to $most outcomes" budget_books "$books" "$most"

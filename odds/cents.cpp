@@ -86,14 +86,21 @@ std::int64_t ReadAmount(std::string_view text, std::string_view name, char separ
     throw InputError::Quoting(name, text, "is not an amount in whole cents");
 }
 
-int ReadCommission(std::string_view text, char separator)
+std::optional<int> ParseCommission(std::string_view text, char separator)
 {
     // Hundredths of a per cent read as cents are; anything beyond 100 % is
     // refused by the sum, so the cap keeps every value that matters.
     const auto hundredths = ParseCents(text, separator);
     if (!hundredths)
-        throw InputError::Quoting("the commission", text, "is not a per cent with at most two decimals");
+        return std::nullopt;
     return static_cast<int>(std::min<std::int64_t>(*hundredths, 1'000'000));
+}
+
+int ReadCommission(std::string_view text, char separator)
+{
+    if (const auto hundredths = ParseCommission(text, separator))
+        return *hundredths;
+    throw InputError::Quoting("the commission", text, "is not a per cent with at most two decimals");
 }
 
 } // namespace kestrane

@@ -40,8 +40,15 @@ std::string TwoDecimalText(double x, char separator);
 //   ReadAmount("1.234", "the total", '.') -> InputError "the total \"1.234\" is not an amount in whole cents"
 std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator);
 
-// A commission in per cent with at most two decimals, in hundredths of a per
-// cent; whether it lies from 0 to 100 is the sum's to say.
+// A commission in per cent with at most two decimals, read by ParseCents, in
+// hundredths of a per cent; whether it lies from 0 to 100 is the sum's to say,
+// so anything beyond 10000 % is held at 10000 % and still refused there.
+//   ParseCommission("5", '.') -> 500           ParseCommission("2,5", '.') -> 250
+//   ParseCommission("20000", '.') -> 1000000   ParseCommission("-1", '.') -> nullopt
+std::optional<int> ParseCommission(std::string_view text, char separator);
+
+// A commission read by ParseCommission; a text that gives none is an
+// InputError that quotes it.
 //   ReadCommission("5", '.') -> 500   ReadCommission("2,5", '.') -> 250
 //   ReadCommission("-1", '.') -> InputError "the commission \"-1\" is not a per cent with at most two decimals"
 int ReadCommission(std::string_view text, char separator);

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <span>
+
 namespace kestrane {
 namespace {
 
@@ -34,12 +36,92 @@ QRect Field(int x, int y)
     return {x, y, kFieldWidth, 21};
 }
 
+// Where a line's caption and field stand: the left or the right column.
+struct Column {
+    int label_x;
+    int field_x;
+};
+constexpr Column kLeft{kLabel1X, kField1X};
+constexpr Column kRight{kLabel2X, kField2X};
+// What fills the right column from its caption to its field's end: the check
+// box and the buttons.
+constexpr int kRightSpan = kField2X + kFieldWidth - kLabel2X;
+
+// What a captioned field holds: a price or an amount typed in, a result on
+// light yellow, or a profit, whose colour its first calculation sets.
+enum class Holds { Input, Result, Profit };
+
+// One captioned field of a part; its caption stands 3 pixels below the
+// field's top, so the two read on one line.
+struct CaptionedField {
+    QLineEdit* TFormLayHedge::*edit;
+    const char* label_name;
+    const char* caption;
+    const char* edit_name;
+    Column column;
+    int y;
+    Holds holds;
+    const char* text = nullptr; // what an input starts with; none when null
+};
+
+constexpr CaptionedField kLayInputs[] = {
+    {&TFormLayHedge::EditBackStake, "LabelBackStake", "Back stake:", "EditBackStake", kLeft, 10, Holds::Input},
+    {&TFormLayHedge::EditBackOdds, "LabelBackOdds", "Back odds:", "EditBackOdds", kRight, 10, Holds::Input},
+    {&TFormLayHedge::EditLayOdds, "LabelLayOdds", "Lay odds:", "EditLayOdds", kLeft, 35, Holds::Input},
+    {&TFormLayHedge::EditCommission, "LabelCommission", "Commission (%):", "EditCommission", kRight, 35,
+     Holds::Input, "0"},
+};
+
+constexpr CaptionedField kLayResults[] = {
+    {&TFormLayHedge::EditLayStake, "LabelLayStake", "Lay stake:", "EditLayStake", kLeft, 90, Holds::Result},
+    {&TFormLayHedge::EditLiability, "LabelLiability", "Liability:", "EditLiability", kRight, 90, Holds::Result},
+    {&TFormLayHedge::EditIfBackWins, "LabelIfBackWins", "If back wins:", "EditIfBackWins", kLeft, 115,
+     Holds::Profit},
+    {&TFormLayHedge::EditIfLayWins, "LabelIfLayWins", "If lay wins:", "EditIfLayWins", kRight, 115, Holds::Profit},
+    {&TFormLayHedge::EditKept, "LabelKept", "Free bet kept (%):", "EditKept", kLeft, 140, Holds::Result},
+};
+
+constexpr CaptionedField kHedgeFields[] = {
+    {&TFormLayHedge::EditOpenStake, "LabelOpenStake", "Open stake:", "EditOpenStake", kLeft, 35, Holds::Input},
+    {&TFormLayHedge::EditOpenOdds, "LabelOpenOdds", "Open odds:", "EditOpenOdds", kRight, 35, Holds::Input},
+    {&TFormLayHedge::EditCurrentOdds, "LabelCurrentOdds", "Current odds:", "EditCurrentOdds", kLeft, 60,
+     Holds::Input},
+    {&TFormLayHedge::EditHedgeStake, "LabelHedgeStake", "Hedge stake:", "EditHedgeStake", kLeft, 90,
+     Holds::Result},
+    {&TFormLayHedge::EditHedgeLiability, "LabelHedgeLiability", "Liability:", "EditHedgeLiability", kRight, 90,
+     Holds::Result},
+    {&TFormLayHedge::EditIfWins, "LabelIfWins", "If it wins:", "EditIfWins", kLeft, 115, Holds::Profit},
+    {&TFormLayHedge::EditIfLoses, "LabelIfLoses", "If it loses:", "EditIfLoses", kRight, 115, Holds::Profit},
+};
+
 // An input field that takes only what a price or an amount is typed with.
-QLineEdit* MakeInput(QWidget* parent, const char* name, int x, int y, const QString& text = {})
+QLineEdit* MakeInput(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
-    QLineEdit* edit = MakeEdit(parent, name, Field(x, y), text);
+    QLineEdit* edit = MakeEdit(parent, name, geometry, text);
     FilterKeystrokes(edit, OddsKeyFilter);
     return edit;
+}
+
+// Each field of `fields` with its caption on `part`, in table order: the
+// order of creation places them in the focus chain and the accessibility tree.
+void MakeFields(TFormLayHedge& form, QWidget* part, std::span<const CaptionedField> fields)
+{
+    for (const CaptionedField& f : fields) {
+        MakeLabel(part, f.label_name, f.column.label_x, f.y + 3, QString::fromUtf8(f.caption));
+        const QRect geometry = Field(f.column.field_x, f.y);
+        QLineEdit*& edit = form.*f.edit;
+        switch (f.holds) {
+        case Holds::Input:
+            edit = MakeInput(part, f.edit_name, geometry, QString::fromUtf8(f.text));
+            break;
+        case Holds::Result:
+            edit = MakeResultEdit(part, f.edit_name, geometry, kLightYellow);
+            break;
+        case Holds::Profit:
+            edit = MakeResultEdit(part, f.edit_name, geometry, WindowColour());
+            break;
+        }
+    }
 }
 
 QComboBox* MakeChoice(QWidget* parent, const char* name, const QRect& geometry, const auto& captions)
@@ -50,6 +132,12 @@ QComboBox* MakeChoice(QWidget* parent, const char* name, const QRect& geometry, 
     for (const char* caption : captions)
         combo->addItem(QString::fromUtf8(caption));
     return combo;
+}
+
+// A part's button, at the foot of its right column.
+QPushButton* MakeCalculate(QWidget* part, const char* name, const QString& caption)
+{
+    return MakeButton(part, name, {kLabel2X, 138, kRightSpan, 25}, caption);
 }
 
 std::string Text(const QLineEdit* edit)
@@ -65,29 +153,11 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
     SetUpForm(this, "FormLayHedge", QStringLiteral("Lay and Hedge"), kWidth, 2 * kPartHeight);
 
     PanelLay = MakePanel(this, "PanelLay", {0, 0, kWidth, kPartHeight}, Bevel::InnerRaised);
-    MakeLabel(PanelLay, "LabelBackStake", kLabel1X, 13, QStringLiteral("Back stake:"));
-    EditBackStake = MakeInput(PanelLay, "EditBackStake", kField1X, 10);
-    MakeLabel(PanelLay, "LabelBackOdds", kLabel2X, 13, QStringLiteral("Back odds:"));
-    EditBackOdds = MakeInput(PanelLay, "EditBackOdds", kField2X, 10);
-    MakeLabel(PanelLay, "LabelLayOdds", kLabel1X, 38, QStringLiteral("Lay odds:"));
-    EditLayOdds = MakeInput(PanelLay, "EditLayOdds", kField1X, 35);
-    MakeLabel(PanelLay, "LabelCommission", kLabel2X, 38, QStringLiteral("Commission (%):"));
-    EditCommission = MakeInput(PanelLay, "EditCommission", kField2X, 35, QStringLiteral("0"));
+    MakeFields(*this, PanelLay, kLayInputs);
     MakeLabel(PanelLay, "LabelKind", kLabel1X, 63, QStringLiteral("Bet kind:"));
     ComboKind = MakeChoice(PanelLay, "ComboKind", {kField1X, 60, kField2X + kFieldWidth - kField1X, 21}, kBetKinds);
-    MakeLabel(PanelLay, "LabelLayStake", kLabel1X, 93, QStringLiteral("Lay stake:"));
-    EditLayStake = MakeResultEdit(PanelLay, "EditLayStake", Field(kField1X, 90), kLightYellow);
-    MakeLabel(PanelLay, "LabelLiability", kLabel2X, 93, QStringLiteral("Liability:"));
-    EditLiability = MakeResultEdit(PanelLay, "EditLiability", Field(kField2X, 90), kLightYellow);
-    MakeLabel(PanelLay, "LabelIfBackWins", kLabel1X, 118, QStringLiteral("If back wins:"));
-    // The profits are coloured by their first calculation.
-    EditIfBackWins = MakeResultEdit(PanelLay, "EditIfBackWins", Field(kField1X, 115), WindowColour());
-    MakeLabel(PanelLay, "LabelIfLayWins", kLabel2X, 118, QStringLiteral("If lay wins:"));
-    EditIfLayWins = MakeResultEdit(PanelLay, "EditIfLayWins", Field(kField2X, 115), WindowColour());
-    MakeLabel(PanelLay, "LabelKept", kLabel1X, 143, QStringLiteral("Free bet kept (%):"));
-    EditKept = MakeResultEdit(PanelLay, "EditKept", Field(kField1X, 140), kLightYellow);
-    BitBtnLay = MakeButton(PanelLay, "BitBtnLay", {kLabel2X, 138, kField2X + kFieldWidth - kLabel2X, 25},
-                           QStringLiteral("Calculate Lay"));
+    MakeFields(*this, PanelLay, kLayResults);
+    BitBtnLay = MakeCalculate(PanelLay, "BitBtnLay", QStringLiteral("Calculate Lay"));
     connect(BitBtnLay, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnLayClick));
 
     PanelHedge = MakePanel(this, "PanelHedge", {0, kPartHeight, kWidth, kPartHeight}, Bevel::InnerRaised);
@@ -95,23 +165,9 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
     ComboOpen = MakeChoice(PanelHedge, "ComboOpen", Field(kField1X, 10), kOpenBets);
     CheckExchange = new QCheckBox(QStringLiteral("Both on the exchange"), PanelHedge);
     CheckExchange->setObjectName(QStringLiteral("CheckExchange"));
-    CheckExchange->setGeometry(kLabel2X, 12, kField2X + kFieldWidth - kLabel2X, 17);
-    MakeLabel(PanelHedge, "LabelOpenStake", kLabel1X, 38, QStringLiteral("Open stake:"));
-    EditOpenStake = MakeInput(PanelHedge, "EditOpenStake", kField1X, 35);
-    MakeLabel(PanelHedge, "LabelOpenOdds", kLabel2X, 38, QStringLiteral("Open odds:"));
-    EditOpenOdds = MakeInput(PanelHedge, "EditOpenOdds", kField2X, 35);
-    MakeLabel(PanelHedge, "LabelCurrentOdds", kLabel1X, 63, QStringLiteral("Current odds:"));
-    EditCurrentOdds = MakeInput(PanelHedge, "EditCurrentOdds", kField1X, 60);
-    MakeLabel(PanelHedge, "LabelHedgeStake", kLabel1X, 93, QStringLiteral("Hedge stake:"));
-    EditHedgeStake = MakeResultEdit(PanelHedge, "EditHedgeStake", Field(kField1X, 90), kLightYellow);
-    MakeLabel(PanelHedge, "LabelHedgeLiability", kLabel2X, 93, QStringLiteral("Liability:"));
-    EditHedgeLiability = MakeResultEdit(PanelHedge, "EditHedgeLiability", Field(kField2X, 90), kLightYellow);
-    MakeLabel(PanelHedge, "LabelIfWins", kLabel1X, 118, QStringLiteral("If it wins:"));
-    EditIfWins = MakeResultEdit(PanelHedge, "EditIfWins", Field(kField1X, 115), WindowColour());
-    MakeLabel(PanelHedge, "LabelIfLoses", kLabel2X, 118, QStringLiteral("If it loses:"));
-    EditIfLoses = MakeResultEdit(PanelHedge, "EditIfLoses", Field(kField2X, 115), WindowColour());
-    BitBtnHedge = MakeButton(PanelHedge, "BitBtnHedge", {kLabel2X, 138, kField2X + kFieldWidth - kLabel2X, 25},
-                             QStringLiteral("Calculate Hedge"));
+    CheckExchange->setGeometry(kLabel2X, 12, kRightSpan, 17);
+    MakeFields(*this, PanelHedge, kHedgeFields);
+    BitBtnHedge = MakeCalculate(PanelHedge, "BitBtnHedge", QStringLiteral("Calculate Hedge"));
     connect(BitBtnHedge, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnHedgeClick));
 
     setTabOrder(EditBackStake, EditBackOdds);

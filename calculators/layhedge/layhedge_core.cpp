@@ -50,11 +50,9 @@ public:
     {
         if (text.empty())
             return Missing();
-        const auto hundredths = ParseCents(text, separator_);
-        if (!hundredths)
-            return Warn(caption, text + " is not a per cent with at most two decimals\rExample: 5 or 2.5");
-        // Anything beyond 100 % is refused by the sum; the cap keeps it an int.
-        return static_cast<int>(std::min<std::int64_t>(*hundredths, 1'000'000));
+        if (const auto hundredths = ParseCommission(text, separator_))
+            return *hundredths;
+        return Warn(caption, text + " is not a per cent with at most two decimals\rExample: 5 or 2.5");
     }
 
     bool Complete() const { return complete_; }
@@ -82,6 +80,23 @@ ColourWrite ProfitColour(std::string_view caption, std::int64_t cents)
     return {Field(caption), cents > 0 ? FieldColour::LightGreen : FieldColour::LightRed};
 }
 
+// Runs `sum` once every field has read: it writes the results and their
+// colours, or what it refuses, an ExchangeError, becomes the refusal. After a
+// field that is empty or does not read, nothing runs and nothing shows.
+template <typename Sum>
+void ShowSum(LayHedgeOutcome& shown, const Reader& read, Sum sum)
+{
+    shown.outcome.ending = Ending::NoResult;
+    if (!read.Complete())
+        return;
+    try {
+        sum();
+        shown.outcome.ending = Ending::Complete;
+    } catch (const ExchangeError& e) {
+        shown.refusal = e.what();
+    }
+}
+
 } // namespace
 
 LayHedgeOutcome LayWindowOutcome(const LayTexts& texts, char separator)
@@ -98,10 +113,7 @@ LayHedgeOutcome LayWindowOutcome(const LayTexts& texts, char separator)
     bet.lay_odds = read.Odds(texts.lay_odds, "Lay odds");
     bet.commission = read.Commission(texts.commission, "Commission (%)");
     bet.kind = static_cast<exchange::BetKind>(texts.kind);
-    outcome.ending = Ending::NoResult;
-    if (!read.Complete())
-        return shown;
-    try {
+    ShowSum(shown, read, [&] {
         const exchange::LayOutcome lay = exchange::Lay(bet);
         outcome.writes = {
             {Field("Lay stake"), CentsText(lay.lay_stake, separator)},
@@ -113,10 +125,7 @@ LayHedgeOutcome LayWindowOutcome(const LayTexts& texts, char separator)
             outcome.writes.push_back({Field("Free bet kept (%)"), CentsText(*lay.kept, separator)});
         shown.colours = {ProfitColour("Profit if back wins", lay.if_back_wins),
                          ProfitColour("Profit if lay wins", lay.if_lay_wins)};
-        outcome.ending = Ending::Complete;
-    } catch (const ExchangeError& e) {
-        shown.refusal = e.what();
-    }
+    });
     return shown;
 }
 
@@ -134,10 +143,7 @@ LayHedgeOutcome HedgeWindowOutcome(const HedgeTexts& texts, char separator)
     bet.current = read.Odds(texts.current, "Current odds");
     bet.commission = read.Commission(texts.commission, "Commission (%)");
     bet.venue = texts.both_on_exchange ? exchange::Venue::kExchange : exchange::Venue::kBookmaker;
-    outcome.ending = Ending::NoResult;
-    if (!read.Complete())
-        return shown;
-    try {
+    ShowSum(shown, read, [&] {
         const exchange::HedgeOutcome hedge = exchange::Hedge(bet);
         outcome.writes = {
             {Field("Hedge stake"), CentsText(hedge.stake, separator)},
@@ -147,10 +153,7 @@ LayHedgeOutcome HedgeWindowOutcome(const HedgeTexts& texts, char separator)
         };
         shown.colours = {ProfitColour("Profit if it wins", hedge.if_wins),
                          ProfitColour("Profit if it loses", hedge.if_loses)};
-        outcome.ending = Ending::Complete;
-    } catch (const ExchangeError& e) {
-        shown.refusal = e.what();
-    }
+    });
     return shown;
 }
 

@@ -45,6 +45,10 @@ TEST(MoneyDocExamples, Cents)
     EXPECT_EQ(ReadAmount("99.50", "the total", '.'), 9950);
     EXPECT_EQ(ErrorText([] { ReadAmount("1.234", "the total", '.'); }),
               "the total \"1.234\" is not an amount in whole cents");
+    EXPECT_EQ(ParseCommission("5", '.'), 500);
+    EXPECT_EQ(ParseCommission("2,5", '.'), 250);
+    EXPECT_EQ(ParseCommission("20000", '.'), 1'000'000);
+    EXPECT_EQ(ParseCommission("-1", '.'), std::nullopt);
     EXPECT_EQ(ReadCommission("5", '.'), 500);
     EXPECT_EQ(ReadCommission("2,5", '.'), 250);
     EXPECT_EQ(ErrorText([] { ReadCommission("-1", '.'); }),
@@ -148,10 +152,14 @@ TEST(MoneyDocExamples, AsianOdds)
     EXPECT_EQ(DecimalFromAsian(AsianFormat::Indonesian, 0.5), std::nullopt);
 }
 
+// A text read as an amount and as a commission: the same reading, the
+// commission held at 10000 % so that it fits an int and the sums still
+// refuse it.
 struct CentsRow {
     const char* label;
     const char* text;
     std::optional<std::int64_t> cents;
+    std::optional<int> commission;
 };
 
 class ParseCentsTest : public testing::TestWithParam<CentsRow> {};
@@ -161,16 +169,27 @@ TEST_P(ParseCentsTest, ReadsWholeCentsOnly)
     EXPECT_EQ(ParseCents(GetParam().text, ';'), GetParam().cents);
 }
 
+TEST_P(ParseCentsTest, ReadsCommissionInHundredths)
+{
+    EXPECT_EQ(ParseCommission(GetParam().text, ';'), GetParam().commission);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseCentsTest,
-    testing::Values(CentsRow{"whole", "7", 700}, CentsRow{"leading mark", ".05", 5},
-                    CentsRow{"trailing mark", "3.", 300}, CentsRow{"third separator", "2;5", 250},
-                    CentsRow{"zeros past cents", "1.5000", 150}, CentsRow{"empty", "", std::nullopt},
-                    CentsRow{"two marks", "1.2.3", std::nullopt}, CentsRow{"blank", " 1", std::nullopt},
-                    CentsRow{"plus sign", "+1", std::nullopt},
-                    CentsRow{"largest", "10000000000000.00", 1'000'000'000'000'000},
-                    CentsRow{"beyond largest", "10000000000000.01", std::nullopt},
-                    CentsRow{"twenty digits", "99999999999999999999", std::nullopt}),
+    testing::Values(CentsRow{"whole", "7", 700, 700}, CentsRow{"leading mark", ".05", 5, 5},
+                    CentsRow{"trailing mark", "3.", 300, 300}, CentsRow{"third separator", "2;5", 250, 250},
+                    CentsRow{"zeros past cents", "1.5000", 150, 150},
+                    CentsRow{"empty", "", std::nullopt, std::nullopt},
+                    CentsRow{"two marks", "1.2.3", std::nullopt, std::nullopt},
+                    CentsRow{"blank", " 1", std::nullopt, std::nullopt},
+                    CentsRow{"plus sign", "+1", std::nullopt, std::nullopt},
+                    CentsRow{"per cent sign", "5%", std::nullopt, std::nullopt},
+                    CentsRow{"all of it", "100", 10000, 10000},
+                    CentsRow{"commission cap", "10000", 1'000'000, 1'000'000},
+                    CentsRow{"past commission cap", "10000.01", 1'000'001, 1'000'000},
+                    CentsRow{"largest", "10000000000000.00", 1'000'000'000'000'000, 1'000'000},
+                    CentsRow{"beyond largest", "10000000000000.01", std::nullopt, std::nullopt},
+                    CentsRow{"twenty digits", "99999999999999999999", std::nullopt, std::nullopt}),
     LabelName());
 
 struct AsianRow {
