@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Runs display_test.py against the built program on a virtual X display with
-# its own D-Bus session, where the accessibility bus starts on demand.
+# its own D-Bus session, where the accessibility bus starts on demand and Orca
+# runs beside the program.
 #   run_display_test.sh build/shell/kestrane
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "$1")"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+# When Orca turns accessibility on, the accessibility bus' launcher records it
+# in GSettings: kept in memory, it never reaches the user's own settings.
+export GSETTINGS_BACKEND=memory
 # Debian's python3, which has pyatspi, even where another python3 comes first in PATH.
 python=/usr/bin/python3
 exec timeout 170 dbus-run-session -- \
