@@ -26,11 +26,16 @@ class Orca:
         # Whatever files Orca and its toolkit keep stay in the folder, out of the user's home.
         env = dict(os.environ, **{name: os.path.join(self._folder.name, name.lower())
                                   for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME")})
-        self._process = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", self.log], env=env,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._output = os.path.join(self._folder.name, "output.txt")
+        with open(self._output, "w") as output:
+            self._process = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", self.log], env=env,
+                                             stdout=output, stderr=subprocess.STDOUT)
         # Orca listens for the accessibility bus' events once it says it starts its main loop.
-        desktop.wait_for("Orca to start", lambda: self._process.poll() is None and
-                         "ORCA: Starting ATSPI registry." in self._read(0), timeout=60)
+        state = desktop.wait_for("Orca to start", lambda: "ended" if self._process.poll() is not None else
+                                 "ORCA: Starting ATSPI registry." in self._read(0), timeout=60)
+        if state == "ended":
+            with open(self._output, encoding="utf-8", errors="replace") as output:
+                raise RuntimeError(f"Orca ended with {self._process.returncode} as it started:\n{output.read()}")
 
     def _read(self, start):
         with open(self.log, encoding="utf-8", errors="replace") as log:
