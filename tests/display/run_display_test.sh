@@ -12,6 +12,11 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export GSETTINGS_BACKEND=memory
 # Debian's python3, which has pyatspi, even where another python3 comes first in PATH.
 python=/usr/bin/python3
-exec timeout 170 dbus-run-session -- \
+# A runtime folder of its own, where the accessibility bus makes its socket:
+# display tests side by side, or beside a desktop, never share one.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+timeout 170 dbus-run-session -- \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$python" "$here/display_test.py" "$program"

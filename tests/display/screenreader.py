@@ -26,6 +26,8 @@ class Orca:
         # Whatever files Orca and its toolkit keep stay in the folder, out of the user's home.
         env = dict(os.environ, **{name: os.path.join(self._folder.name, name.lower())
                                   for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME")})
+        # It starts beside the user's own Orca or another test's (orca/bin/pgrep).
+        env["PATH"] = os.path.join(HERE, "orca", "bin") + os.pathsep + env["PATH"]
         self._output = os.path.join(self._folder.name, "output.txt")
         with open(self._output, "w") as output:
             self._process = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", self.log], env=env,
