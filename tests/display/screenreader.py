@@ -18,7 +18,8 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?: ?\{.*\})?$", re.MU
 
 class Orca:
     def __init__(self):
-        self._folder = tempfile.TemporaryDirectory(prefix="orca-")
+        # In the test's runtime folder, which run_display_test.sh removes even if the test dies.
+        self._folder = tempfile.TemporaryDirectory(prefix="orca-", dir=os.environ.get("XDG_RUNTIME_DIR"))
         prefs = os.path.join(self._folder.name, "prefs")
         os.mkdir(prefs)
         shutil.copy(os.path.join(HERE, "orca", "orca-customizations.py"), prefs)
