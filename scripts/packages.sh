@@ -14,8 +14,9 @@ packages=(
   # help.chm (chmcmd), the icons, the manual pages, the .deb and its checks
   fp-utils librsvg2-bin lowdown dpkg-dev file
   desktop-file-utils appstream lintian
-  # the display test (real key events, controls found through the accessibility bus)
-  xdotool python3-pyatspi dbus at-spi2-core
+  # the display test (real key events, controls found through the accessibility bus,
+  # and Orca, the screen reader, whose debug log says what it speaks)
+  xdotool python3-pyatspi dbus at-spi2-core orca
   # scripts/screenshots.sh: window captures and the help viewer
   imagemagick xchm
   # the window tests' clipping check under a second desktop style

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 
 namespace kestrane {
 namespace {
@@ -60,6 +61,53 @@ class GroupingFrame final : public QFrame {
     Q_OBJECT
 public:
     using QFrame::QFrame;
+};
+
+// Reads a calculation's results out without taking the focus: a screen reader
+// such as Orca passes over name changes of a label that has no focus, but
+// speaks a notification each time it shows, by its name. So this empty widget
+// of no size takes the results shown together as its name and reports itself
+// shown again, once, after the calculation that showed them.
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("Announcer"));
+        setGeometry(0, 0, 0, 0);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        show();
+    }
+
+    // The announcer of the window holding `widget`, made on first use.
+    static Announcer* of(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        if (auto* found = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+            return found;
+        return new Announcer(window);
+    }
+
+    // Texts queued while a calculation shows its results are read out
+    // together once control returns to the event loop.
+    void queue(const QString& text)
+    {
+        if (pending_.isEmpty())
+            QTimer::singleShot(0, this, &Announcer::announce);
+        pending_ << text;
+    }
+
+private:
+    void announce()
+    {
+        setAccessibleName(pending_.join(QStringLiteral(", ")));
+        pending_.clear();
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    QStringList pending_;
 };
 
 // A label that takes the focus like a link, drawn with the style's focus frame
@@ -203,6 +251,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
         return new LinkInterface(static_cast<QWidget*>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -238,6 +288,13 @@ void ShowResult(QLabel* label, const QString& text)
     label->setText(text);
     QAccessibleEvent renamed(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
+    Announce(label, static_cast<const ResultLabel*>(label)->spokenText());
+}
+
+void Announce(QWidget* from, const QString& text)
+{
+    InstallAccessibleInterfaces();
+    Announcer::of(from)->queue(text);
 }
 
 QFrame* MakeGroupingFrame(QWidget* parent)

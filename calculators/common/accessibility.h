@@ -19,11 +19,19 @@ namespace kestrane {
 QLabel* MakeResultLabel(QWidget* parent, const char* name, int x, int y, const QString& caption,
                         const QString& spokenName);
 
-// Shows `text` on a label made by MakeResultLabel and tells a screen reader
-// that its name, which carries the value, changed: what Orca speaks after a
-// calculation, wherever the focus is.
+// Shows `text` on a label made by MakeResultLabel, tells a screen reader that
+// its name, which carries the value, changed, and announces that name.
 //   ShowResult(LabelEU, "EU Odds = 1.67") -> shown, and announced as "EU Odds = 1.67"
 void ShowResult(QLabel* label, const QString& text);
+
+// Has a screen reader read `text` out once control is back in the event loop,
+// with every other text announced in the same window until then, wherever
+// the focus is and without moving it: a notification of the window holding
+// `from`, named by the texts joined with ", ", reports itself shown again.
+// Orca speaks that; it passes over name changes of controls without the focus.
+//   Announce(LabelEU, "EU Odds = 1.67"); Announce(LabelUK, "UK Odds = 2/3")
+//     -> Orca: "notification EU Odds = 1.67, UK Odds = 2/3"
+void Announce(QWidget* from, const QString& text);
 
 // A plain frame that a screen reader reports as a grouping of the controls in it.
 QFrame* MakeGroupingFrame(QWidget* parent);

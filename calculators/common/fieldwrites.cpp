@@ -1,5 +1,6 @@
 #include "calculators/common/fieldwrites.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/messages.h"
 
@@ -31,8 +32,11 @@ void ApplyOutcome(QWidget* form, const Outcome& outcome)
         ShowWarning(warning.text);
         field->clear();
     }
-    for (const FieldWrite& write : outcome.writes)
-        Field(form, write.field)->setText(QString::fromStdString(write.text));
+    for (const FieldWrite& write : outcome.writes) {
+        QLineEdit* field = Field(form, write.field);
+        field->setText(QString::fromStdString(write.text));
+        Announce(field, field->accessibleName() + QStringLiteral(" = ") + field->text()); // "Margin = 4.71"
+    }
     if (outcome.colour) {
         SetBackground(Field(form, outcome.colour->field),
                       outcome.colour->colour == FieldColour::LightGreen ? kLightGreen : kLightRed);

@@ -1,6 +1,9 @@
-"""The program on a real display: 4/6 typed into the Odds Converter with real
-key events, "Convert Odds" clicked, the result labels read back through their
-screen-reader names, then Ctrl+X typed in the field ends the program with 0.
+"""The program on a real display with Orca, the screen reader, running beside
+it: two odds typed into the Probability Calculator and 4/6 into the Odds
+Converter with real key events, each calculator's button clicked, the results
+read back through their screen-reader names and found in what Orca speaks
+while the focus stays on the button, then Ctrl+X typed in the Odds
+Converter's field ends the program with 0.
 
 Run under Xvfb and a private D-Bus session (run_display_test.sh does both)."""
 
@@ -10,23 +13,54 @@ import sys
 import pyatspi
 
 import desktop
+import screenreader
+
+TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+
+def type_into(window, name, typed):
+    field = desktop.find(window, name, TEXT_ROLES)
+    desktop.click(field)
+    desktop.wait_for(f'the focus in "{name}"', lambda: desktop.focused(field))
+    desktop.xdotool("type", "--delay", "60", typed)
+    desktop.wait_text(field, typed)
+    return field
+
+
+def calculate(window, orca, caption, spoken):
+    """Clicks the button and waits until Orca has spoken each result; the
+    announcement leaves the focus on the button."""
+    button = desktop.find(window, caption, (pyatspi.ROLE_PUSH_BUTTON,))
+    since = orca.mark()
+    desktop.click(button)
+    orca.wait_spoken(since, spoken)
+    if not desktop.focused(button):
+        raise AssertionError(f'the focus left "{caption}" when the results were announced')
+    print("Orca spoke:", ", ".join(spoken))
 
 
 def main(program):
+    orca = screenreader.Orca()
     process = subprocess.Popen([program])
     try:
         app = desktop.application(process.pid)
-        desktop.bring_to_front(app, "Odds Converter")
-        field = desktop.find(app, "Odds to convert", (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
-        desktop.click(field)
-        desktop.wait_for("the focus in the odds field", lambda: desktop.focused(field))
-        desktop.xdotool("type", "--delay", "60", "4/6")
-        desktop.wait_text(field, "4/6")
-        desktop.click(desktop.find(app, "Convert Odds", (pyatspi.ROLE_PUSH_BUTTON,)))
-        # Each label's name carries its value once the results are in.
-        for shown in ("EU Odds = 1.67", "UK Odds = 2/3", "US Odds = -150"):
-            desktop.wait_text(desktop.find(app, shown, (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)), shown)
-            print(shown)
+        # From the top of the cascade down, so each title bar clicked is not under another window.
+        # The calculators share field names ("Odds 1"): each is looked for in its own window.
+        window = desktop.bring_to_front(app, "Probability Calculator")
+        desktop.click(desktop.find(window, "2 Outcomes", (pyatspi.ROLE_RADIO_BUTTON,)))
+        type_into(window, "Odds 1", "1.91")
+        type_into(window, "Odds 2", "1.91")
+        calculate(window, orca, "Calculate Probability",
+                  ["Margin = 4.71", "Probability (%) 1 = 50", "Probability (%) 2 = 50"])
+
+        window = desktop.bring_to_front(app, "Odds Converter")
+        field = type_into(window, "Odds to convert", "4/6")
+        shown = ["EU Odds = 1.67", "UK Odds = 2/3", "US Odds = -150"]
+        calculate(window, orca, "Convert Odds", shown)
+        # Each label's name carries its value.
+        for name in shown:
+            desktop.wait_text(desktop.find(window, name, (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)), name)
+            print(name)
         # The cursor goes back into the field; the menu's shortcut still ends the program.
         desktop.click(field)
         desktop.wait_for("the focus back in the odds field", lambda: desktop.focused(field))
@@ -38,6 +72,7 @@ def main(program):
         if process.poll() is None:
             process.kill()
             process.wait()
+        orca.close()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestmain.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -38,6 +39,16 @@ void CollectUnnamed(QAccessibleInterface* node, const QString& window, QStringLi
     for (int i = 0; i < node->childCount(); ++i)
         if (QAccessibleInterface* child = node->child(i))
             CollectUnnamed(child, window, unnamed, depth + 1);
+}
+
+// The names of the notifications among the children of `node`.
+QStringList NotificationNames(QAccessibleInterface* node)
+{
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i); child && child->role() == QAccessible::Notification)
+            names << child->text(QAccessible::Name);
+    return names;
 }
 
 } // namespace
@@ -140,6 +151,52 @@ private slots:
             QCOMPARE(reported->role(), QAccessible::StaticText);
         }
         QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Orca speaks a notification each time it is reported shown, though it
+    // passes over name changes of labels and fields without the focus. After
+    // a calculation the frame holds one named by its results, in the order
+    // they were written, and the focus stays on the button.
+    void calculationIsAnnouncedByANotification_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("outcomes"); // the radio button to check first, if any
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("converter labels")
+            << "Odds Converter" << "" << QStringList{"EditOdds"} << QStringList{"4/6"} << "BitBtnConv"
+            << "EU Odds = 1.67, UK Odds = 2/3, US Odds = -150";
+        QTest::newRow("inverter labels")
+            << "Odds Inverter" << "" << QStringList{"EditOdds"} << QStringList{"4/6"} << "BitBtnInv"
+            << "EU Odds = 2.5, UK Odds = 3/2, US Odds = 150";
+        QTest::newRow("probability fields")
+            << "Probability Calculator" << "RadioButton2O" << QStringList{"EditO1", "EditO2"}
+            << QStringList{"1.91", "1.91"} << "BitBtnCalcProf"
+            << "Margin = 4.71, Probability (%) 1 = 50, Probability (%) 2 = 50";
+    }
+
+    void calculationIsAnnouncedByANotification()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, outcomes);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, announced);
+        QMdiSubWindow* calculator = this->window(window);
+        QVERIFY(calculator);
+        if (!outcomes.isEmpty())
+            calculator->findChild<QAbstractButton*>(outcomes)->click();
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            calculator->findChild<QLineEdit*>(fields.at(i))->setText(typed.at(i));
+        auto* pressed = calculator->findChild<QPushButton*>(button);
+        pressed->setFocus();
+        pressed->click();
+        QCoreApplication::processEvents(); // the results are announced together, once the click returns
+        QCOMPARE(NotificationNames(QAccessible::queryAccessibleInterface(frame_.get())), QStringList{announced});
+        QCOMPARE(QApplication::focusWidget(), pressed);
     }
 
     void panelsAreGroupings()
