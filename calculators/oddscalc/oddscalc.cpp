@@ -1,5 +1,6 @@
 #include "calculators/oddscalc/oddscalc.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
@@ -109,6 +110,13 @@ void TFormOddsCalc::BitBtnCalcOddsClick()
     for (int col = 1; col <= kMarkets; ++col)
         for (int row = 1; row <= kResultRows; ++row)
             StringGrid->SetCell(col, row, QString::fromStdString(table.cells[row - 1][col - 1]));
+    // A screen reader hears the grid row by row, each cell named by its row
+    // and its market: "EU Odds 1 = 2.5, EU Odds X = 4, ...".
+    for (int row = 1; row <= kResultRows; ++row)
+        for (int col = 1; col <= kMarkets; ++col)
+            if (const QString value = StringGrid->Cell(col, row); !value.isEmpty())
+                Announce(StringGrid, StringGrid->Cell(0, row) + QLatin1Char(' ') + StringGrid->Cell(col, 0)
+                                         + QStringLiteral(" = ") + value);
     if (table.warning)
         ShowWarning(*table.warning);
 }

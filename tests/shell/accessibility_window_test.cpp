@@ -175,6 +175,15 @@ private slots:
             << "Probability Calculator" << "RadioButton2O" << QStringList{"EditO1", "EditO2"}
             << QStringList{"1.91", "1.91"} << "BitBtnCalcProf"
             << "Margin = 4.71, Probability (%) 1 = 50, Probability (%) 2 = 50";
+        QTest::newRow("match odds grid")
+            << "Odds Calculator" << "" << QStringList{"EditHW", "EditHD", "EditHL", "EditAW", "EditAD", "EditAL"}
+            << QStringList{"10", "5", "5", "6", "6", "8"} << "BitBtnCalcOdds"
+            << "EU Odds 1 = 2.22, EU Odds X = 3.64, EU Odds 2 = 3.64, EU Odds 1X = 1.38, EU Odds X2 = 1.82, "
+               "EU Odds 12 = 1.38, UK Odds 1 = 11 / 9, UK Odds X = 29 / 11, UK Odds 2 = 29 / 11, "
+               "UK Odds 1X = 11 / 29, UK Odds X2 = 9 / 11, UK Odds 12 = 11 / 29, US Odds 1 = 122, "
+               "US Odds X = 264, US Odds 2 = 264, US Odds 1X = -264, US Odds X2 = -122, US Odds 12 = -264, "
+               "Probability (%) 1 = 45, Probability (%) X = 28, Probability (%) 2 = 28, "
+               "Probability (%) 1X = 72, Probability (%) X2 = 55, Probability (%) 12 = 72";
     }
 
     void calculationIsAnnouncedByANotification()
