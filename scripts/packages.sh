@@ -16,8 +16,9 @@ packages=(
   desktop-file-utils appstream lintian
   # the display test (real key events, controls found through the accessibility bus)
   xdotool python3-pyatspi dbus at-spi2-core
-  # scripts/screenshots.sh: window captures and the help viewer
-  imagemagick xchm
+  # scripts/screenshots.sh: window captures, the help viewer, and qt6ct for
+  # the dark palette (its platform theme and colour schemes)
+  imagemagick xchm qt6ct
 )
 
 # A comma-separator locale, so the separator tests run everywhere.
