@@ -48,10 +48,13 @@ def capture(node, path):
     print(path)
 
 
+def x_window(title):
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
+                          check=True, timeout=60, capture_output=True, text=True).stdout.split()[0]
+
+
 def x_window_capture(title, path):
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                            check=True, timeout=60, capture_output=True, text=True).stdout.split()[0]
-    subprocess.run(["import", "-window", window, *TIMELESS, path], check=True, timeout=60)
+    subprocess.run(["import", "-window", x_window(title), *TIMELESS, path], check=True, timeout=60)
     print(path)
 
 
@@ -124,6 +127,11 @@ def match_odds(window):
     press(window, "Calculate Odds")
 
 
+def shows(window, name, text):
+    """Waits for the result field known by that name to show the help page's figure."""
+    desktop.wait_text(desktop.find(window, name, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), text)
+
+
 def named_fields(window, texts):
     """Types each text into the field that a screen reader knows by its name."""
     for name, text in texts.items():
@@ -145,7 +153,7 @@ def trixie(window):
     choose(window, "trixie")
     named_fields(window, {"Unit stake": "10", "Price 1": "5/1", "Price 2": "5/1", "Price 3": "5/1"})
     press(window, "Settle Bet")
-    desktop.find(window, "Working", (pyatspi.ROLE_LIST,))
+    shows(window, "Returns", "3240")
 
 
 def shin_book(window):
@@ -153,12 +161,14 @@ def shin_book(window):
     named_fields(window, {"Price 1": "4.20", "Price 2": "3.70", "Price 3": "1.95", "Budget": "100",
                           "Your probability (%)": "30", "Bankroll": "1000", "Kelly fraction": "0.5"})
     press(window, "Remove Margin")
+    shows(window, "Kelly stake", "40.63")
 
 
 def free_bet_lay(window):
     named_fields(window, {"Back stake": "10", "Back odds": "5.0", "Lay odds": "5.5", "Commission (%)": "5"})
     choose(window, "Free bet, stake not returned")
     press(window, "Calculate Lay")
+    shows(window, "Lay stake", "7.34")
 
 
 def windows(app, docs, images):
@@ -172,8 +182,7 @@ def windows(app, docs, images):
     calculator(app, "Parlay Calculator", images, parlay)
     # The Tools windows open further down the cascade than the frame's first
     # size shows: the frame is made larger first, as a user would.
-    frame = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{desktop.TITLE}$"],
-                           check=True, timeout=60, capture_output=True, text=True).stdout.split()[0]
+    frame = x_window(desktop.TITLE)
     desktop.xdotool("windowmove", "--sync", frame, "0", "0")
     desktop.xdotool("windowsize", "--sync", frame, "1200", "1000")
     tool(app, "Bet Settler", images, trixie)
