@@ -17,8 +17,9 @@ packages=(
   # the display test (real key events, controls found through the accessibility bus,
   # and Orca, the screen reader, whose debug log says what it speaks)
   xdotool python3-pyatspi dbus at-spi2-core orca
-  # scripts/screenshots.sh: window captures and the help viewer
-  imagemagick xchm
+  # scripts/screenshots.sh: window captures, the help viewer, and qt6ct for
+  # the dark palette (its platform theme and colour schemes)
+  imagemagick xchm qt6ct
   # the window tests' clipping check under a second desktop style
   adwaita-qt6
 )

@@ -1,7 +1,10 @@
-"""Takes the screenshots of docs/screenshots/ from the running program: the
-frame, each calculator with a worked example from its tests, and the About
-box. Run by scripts/screenshots.sh, which provides the display and the bus."""
+"""Takes the pictures of the running program: into the docs folder the frame
+and the About box, into the help's images folder each calculator and each
+Tools window with a worked example from its help page typed in, named after
+that page. Run by scripts/screenshots.sh, which provides the display, the bus
+and, for --dark, the dark palette."""
 
+import argparse
 import subprocess
 import sys
 
@@ -33,33 +36,58 @@ def press(window, caption):
     desktop.click(desktop.find(window, caption, (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)))
 
 
+# Without the time of the capture in the file, a picture of an unchanged
+# window is the same file again.
+TIMELESS = ["-define", "png:exclude-chunks=date,time"]
+
+
 def capture(node, path):
     x, y, w, h = desktop.extents(node)
-    subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path],
+    subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", *TIMELESS, path],
                    check=True, timeout=60)
     print(path)
 
 
+def x_window(title):
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
+                          check=True, timeout=60, capture_output=True, text=True).stdout.split()[0]
+
+
 def x_window_capture(title, path):
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                            check=True, timeout=60, capture_output=True, text=True).stdout.split()[0]
-    subprocess.run(["import", "-window", window, path], check=True, timeout=60)
+    subprocess.run(["import", "-window", x_window(title), *TIMELESS, path], check=True, timeout=60)
     print(path)
 
 
-def calculator(app, caption, out, work):
+def calculator(app, caption, images, work):
     window = desktop.bring_to_front(app, caption)
     work(window)
-    capture(window, f"{out}/{caption_file[caption]}")
+    capture(window, f"{images}/{help_page[caption]}.png")
 
 
-caption_file = {
-    "Odds Converter": "oddsconv.png",
-    "Odds Inverter": "oddsinverter.png",
-    "Arbitrage Calculator": "arbcalc.png",
-    "Probability Calculator": "perccalc.png",
-    "Parlay Calculator": "parlcalc.png",
-    "Odds Calculator": "oddscalc.png",
+def tool(app, caption, images, work):
+    """Opens a window from the Tools menu, which brings it to the front."""
+    open_menu_item(app, "Tools", caption)
+    window = desktop.find(app, caption, desktop.WINDOW_ROLES)
+    work(window)
+    capture(window, f"{images}/{help_page[caption]}.png")
+
+
+def open_menu_item(app, menu, item):
+    desktop.click(desktop.find(app, menu, (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM)))
+    desktop.click(desktop.find(app, item, (pyatspi.ROLE_MENU_ITEM,)))
+
+
+# Each window's help page, whose name its picture takes.
+help_page = {
+    "Odds Converter": "oddsconv",
+    "Odds Inverter": "oddsinverter",
+    "Arbitrage Calculator": "arbcalc",
+    "Probability Calculator": "perccalc",
+    "Parlay Calculator": "parlcalc",
+    "Odds Calculator": "oddscalc",
+    "Bet Settler": "betsettler",
+    "Fair Odds": "fairodds",
+    "Lay and Hedge": "layhedge",
 }
 
 
@@ -99,25 +127,96 @@ def match_odds(window):
     press(window, "Calculate Odds")
 
 
-def main(program, out, scale2_only):
-    process = subprocess.Popen([program])
+def shows(window, name, text):
+    """Waits for the result field known by that name to show the help page's figure."""
+    desktop.wait_text(desktop.find(window, name, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), text)
+
+
+def named_fields(window, texts):
+    """Types each text into the field that a screen reader knows by its name."""
+    for name, text in texts.items():
+        fill(desktop.find(window, name, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), text)
+
+
+def choose(window, item):
+    """Opens the window's first drop-down list with a click and clicks the item,
+    as a user does. A drop-down list is known on the bus by the item it shows."""
+    combo = min((node for node in desktop.walk(window) if node.getRole() == pyatspi.ROLE_COMBO_BOX),
+                key=lambda node: desktop.extents(node)[1::-1])  # top first, then left
+    desktop.click(combo)
+    desktop.click(desktop.find(combo, item, (pyatspi.ROLE_LIST_ITEM,)))
+    desktop.wait_for(f'the drop-down list to show "{item}"', lambda: combo.name == item)
+
+
+# The worked examples of the Tools windows' help pages.
+def trixie(window):
+    choose(window, "trixie")
+    named_fields(window, {"Unit stake": "10", "Price 1": "5/1", "Price 2": "5/1", "Price 3": "5/1"})
+    press(window, "Settle Bet")
+    shows(window, "Returns", "3240")
+
+
+def shin_book(window):
+    choose(window, "Shin")
+    named_fields(window, {"Price 1": "4.20", "Price 2": "3.70", "Price 3": "1.95", "Budget": "100",
+                          "Your probability (%)": "30", "Bankroll": "1000", "Kelly fraction": "0.5"})
+    press(window, "Remove Margin")
+    shows(window, "Kelly stake", "40.63")
+
+
+def free_bet_lay(window):
+    named_fields(window, {"Back stake": "10", "Back odds": "5.0", "Lay odds": "5.5", "Commission (%)": "5"})
+    choose(window, "Free bet, stake not returned")
+    press(window, "Calculate Lay")
+    shows(window, "Lay stake", "7.34")
+
+
+def windows(app, docs, images):
+    x_window_capture(desktop.TITLE, f"{docs}/frame.png")
+    # From the top of the cascade down, so each title bar clicked is not under another window.
+    calculator(app, "Probability Calculator", images, outcomes("Calculate Probability", ["2.5", "3.4", "3.0"]))
+    calculator(app, "Odds Inverter", images, odds_labels("Invert Odds", "4/6", "US Odds = 150"))
+    calculator(app, "Odds Converter", images, odds_labels("Convert Odds", "4/6", "US Odds = -150"))
+    calculator(app, "Odds Calculator", images, match_odds)
+    calculator(app, "Arbitrage Calculator", images, outcomes("Calculate Profit", ["2.10", "2.10"]))
+    calculator(app, "Parlay Calculator", images, parlay)
+    # The Tools windows open further down the cascade than the frame's first
+    # size shows: the frame is made larger first, as a user would.
+    frame = x_window(desktop.TITLE)
+    desktop.xdotool("windowmove", "--sync", frame, "0", "0")
+    desktop.xdotool("windowsize", "--sync", frame, "1200", "1000")
+    tool(app, "Bet Settler", images, trixie)
+    tool(app, "Fair Odds", images, shin_book)
+    tool(app, "Lay and Hedge", images, free_bet_lay)
+    # The About box last: it is modal and has no button that closes it.
+    open_menu_item(app, "Help", "About")
+    x_window_capture("About", f"{docs}/about.png")
+
+
+def dark(app, docs):
+    """The frame with the Arbitrage Calculator in front, showing a profit."""
+    window = desktop.bring_to_front(app, "Arbitrage Calculator")
+    outcomes("Calculate Profit", ["5.0", "5.0", "5.0", "6.0"])(window)
+    x_window_capture(desktop.TITLE, f"{docs}/dark.png")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("program")
+    parser.add_argument("docs", help="folder of the README's pictures")
+    parser.add_argument("images", nargs="?", help="folder of the help's pictures")
+    parser.add_argument("--scale2", action="store_true", help="only the frame, as scale2.png")
+    parser.add_argument("--dark", action="store_true", help="only the frame with results, as dark.png")
+    args = parser.parse_args()
+    process = subprocess.Popen([args.program])
     try:
         app = desktop.application(process.pid)
-        if scale2_only:
-            x_window_capture(desktop.TITLE, f"{out}/scale2.png")
-            return 0
-        x_window_capture(desktop.TITLE, f"{out}/frame.png")
-        # From the top of the cascade down, so each title bar clicked is not under another window.
-        calculator(app, "Probability Calculator", out, outcomes("Calculate Probability", ["1.91", "1.91"]))
-        calculator(app, "Odds Inverter", out, odds_labels("Invert Odds", "4/6", "US Odds = 150"))
-        calculator(app, "Odds Converter", out, odds_labels("Convert Odds", "4/6", "US Odds = -150"))
-        calculator(app, "Odds Calculator", out, match_odds)
-        calculator(app, "Arbitrage Calculator", out, outcomes("Calculate Profit", ["2.10", "2.10"]))
-        calculator(app, "Parlay Calculator", out, parlay)
-        # The About box last: it is modal and has no button that closes it.
-        desktop.click(desktop.find(app, "Help", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM)))
-        desktop.click(desktop.find(app, "About", (pyatspi.ROLE_MENU_ITEM,)))
-        x_window_capture("About", f"{out}/about.png")
+        if args.scale2:
+            x_window_capture(desktop.TITLE, f"{args.docs}/scale2.png")
+        elif args.dark:
+            dark(app, args.docs)
+        else:
+            windows(app, args.docs, args.images)
         return 0
     finally:
         process.kill()
@@ -125,4 +224,4 @@ def main(program, out, scale2_only):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2], len(sys.argv) > 3 and sys.argv[3] == "--scale2"))
+    sys.exit(main())

@@ -1,23 +1,47 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots/ from the built program on a virtual display:
-# the frame, each calculator with a worked example, the About box, the help
-# file in the help viewer, and the frame at twice the scale.
+# Regenerates the pictures of the program from the built program on a virtual
+# display: into help/images each window of the help (the six calculators and
+# the three Tools windows, each with a worked example of its page), with the
+# sizes the pages give them brought up to date; into docs/screenshots the
+# frame, copies of those windows for the README, the About box, the help file
+# in the help viewer, the frame at twice the scale and the frame under a dark
+# palette.
 #   scripts/screenshots.sh [build directory]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$root/build}")"
 out="$root/docs/screenshots"
-mkdir -p "$out"
+images="$root/help/images"
+mkdir -p "$out" "$images"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHONPATH="$root/tests/display"
 python=/usr/bin/python3 # Debian's, which has pyatspi
+program="$build/shell/kestrane"
+scheme=/usr/share/qt6ct/colors/darker.conf # the dark palette's colours
+[ -f "$scheme" ] || { echo "dark.png needs qt6ct's colour schemes: run scripts/packages.sh" >&2; exit 1; }
 
 on_display() { # screen size, then the command
   local screen="$1"; shift
   timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 ${screen}x24" "$@"
 }
 
-on_display 1024x768 "$python" "$root/scripts/screenshots.py" "$build/shell/kestrane" "$out"
-QT_SCALE_FACTOR=2 on_display 1600x1280 "$python" "$root/scripts/screenshots.py" "$build/shell/kestrane" "$out" --scale2
+# The Tools windows open low in the cascade: a screen with room for the frame
+# made large enough to show them whole.
+on_display 1280x1024 "$python" "$root/scripts/screenshots.py" "$program" "$out" "$images"
+cp "$images"/*.png "$out/"
+"$python" "$root/scripts/helpimagesizes.py" "$root"/help/*.html
+
+QT_SCALE_FACTOR=2 on_display 1600x1280 "$python" "$root/scripts/screenshots.py" "$program" "$out" --scale2
+
+# A dark palette as a user of another desktop sets one: the Fusion style and
+# the "darker" colour scheme that qt6ct ships, read by qt6ct's platform theme
+# from a settings folder of this run's own.
+settings=$(mktemp -d)
+trap 'rm -r "$settings"' EXIT
+mkdir -p "$settings/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+  > "$settings/qt6ct/qt6ct.conf"
+XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
+  on_display 1024x768 "$python" "$root/scripts/screenshots.py" "$program" "$out" --dark
 
 # The help viewer showing help.chm, as Help > Help Topics opens it.
 if [ -f "$build/shell/help.chm" ] && command -v xchm >/dev/null; then
@@ -28,7 +52,7 @@ if [ -f "$build/shell/help.chm" ] && command -v xchm >/dev/null; then
     # The page is drawn after the window maps; wait until two captures agree.
     previous=""
     for _ in $(seq 1 60); do
-      import -window "$window" "$2"
+      import -window "$window" -define png:exclude-chunks=date,time "$2"
       now=$(md5sum < "$2")
       [ "$now" = "$previous" ] && break
       previous=$now
