@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Price 2 \"1.2.3\" does not read: 1.2.3 is an invalid value (Example: 1.50 or 3,00)"}, false},
         BadInputRow{"budget in part cents", {"2", "2"}, "10.001", "", "", 1,
                     {"Budget \"10.001\" is not an amount in whole cents"}, true},
-        BadInputRow{"budget below a cent per outcome", {"2", "2", "2"}, "0.02", "", "", 1,
+        BadInputRow{"budget under a cent each", {"2", "2", "2"}, "0.02", "", "", 1,
                     {"No stakes for the budget: the total does not cover one rounding unit on each outcome"}, true},
         BadInputRow{"probability above 100", {"2", "2"}, "", "101", "1000", 1,
                     {"Your probability (%) \"101\" is not a per cent from 0 to 100"}, true},
