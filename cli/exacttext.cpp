@@ -84,41 +84,24 @@ bool Digits17(double value, std::uint64_t& digits, int& exponent)
     return false;
 }
 
-// "00" ... "99"
-constexpr auto kPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
+// The text is put together in registers and stored word by word; the
+// digits' order in a word is the order of its bytes in memory.
+static_assert(std::endian::native == std::endian::little);
 
-void SpellPair(std::uint32_t pair, char* text)
+// The eight digits of a number below 10^8 as eight characters in one word,
+// the first digit in its lowest byte, worked out in lanes side by side:
+// halves of four digits in 32-bit lanes, pairs in 16-bit lanes, then digits
+// in bytes. Each lane's quotient is a product and a shift (x * 10486 >> 20
+// is x / 100 below 43,699; x * 103 >> 10 is x / 10 below 100).
+//   EightDigits(12345678) -> the bytes "12345678"
+std::uint64_t EightDigits(std::uint32_t value)
 {
-    std::memcpy(text, &kPairs[2 * pair], 2);
-}
-
-// The 8 digits of a number below 10^8, as four pairs worked out side by side.
-void SpellEight(std::uint32_t value, char* text)
-{
-    const std::uint32_t high = value / 10000;
-    const std::uint32_t low = value % 10000;
-    SpellPair(high / 100, text);
-    SpellPair(high % 100, text + 2);
-    SpellPair(low / 100, text + 4);
-    SpellPair(low % 100, text + 6);
-}
-
-// The 17 digits of a number from 10^16 to below 10^17.
-//   SpellDigits(12345678901234567, text) -> text "12345678901234567"
-void SpellDigits(std::uint64_t digits, char* text)
-{
-    constexpr std::uint64_t kEight = 100'000'000;
-    const auto high = static_cast<std::uint32_t>(digits / kEight); // 9 digits
-    text[0] = static_cast<char>('0' + high / kEight);
-    SpellEight(high % kEight, text + 1);
-    SpellEight(static_cast<std::uint32_t>(digits % kEight), text + 9);
+    const std::uint64_t halves = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F'0000007F;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F'000F000F;
+    const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
+    return digits + 0x30303030'30303030; // '0' in every byte
 }
 
 } // namespace
@@ -138,26 +121,33 @@ std::string_view ExactText(double value, ExactTextSpace& space)
     int exponent = 0;
     if (Digits17(value < 0 ? -value : value, digits, exponent)) {
         // As %.17g: fixed point, trailing zeros and a bare point left out.
-        // The digits are copied in blocks of fixed length, which the space
-        // has room for, and the end is set after them.
-        char spelt[2 * kDigits] = {};
-        SpellDigits(digits, spelt);
+        // The first digit, then digits 2 to 17 as one 128-bit word; they are
+        // stored 16 at a time, which the space has room for, and the end is
+        // set after the last digit kept.
+        constexpr std::uint64_t kEight = 100'000'000;
+        const auto high = static_cast<std::uint32_t>(digits / kEight); // 9 digits
+        const auto first = static_cast<char>('0' + high / kEight);
+        const Wide rest = Wide{EightDigits(high % kEight)}
+                          | Wide{EightDigits(static_cast<std::uint32_t>(digits % kEight))} << 64;
         // One past the last digit kept, counted on the number: most have no
         // trailing zero, and one division by 10 tells.
         int last = kDigits;
-        for (std::uint64_t rest = digits; last > exponent + 1 && rest % 10 == 0; rest /= 10)
+        for (std::uint64_t left = digits; last > exponent + 1 && left % 10 == 0; left /= 10)
             --last;
         if (value < 0)
             *end++ = '-';
         if (exponent < 0) { // "0.", then the zeros after the point (3 at most)
             std::memcpy(end, "0.000", 5);
             end += 1 - exponent;
-            std::memcpy(end, spelt, kDigits);
+            *end = first;
+            std::memcpy(end + 1, &rest, sizeof rest);
             end += last;
         } else { // the whole part, then the point and the digits after it
-            std::memcpy(end, spelt, kDigits);
+            *end = first;
+            std::memcpy(end + 1, &rest, sizeof rest);
             end[exponent + 1] = '.';
-            std::memcpy(end + exponent + 2, spelt + exponent + 1, kDigits - 1);
+            const Wide after = rest >> (8 * exponent); // digits exponent + 2 to 17
+            std::memcpy(end + exponent + 2, &after, sizeof after);
             end += last > exponent + 1 ? last + 1 : last;
         }
     } else {

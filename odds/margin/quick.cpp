@@ -136,7 +136,7 @@ bool ShapeOf(Shape& shape, MarginMethod method, std::span<const Bounded> inverse
     }
     case MarginMethod::Goto: {
         std::array<Bounded, kMostPrices> errors;
-        Bounded total;
+        Bounded total{};
         for (std::size_t i = 0; i < n; ++i) {
             const auto se = Root(Exact(1) - inverse[i]);
             if (!se)
