@@ -6,8 +6,8 @@
 # With IMPLIED_R_SRC set to a folder holding the R sources of the `implied`
 # package (R/implied_probabilities.R; the package need not be installed) and
 # Rscript present, R's implied_probabilities() is timed on the first R_BOOKS
-# of the same books (5000 unless set; a tenth of that for jsd, which is slow
-# in R) by bench/fair-r.R, and its books/s stand beside ours.
+# of the same books (all of them unless set; a fiftieth of that for jsd,
+# which is slow in R) by bench/fair-r.R, and its books/s stand beside ours.
 #   [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -19,7 +19,7 @@ methods=("$@")
 [ ${#methods[@]} -gt 0 ] || methods=(basic additive wpo bb goto or power shin jsd)
 [ -x "$calc" ] || { echo "no executable at $calc (build the kestrane-calc target first)" >&2; exit 2; }
 
-r_books="${R_BOOKS:-5000}"
+r_books="${R_BOOKS:-$books}"
 r_note=""
 if ! command -v Rscript > /dev/null; then
     r_note="no Rscript (Debian's r-base-core)"
@@ -67,7 +67,7 @@ for method in "${methods[@]}"; do
     r_rate="-"
     if [ -z "$r_note" ]; then
         most_r=$r_books
-        [ "$method" != jsd ] || most_r=$(( r_books / 10 ))
+        [ "$method" != jsd ] || most_r=$(( r_books / 50 ))
         read -r r_timed r_left r_cpu r_rate_got < <(Rscript "$here/fair-r.R" "$IMPLIED_R_SRC" \
             "$work/in.jsonl" "$method" "$most_r" 2>/dev/null || echo none)
         [ "$r_timed" = none ] || r_rate=$r_rate_got
@@ -81,4 +81,4 @@ for method in "${methods[@]}"; do
     }'
 done
 [ -n "$r_note" ] || printf 'R timed the first %d books (jsd %d), leaving out those it refuses (inverse prices summing below 1) or stops on\n' \
-    "$r_books" $(( r_books / 10 ))
+    "$r_books" $(( r_books / 50 ))
