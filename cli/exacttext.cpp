@@ -30,7 +30,7 @@ constexpr auto kFives = [] {
 constexpr std::array<double, 23> kTens{1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 1e6,
                                        1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 
-// The 17 significant digits of a positive normal double from 10^-4 up to 2^51
+// The 17 significant digits of a positive normal double from 10^-4 to below 2^52
 // (printf's %.17g has no exponent up to 10^17), ties to even, as the number
 // d1 d2 ... d17 and the decimal exponent of d1; false outside that range,
 // which the caller leaves to the C++ library.
