@@ -3,7 +3,12 @@
 # MOST_OUTCOMES outcomes (10 unless set; 30 at most) with a margin from about
 # -5 % to +40 %, EU prices from 1.01 up, for every method or the methods named,
 # each beside its aim: 1,000,000 books/s for a closed form, 100,000 for a root.
-#   [MOST_OUTCOMES=30] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
+# With IMPLIED_R_SRC set to a folder holding the R sources of the `implied`
+# package (R/implied_probabilities.R; the package need not be installed) and
+# Rscript present, R's implied_probabilities() is timed on the first R_BOOKS
+# of the same books (all of them unless set; a fiftieth of that for jsd,
+# which is slow in R) by bench/fair-r.R, and its books/s stand beside ours.
+#   [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 calc="${1:-$here/../build/cli/kestrane-calc}"
@@ -14,13 +19,23 @@ methods=("$@")
 [ ${#methods[@]} -gt 0 ] || methods=(basic additive wpo bb goto or power shin jsd)
 [ -x "$calc" ] || { echo "no executable at $calc (build the kestrane-calc target first)" >&2; exit 2; }
 
+r_books="${R_BOOKS:-$books}"
+r_note=""
+if ! command -v Rscript > /dev/null; then
+    r_note="no Rscript (Debian's r-base-core)"
+elif [ -z "${IMPLIED_R_SRC:-}" ] || [ ! -f "$IMPLIED_R_SRC/implied_probabilities.R" ]; then
+    r_note="IMPLIED_R_SRC does not name a folder holding implied_probabilities.R"
+fi
+
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 TIMEFORMAT='%R %U %S'
 timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
 printf '%d books of 2 to %d outcomes each\n' "$books" "$most"
-printf '%-32s %8s %8s %14s %10s %8s\n' "" "wall s" "cpu s" "books/s (cpu)" "aim" "refused"
+[ -z "$r_note" ] || printf 'R column left out: %s\n' "$r_note"
+printf '%-32s %8s %8s %14s %10s %8s %12s %8s\n' "" "wall s" "cpu s" "books/s (cpu)" "aim" "refused" \
+    "R books/s" "ours/R"
 for method in "${methods[@]}"; do
     case "$method" in
         basic | additive | wpo | bb | goto) aim=1000000 ;;
@@ -48,9 +63,22 @@ for method in "${methods[@]}"; do
     out_lines=$(wc -l < "$work/out.jsonl")
     [ "$out_lines" -eq "$books" ] || { echo "expected $books output lines, got $out_lines" >&2; exit 1; }
     refused=$(grep -c '"error":"' "$work/out.jsonl" || true)
+    # R's books/s, or a dash: no R, or a method the package does not have.
+    r_rate="-"
+    if [ -z "$r_note" ]; then
+        most_r=$r_books
+        [ "$method" != jsd ] || most_r=$(( r_books / 50 ))
+        read -r r_timed r_left r_cpu r_rate_got < <(Rscript "$here/fair-r.R" "$IMPLIED_R_SRC" \
+            "$work/in.jsonl" "$method" "$most_r" 2>/dev/null || echo none)
+        [ "$r_timed" = none ] || r_rate=$r_rate_got
+    fi
     awk -v n="$books" -v w="$wall" -v c="$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" \
-        -v m="kestrane-calc batch fair $method" -v e="$refused" -v aim="$aim" 'BEGIN {
+        -v m="kestrane-calc batch fair $method" -v e="$refused" -v aim="$aim" -v r="$r_rate" 'BEGIN {
         rate = (c > 0 ? n / c : 0);
-        printf "%-32s %8.3f %8.3f %14.0f %10d %8d%s\n", m, w, c, rate, aim, e, (rate < aim ? "  below its aim" : "");
+        ratio = (r + 0 > 0 ? sprintf("%.0f", rate / r) : "-");
+        printf "%-32s %8.3f %8.3f %14.0f %10d %8d %12s %8s%s\n", m, w, c, rate, aim, e, r, ratio,
+            (rate < aim ? "  below its aim" : "");
     }'
 done
+[ -n "$r_note" ] || printf 'R timed the first %d books (jsd %d), leaving out those it refuses (inverse prices summing below 1) or stops on\n' \
+    "$r_books" $(( r_books / 50 ))

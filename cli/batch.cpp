@@ -83,10 +83,11 @@ private:
 };
 
 // The fields of a line written the plain way, as batch input nearly always
-// is: a JSON array of strings with no spaces and no escapes, e.g.
-// ["basic","1.90","1.90"]. Returns false, with `fields` in no particular
-// state, for anything else, which the full parser then reads: its fields, or
-// its error, are the same either way.
+// is: a JSON array of strings of printable ASCII with no spaces and no
+// escapes, e.g. ["basic","1.90","1.90"]. Such a line holds no NUL and no
+// byte outside ASCII, so it needs no check of its bytes. Returns false, with
+// `fields` in no particular state, for anything else, which is checked and
+// read by the full parser: its fields, or its error, are the same either way.
 bool ReadPlainFields(std::string_view line, Fields& fields)
 {
     fields.clear();
@@ -102,7 +103,7 @@ bool ReadPlainFields(std::string_view line, Fields& fields)
         const std::size_t start = ++at;
         while (at < inside.size() && inside[at] != '"') {
             const auto byte = static_cast<unsigned char>(inside[at]);
-            if (byte == '\\' || byte < 0x20)
+            if (byte == '\\' || byte < 0x20 || byte >= 0x80)
                 return false;
             ++at;
         }
@@ -122,13 +123,13 @@ void AppendError(std::string& out, const std::string& message)
 // One input line's output object, appended to out. Returns false when it is an error object.
 bool RunLine(const Command& command, char separator, const std::string& line, Fields& fields, std::string& out)
 {
-    // The parser takes a NUL for the end of the text, and would only name an
-    // invalid byte inside a string; either is named here wherever it stands.
-    if (const std::optional<std::string> problem = BadByte(line, "the line")) {
-        AppendError(out, *problem);
-        return false;
-    }
     if (!ReadPlainFields(line, fields)) {
+        // The parser takes a NUL for the end of the text, and would only name
+        // an invalid byte inside a string; either is named here wherever it stands.
+        if (const std::optional<std::string> problem = BadByte(line, "the line")) {
+            AppendError(out, *problem);
+            return false;
+        }
         fields.clear();
         FieldTextsReader reader(fields);
         if (!Parsed::sax_parse(line.data(), line.data() + line.size(), &reader)) {

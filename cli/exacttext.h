@@ -11,9 +11,11 @@ namespace kestrane::cli {
 // 17 significant digits, enough to tell any two doubles apart.
 //   ExactText(2.0 / 3) -> "0.66666666666666663"   ExactText(4.6) -> "4.5999999999999996"   ExactText(3) -> "3"
 std::string ExactText(double value);
-// The same text written into `space`, with no string of its own.
+// The same text written into `space`, with no string of its own. The space
+// is larger than the longest text (24 characters), so that the digits can be
+// copied in blocks of one length whatever the text's.
 //   ExactText(0.5, space) -> "0.5" in space
-using ExactTextSpace = std::array<char, 32>;
+using ExactTextSpace = std::array<char, 48>;
 std::string_view ExactText(double value, ExactTextSpace& space);
 // The same text appended to `out`, with no string of its own on the way.
 //   AppendExactText(out = "[", 0.5) -> out "[0.5"

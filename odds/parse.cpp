@@ -102,15 +102,20 @@ std::optional<double> ShortDecimalValue(const DecimalParts& parts)
     constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
     std::uint64_t w = 0;
     int significant = 0;
-    for (const std::string_view digits : {parts.whole, parts.fraction}) {
+    // The whole part's digits, then the fraction's, each run in its own call:
+    // a list of the two would be built in memory and read straight back.
+    const auto take = [&w, &significant](std::string_view digits) {
         for (const char c : digits) {
             if (w == 0 && c == '0')
                 continue; // leading zeros
             if (++significant > kMostDigits)
-                return std::nullopt;
+                return false;
             w = w * 10 + static_cast<std::uint64_t>(c - '0');
         }
-    }
+        return true;
+    };
+    if (!take(parts.whole) || !take(parts.fraction))
+        return std::nullopt;
     const std::int64_t power = (parts.negativeExponent ? -parts.exponent : parts.exponent)
                                - static_cast<std::int64_t>(parts.fraction.size());
     if (w > kExactLimit || power < -kLargestExactPower || power > kLargestExactPower)

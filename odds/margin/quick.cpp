@@ -136,7 +136,7 @@ bool ShapeOf(Shape& shape, MarginMethod method, std::span<const Bounded> inverse
     }
     case MarginMethod::Goto: {
         std::array<Bounded, kMostPrices> errors;
-        Bounded total;
+        Bounded total{};
         for (std::size_t i = 0; i < n; ++i) {
             const auto se = Root(Exact(1) - inverse[i]);
             if (!se)
@@ -198,7 +198,9 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
         const long double price = prices[i];
         const long double quotient = 1 / price;
         const Wide product = TwoProduct(price, quotient);
-        const long double below = ((1 - product.hi) - product.lo) / price; // 1 - product.hi is exact
+        // 1 - product.hi is exact; the remainder times the quotient in place
+        // of over the price is off by 2^-64 of itself, far inside the bound.
+        const long double below = ((1 - product.hi) - product.lo) * quotient;
         inverse[i] = Rounded(quotient + below, quotient * 0x1p-120L); // below is within 3 u^2 of its own part
         const Wide step = TwoSum(total, quotient);
         total = step.hi;

@@ -13,9 +13,11 @@
 namespace kestrane::margin {
 
 // A long double and a bound on how far the exact value it stands for may be.
+// Without default values: a book's arrays of them are filled as far as it
+// has outcomes, not cleared first.
 struct Bounded {
-    long double value = 0;
-    long double error = 0;
+    long double value;
+    long double error;
 };
 
 // The double nearest the exact value, or none where the bound does not
