@@ -1,11 +1,12 @@
-// The exact model's rounding to a binary format: a binary value (a power-of-two
-// denominator) is rounded by shifting its numerator, any other by division;
-// both must give what the hardware gives when it narrows an extended value or
-// divides two doubles.
+// The exact model's own steps. Its rounding to a binary format: a binary value
+// (a power-of-two denominator) is rounded by shifting its numerator, any other
+// by division; both must give what the hardware gives when it narrows an
+// extended value or divides two doubles. Its number texts from their digits.
 
 #include "tests/support/case_name.h"
 
 #include "reference/exact.h"
+#include "reference/model.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,22 @@ TEST(RoundDouble, QuotientsAsTheMachineDivides)
         const volatile double q = a / b;
         EXPECT_EQ(RoundDouble(Exact(a) / Exact(b)), Exact(q)) << a << " / " << b;
     }
+}
+
+// The examples beside ModelEighteenDigits and ModelNumberText, as written there.
+TEST(ModelNumberText, DocExamples)
+{
+    const EighteenDigits minus = ModelEighteenDigits(-2.5);
+    EXPECT_EQ(minus.digits, "250000000000000000");
+    EXPECT_EQ(minus.exponent, 1);
+    EXPECT_TRUE(minus.negative);
+    EXPECT_EQ(ModelEighteenDigits(0).digits, "");
+    EXPECT_EQ(ModelNumberText(ModelEighteenDigits(0), 15, '.'), "0");
+    EXPECT_EQ(ModelNumberText(ModelEighteenDigits(999.5), 3, '.'), "1E3");
+    EXPECT_EQ(ModelNumberText(999.5, 3, '.'), "1E3");
+    EXPECT_EQ(ModelNumberText(1e15, 15, '.'), "1E15");
+    EXPECT_EQ(ModelRoundToCents(0.125), 0.12);
+    EXPECT_EQ(ModelRoundToCents(2.675), 2.67);
 }
 
 } // namespace
