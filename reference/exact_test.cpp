@@ -23,10 +23,10 @@ struct Narrowing {
     long double x;
 };
 
-class RoundDoubleOfExtended : public testing::TestWithParam<Narrowing> {};
+class ExtendedToDouble : public testing::TestWithParam<Narrowing> {};
 
 // An extended value rounded to double in rationals is the double the machine makes of it.
-TEST_P(RoundDoubleOfExtended, AsTheMachineNarrows)
+TEST_P(ExtendedToDouble, AsTheMachineNarrows)
 {
     for (const long double x : {GetParam().x, -GetParam().x}) {
         const volatile double narrowed = static_cast<double>(x);
@@ -37,7 +37,7 @@ TEST_P(RoundDoubleOfExtended, AsTheMachineNarrows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, RoundDoubleOfExtended,
+    Values, ExtendedToDouble,
     testing::Values(Narrowing{"one", 1.0L},
                     Narrowing{"tie to the even 1", 1.0L + std::ldexp(1.0L, -53)},
                     Narrowing{"tie up to the even neighbour", 1.0L + 3 * std::ldexp(1.0L, -53)},
