@@ -173,8 +173,14 @@ std::optional<std::string> RunRecord(const Command& command, char separator, std
 
 int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out)
 {
+    std::string block;
+    return RunBatch(command, separator, in, out, block);
+}
+
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& pending)
+{
     std::string line;
-    std::string pending;
+    pending.clear();
     pending.reserve(kBlock); // a line past the block makes it grow once
     Fields fields;
     bool any_error = false;

@@ -25,6 +25,11 @@ namespace kestrane::cli {
 //   convert: [<NUL>"4/6"] -> {"error":"byte 2 of the line is a NUL"}
 int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out);
 
+// RunBatch, gathering its output in `block`: a caller that runs many short
+// batches (a fuzzer) passes the same string to each, so the block is sized
+// once instead of once a batch. The same output and result.
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& block);
+
 // One record of any batch form: the fields, with the trailing ones left out
 // filled in with the window's start texts, go through `command` and its result
 // is written to `out`. Returns the message when the record cannot be taken

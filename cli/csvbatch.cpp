@@ -48,12 +48,14 @@ bool SameName(std::string_view text, std::string_view name)
 // The rows of one batch as libcsv hands them over, field by field.
 class Sheet {
 public:
-    Sheet(const Command& command, char separator, char delimiter)
+    Sheet(const Command& command, char separator, char delimiter, std::string& pending)
         : command_(command)
         , separator_(separator)
         , delimiter_(delimiter)
         , row_(command.csv)
+        , pending_(pending)
     {
+        pending_.clear();
         pending_.reserve(kBlock); // a row past the block makes it grow once
         AppendCsvRow(pending_, CsvColumns(command.csv), delimiter_);
     }
@@ -152,7 +154,7 @@ private:
     const char delimiter_;
     CsvRow row_;
     Fields fields_;
-    std::string pending_;
+    std::string& pending_;
     std::size_t number_ = 0; // rows so far, the header included
     int last_end_ = -1;
     bool closing_malformed_ = false; // the next line end closes a malformed row
@@ -208,9 +210,18 @@ constexpr std::string_view kQuoteInside = "a quote inside an unquoted field, or 
 
 int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out)
 {
-    Sheet sheet(command, separator, delimiter);
+    CsvBatchBlocks blocks;
+    return RunCsvBatch(command, separator, delimiter, in, out, blocks);
+}
+
+int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out,
+                CsvBatchBlocks& blocks)
+{
+    Sheet sheet(command, separator, delimiter, blocks.output);
     Parser parser(delimiter);
-    std::string block(kBlock, '\0');
+    std::string& block = blocks.input;
+    if (block.size() != kBlock)
+        block.resize(kBlock);
     bool first = true;
     bool skipping = false; // to the line end of a malformed row
     while (in) {

@@ -31,6 +31,18 @@ namespace kestrane::cli {
 //   convert, ',': 4/6,2 -> ,,,,"row 2: too many fields: convert takes at most 1, the row has 2"
 int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out);
 
+// The blocks a CSV batch reads into and gathers its output in. A caller that
+// runs many short batches (a fuzzer) keeps one and passes it to each, so the
+// blocks are made once instead of once a batch.
+struct CsvBatchBlocks {
+    std::string input;
+    std::string output;
+};
+
+// RunCsvBatch, with the blocks given: the same output and result.
+int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out,
+                CsvBatchBlocks& blocks);
+
 // What is wrong with a --delimiter text under the decimal separator
 // `separator`, or "" when it is one printable ASCII character (or a tab) that
 // no number text holds: not a quote, a digit, a sign, '/' or the separator.

@@ -78,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream in{text};
     std::ostringstream out;
-    const int status = cli::RunCsvBatch(command, separator, delimiter, in, out);
+    // One pair of blocks for every run, as one long batch would have.
+    static cli::CsvBatchBlocks blocks;
+    const int status = cli::RunCsvBatch(command, separator, delimiter, in, out, blocks);
 
     // Each command's header, made once: it depends on the command alone.
     static std::map<const cli::Command*, const std::vector<std::string>> headers;

@@ -82,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream in{text};
     std::ostringstream out;
-    const int status = cli::RunBatch(command, separator, in, out);
+    // One output block for every run, as one long batch would have.
+    static std::string block;
+    const int status = cli::RunBatch(command, separator, in, out, block);
 
     // std::getline's lines: one per line feed, and one more for a last line without it.
     size_t lines = 0;

@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -110,13 +111,13 @@ void CheckHedge(const exchange::HedgeInput& bet)
 void CheckSnap(double price)
 {
     for (const auto direction : {exchange::Direction::kNearest, exchange::Direction::kUp, exchange::Direction::kDown}) {
-        int snapped = 0;
-        try {
-            snapped = exchange::SnapToLadder(price, direction);
-        } catch (const ExchangeError&) {
+        // SnapToLadder throws exactly where this gives nothing: most pasted prices are off the ladder.
+        const std::optional<int> snap = exchange::TrySnapToLadder(price, direction);
+        if (!snap) {
             KESTRANE_FUZZ_CHECK(!(price >= 1.01 && price <= 1000), "a ladder price refused");
             return;
         }
+        const int snapped = *snap;
         KESTRANE_FUZZ_CHECK(exchange::OnLadder(snapped), std::to_string(snapped) + " off the ladder");
         const mpq_class exact = ExactPrice(price), tick(snapped, 100);
         if (direction == exchange::Direction::kUp)

@@ -57,9 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(x))
         return 0; // the operations that would make one fail first
 
+    // The exact expansion once, for both digit counts.
+    const reference::EighteenDigits eighteen = reference::ModelEighteenDigits(x);
     for (const int digits : {15, 3}) {
         const std::string text = digits == 15 ? GeneralText(x, separator) : ThreeDigitText(x, separator);
-        const std::string exact = reference::ModelNumberText(x, digits, separator);
+        const std::string exact = reference::ModelNumberText(eighteen, digits, separator);
         KESTRANE_FUZZ_CHECK(text == exact, Shown(x) + " gives " + fuzz::Quote(text) + ", exact " + exact);
         if (usual)
             fuzz::CheckNumberTextOf(text, x, separator, digits);

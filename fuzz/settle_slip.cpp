@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string kEmpty;
     SlipTexts texts{.bet = input.field(0, kEmpty), .unit_stake = input.field(1, kEmpty),
                     .terms = input.field(2, kEmpty)};
+    texts.legs.reserve(kMostLegs);
     for (std::size_t i = 3; i < kSlipFields; ++i)
         texts.legs.push_back(input.field(i, kEmpty));
     try {

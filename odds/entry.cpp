@@ -1,8 +1,9 @@
 #include "odds/entry.h"
 
 #include "odds/fperror.h"
-#include "odds/inputerror.h"
 #include "odds/notation.h"
+
+#include <utility>
 
 namespace kestrane {
 
@@ -51,7 +52,7 @@ OddsEntry EditToDec(std::string_view text, char separator)
     return {0, InvalidValueWarning(text, ExampleOf(notation, kExamples))};
 }
 
-double ReadPrice(std::string_view text, std::string_view name, char separator)
+std::variant<double, InputError> TryReadPrice(std::string_view text, std::string_view name, char separator)
 {
     const OddsEntry entry = EditToDec(text, separator);
     if (entry.warning) {
@@ -60,13 +61,21 @@ double ReadPrice(std::string_view text, std::string_view name, char separator)
         const std::size_t example = warning.find('\r');
         if (example != std::string::npos)
             warning = warning.substr(0, example) + " (" + warning.substr(example + 1) + ")";
-        throw InputError::Quoting(name, text, "does not read: " + warning);
+        return InputError::Quoting(name, text, "does not read: " + warning);
     }
     if (text.empty())
-        throw InputError(std::string(name) + " is empty");
+        return InputError(std::string(name) + " is empty");
     if (!(entry.value > 1))
-        throw InputError::Quoting(name, text, "is not above 1");
+        return InputError::Quoting(name, text, "is not above 1");
     return entry.value;
+}
+
+double ReadPrice(std::string_view text, std::string_view name, char separator)
+{
+    std::variant<double, InputError> price = TryReadPrice(text, name, separator);
+    if (InputError* const problem = std::get_if<InputError>(&price))
+        throw std::move(*problem);
+    return std::get<double>(price);
 }
 
 } // namespace kestrane

@@ -1,9 +1,12 @@
 #pragma once
 // Reading an odds field that takes EU, UK or US odds.
 
+#include "odds/inputerror.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace kestrane {
 
@@ -32,5 +35,11 @@ OddsEntry EditToDec(std::string_view text, char separator);
 //   ReadPrice("0.5", "price 1", '.') -> InputError "price 1 \"0.5\" is not above 1"
 //   ReadPrice("", "price 3", '.') -> InputError "price 3 is empty"
 double ReadPrice(std::string_view text, std::string_view name, char separator);
+
+// ReadPrice without the throw, for a caller that collects every bad price of
+// a book: the price, or the InputError that ReadPrice would throw.
+//   TryReadPrice("4/6", "price 1", '.') -> 1.6666666666666667
+//   TryReadPrice("", "price 3", '.') -> InputError "price 3 is empty"
+std::variant<double, InputError> TryReadPrice(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

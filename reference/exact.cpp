@@ -33,9 +33,19 @@ void ScaleByPowerOfTwo(const mpq_class& a, long k, mpz_class& num, mpz_class& de
         mpz_mul_2exp(den.get_mpz_t(), den.get_mpz_t(), static_cast<unsigned long>(k));
 }
 
+// j when den = 2^j (every binary value's denominator), else -1.
+long DenominatorTwos(const mpq_class& a)
+{
+    const auto j = mpz_scan1(a.get_den_mpz_t(), 0);
+    return j + 1 == mpz_sizeinbase(a.get_den_mpz_t(), 2) ? static_cast<long>(j) : -1;
+}
+
 // floor(log2 |a|) for a != 0.
 long FloorLog2(const mpq_class& a)
 {
+    // |num| / 2^j with |num| in [2^(s-1), 2^s): no comparison needed.
+    if (const long j = DenominatorTwos(a); j >= 0)
+        return static_cast<long>(mpz_sizeinbase(a.get_num_mpz_t(), 2)) - 1 - j;
     long e = static_cast<long>(mpz_sizeinbase(a.get_num_mpz_t(), 2)) -
              static_cast<long>(mpz_sizeinbase(a.get_den_mpz_t(), 2));
     // |a| lies in [2^(e-1), 2^(e+1)): it is below 2^e when |num| < den * 2^e.
@@ -162,16 +172,33 @@ mpq_class RoundBinary(const mpq_class& v, int bits, long minExponent)
     const long e = FloorLog2(v);
     const long ulpExponent = (e > minExponent ? e : minExponent) - (bits - 1);
     // The units of 2^ulpExponent in |v|, nearest with ties to even, in whole numbers.
-    mpz_class num;
-    mpz_class den;
-    ScaleByPowerOfTwo(v, ulpExponent, num, den);
     mpz_class units;
-    mpz_class rest;
-    mpz_fdiv_qr(units.get_mpz_t(), rest.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-    mpz_mul_2exp(rest.get_mpz_t(), rest.get_mpz_t(), 1);
-    const int c = cmp(rest, den);
-    if (c > 0 || (c == 0 && mpz_odd_p(units.get_mpz_t())))
-        ++units;
+    if (const long j = DenominatorTwos(v); j >= 0) {
+        // A binary value, |num| / 2^j: the units are |num| shifted, and the
+        // bits shifted out say whether the rest is below, at or above one half.
+        mpz_abs(units.get_mpz_t(), v.get_num_mpz_t());
+        const long shift = ulpExponent + j;
+        if (shift <= 0) {
+            mpz_mul_2exp(units.get_mpz_t(), units.get_mpz_t(), static_cast<mp_bitcnt_t>(-shift));
+        } else {
+            const auto half = static_cast<mp_bitcnt_t>(shift - 1);
+            const bool up = mpz_tstbit(units.get_mpz_t(), half)
+                            && (mpz_scan1(units.get_mpz_t(), 0) < half || mpz_tstbit(units.get_mpz_t(), half + 1));
+            mpz_fdiv_q_2exp(units.get_mpz_t(), units.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
+            if (up)
+                ++units;
+        }
+    } else {
+        mpz_class num;
+        mpz_class den;
+        ScaleByPowerOfTwo(v, ulpExponent, num, den);
+        mpz_class rest;
+        mpz_fdiv_qr(units.get_mpz_t(), rest.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+        mpz_mul_2exp(rest.get_mpz_t(), rest.get_mpz_t(), 1);
+        const int c = cmp(rest, den);
+        if (c > 0 || (c == 0 && mpz_odd_p(units.get_mpz_t())))
+            ++units;
+    }
     if (sgn(v) < 0)
         mpz_neg(units.get_mpz_t(), units.get_mpz_t());
     mpq_class r;

@@ -82,19 +82,32 @@ std::optional<double> ModelRoundToCents(double x)
 
 std::string ModelNumberText(long double x, int digits, char separator)
 {
+    return ModelNumberText(ModelEighteenDigits(x), digits, separator);
+}
+
+EighteenDigits ModelEighteenDigits(long double x)
+{
     if (x == 0)
-        return "0";
+        return {};
     const mpq_class a = abs(ExactLong(x));
     long e = DecimalExponent(a, x);
 
-    // Eighteen digits first, nearest, an exact tie to even.
+    // Eighteen digits, nearest, an exact tie to even.
     mpz_class eighteen = NearestEvenScaled(a, 18 - e);
     static const mpz_class kTenTo18 = mpz_class{PowerOfTen(18)};
     if (eighteen == kTenTo18) {
         eighteen = mpz_class{PowerOfTen(17)};
         ++e;
     }
-    const std::string all = eighteen.get_str();
+    return {eighteen.get_str(), e, x < 0};
+}
+
+std::string ModelNumberText(const EighteenDigits& eighteen, int digits, char separator)
+{
+    const std::string& all = eighteen.digits;
+    if (all.empty())
+        return "0";
+    long e = eighteen.exponent;
 
     // Then `digits` of them; a first dropped digit of 5 or more rounds up.
     mpz_class kept{all.substr(0, static_cast<size_t>(digits)), 10};
@@ -109,7 +122,7 @@ std::string ModelNumberText(long double x, int digits, char separator)
         d.pop_back();
     const long k = static_cast<long>(d.size());
 
-    std::string out = x < 0 ? "-" : "";
+    std::string out = eighteen.negative ? "-" : "";
     if (e > digits || e < -3) {
         out += d[0];
         if (k > 1) {

@@ -24,6 +24,22 @@ std::optional<double> ModelRoundToCents(double x);
 //   ModelNumberText(999.5, 3, '.') -> "1E3"   ModelNumberText(1e15, 15, '.') -> "1E15"
 std::string ModelNumberText(long double x, int digits, char separator);
 
+// The first 18 significant digits of x, rounded to nearest with an exact tie
+// to even, and the exponent E with |x| near 0.d1d2...d18 * 10^E: the exact
+// part of ModelNumberText, worked out once for every digit count. Zero has
+// no digits.
+//   ModelEighteenDigits(-2.5) -> {"250000000000000000", 1, negative}   ModelEighteenDigits(0) -> {"", 0}
+struct EighteenDigits {
+    std::string digits;
+    long exponent = 0;
+    bool negative = false;
+};
+EighteenDigits ModelEighteenDigits(long double x);
+
+// ModelNumberText from a value's eighteen digits.
+//   ModelNumberText(ModelEighteenDigits(999.5), 3, '.') -> "1E3"
+std::string ModelNumberText(const EighteenDigits& eighteen, int digits, char separator);
+
 // The decimal value of the text rounded to the nearest double; nullopt when
 // the text does not follow the grammar or its value rounds beyond the double range.
 //   ModelParseDecimal(" -2.5 ", '.') -> -2.5   ModelParseDecimal("1E", '.') -> 1

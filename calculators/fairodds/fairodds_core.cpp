@@ -15,6 +15,7 @@
 #include "odds/numtext.h"
 
 #include <optional>
+#include <variant>
 
 namespace kestrane {
 
@@ -104,11 +105,13 @@ std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char sep
     }
     std::vector<double> prices;
     for (std::size_t row = 1; row <= count; ++row) {
-        try {
-            prices.push_back(ReadPrice(texts.prices[row - 1], Caption(FairColumn::Price, row), separator));
-        } catch (const InputError& e) {
-            warnings.push_back(e.Message());
-        }
+        // A book of thirty bad prices warns thirty times: no throw for each.
+        const std::variant<double, InputError> price =
+            TryReadPrice(texts.prices[row - 1], Caption(FairColumn::Price, row), separator);
+        if (const double* const value = std::get_if<double>(&price))
+            prices.push_back(*value);
+        else
+            warnings.push_back(std::get<InputError>(price).Message());
     }
     if (prices.size() < count)
         return std::nullopt;

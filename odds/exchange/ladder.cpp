@@ -73,9 +73,16 @@ bool OnLadder(int hundredths)
 
 int SnapToLadder(double price, Direction direction)
 {
+    if (const std::optional<int> snapped = TrySnapToLadder(price, direction))
+        return *snapped;
+    throw ExchangeError("the price must lie from 1.01 to 1000 to be on the exchange ladder");
+}
+
+std::optional<int> TrySnapToLadder(double price, Direction direction)
+{
     constexpr Whole kHundredth = kPriceUnit / 100;
     if (!(price >= 1.01 && price <= 1000))
-        throw ExchangeError("the price must lie from 1.01 to 1000 to be on the exchange ladder");
+        return std::nullopt;
     const Whole units = PriceUnits(price);
     // The first ladder price at or above the price.
     const auto above = std::lower_bound(kLadder.begin(), kLadder.end(), units,

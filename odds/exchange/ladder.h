@@ -4,6 +4,7 @@
 // whole hundredths (101 is 1.01), so no step is ever added in binary.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace kestrane::exchange {
@@ -24,6 +25,10 @@ std::span<const int> ExchangeLadder();
 //   SnapToLadder(2.27, kNearest) -> 226 (halfway: the lower)   SnapToLadder(2.27, kUp) -> 228
 //   SnapToLadder(4.33, kNearest) -> 430   SnapToLadder(1.005, kUp) -> ExchangeError
 int SnapToLadder(double price, Direction direction);
+
+// SnapToLadder without the throw: nothing for a price below 1.01 or above 1000.
+//   TrySnapToLadder(2.27, kUp) -> 228   TrySnapToLadder(1.005, kUp) -> nullopt
+std::optional<int> TrySnapToLadder(double price, Direction direction);
 
 // The price `ticks` steps above (below, when negative) a ladder price, both in
 // hundredths. ExchangeError for a price not on the ladder, or a step off its ends.

@@ -51,10 +51,12 @@ const BetType& BetTypeNamed(std::string_view name)
 
 std::string BetTypeNames()
 {
+    // Appended in place: every unknown bet name on a pasted slip builds this list.
     std::string names;
+    names.reserve(256);
     for (const BetType& type : kTypes)
-        names += std::string(type.name) + ", ";
-    return names + std::string(kSuperYankee);
+        names.append(type.name).append(", ");
+    return names.append(kSuperYankee);
 }
 
 void CheckLegCount(const BetType& type, int legs)

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace kestrane {
 namespace {
@@ -111,6 +112,20 @@ TEST(ReadPrice, DocExamples)
     EXPECT_EQ(test::ErrorText([] { ReadPrice("0.5", "price 1", '.'); }), "price 1 \"0.5\" is not above 1");
     EXPECT_EQ(test::ErrorText([] { ReadPrice("", "price 3", '.'); }), "price 3 is empty");
     EXPECT_EQ(InputError::Quoting("price 1", "0.5", "is not above 1").Message(), "price 1 \"0.5\" is not above 1");
+}
+
+// TryReadPrice gives what ReadPrice returns, or the message it throws.
+TEST(TryReadPrice, SameAsReadPrice)
+{
+    for (const std::string text : {"4/6", "x", "0.5", "", "1", "+200", "1/0"}) {
+        const std::variant<double, InputError> tried = TryReadPrice(text, "price 2", '.');
+        if (const double* const price = std::get_if<double>(&tried))
+            EXPECT_EQ(ReadPrice(text, "price 2", '.'), *price) << text;
+        else
+            EXPECT_EQ(test::ErrorText([&] { ReadPrice(text, "price 2", '.'); }), std::get<InputError>(tried).Message())
+                << text;
+    }
+    EXPECT_EQ(std::get<InputError>(TryReadPrice("", "price 3", '.')).Message(), "price 3 is empty");
 }
 
 } // namespace

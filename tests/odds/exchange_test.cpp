@@ -237,6 +237,9 @@ TEST(ExchangeDocExamples, Ladder)
     EXPECT_EQ(SnapToLadder(2.27, Direction::kUp), 228);
     EXPECT_EQ(SnapToLadder(4.33, Direction::kNearest), 430);
     EXPECT_THROW(SnapToLadder(1.005, Direction::kUp), ExchangeError);
+    EXPECT_EQ(TrySnapToLadder(2.27, Direction::kUp), 228);
+    EXPECT_EQ(TrySnapToLadder(1.005, Direction::kUp), std::nullopt);
+    EXPECT_EQ(TrySnapToLadder(1000.01, Direction::kDown), std::nullopt);
     EXPECT_EQ(StepTicks(200, 1), 202);
     EXPECT_EQ(StepTicks(202, -2), 199);
     EXPECT_THROW(StepTicks(201, 1), ExchangeError);
