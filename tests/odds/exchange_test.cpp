@@ -249,11 +249,6 @@ TEST(ExchangeDocExamples, Ladder)
     EXPECT_FALSE(OnLadder(1010));
 }
 
-void PrintTo(const QuotedPrice& q, std::ostream* out)
-{
-    *out << q.num << '/' << q.den;
-}
-
 TEST(ExchangeDocExamples, Quoted)
 {
     EXPECT_EQ(QuotedPrices().front(), (QuotedPrice{1, 10}));
@@ -286,8 +281,9 @@ TEST(QuotedPrices, LengthenOneByOneAndMapToThemselves)
     const auto quotes = QuotedPrices();
     for (std::size_t i = 0; i < quotes.size(); ++i) {
         const double eu = 1 + static_cast<double>(quotes[i].num) / quotes[i].den;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(1 + static_cast<double>(quotes[i - 1].num) / quotes[i - 1].den, eu);
+        }
         EXPECT_EQ(QuotedFor(eu, Direction::kNearest), quotes[i]) << eu;
         if (EndingDecimal(quotes[i].den)) {
             EXPECT_EQ(QuotedFor(eu, Direction::kUp), quotes[i]) << eu;
