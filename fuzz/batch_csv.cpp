@@ -4,6 +4,7 @@
 // increasing order, and the run reports failure exactly when some row gave one.
 
 #include "fuzz/checks.h"
+#include "fuzz/streams.h"
 
 #include "cli/commands/commands.h"
 #include "cli/csvbatch.h"
@@ -11,46 +12,90 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using Row = std::vector<std::string>;
+// The output read back with libcsv in strict mode, each row checked as it
+// ends: the first is the command's header row, every other has exactly its
+// columns, and a row error fills nothing else and names a later row than the
+// one before. The cells' strings are the caller's, kept from one row and one
+// run to the next.
+class ReadBack {
+public:
+    ReadBack(const std::vector<std::string>& columns, const std::string& output, std::vector<std::string>& cells)
+        : columns_(columns)
+        , output_(output)
+        , cells_(cells)
+    {
+    }
 
-struct Rows {
-    std::vector<Row> rows;
-    Row row;
+    // Reads the whole output, which must read without fault.
+    void Read(char delimiter)
+    {
+        csv_parser parser;
+        csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+        csv_set_space_func(&parser, [](unsigned char) { return 0; });
+        const std::size_t taken = csv_parse(&parser, output_.data(), output_.size(), OnField, OnRowEnd, this);
+        KESTRANE_FUZZ_CHECK(taken == output_.size(), "output not valid CSV at byte " + std::to_string(taken));
+        KESTRANE_FUZZ_CHECK(csv_fini(&parser, OnField, OnRowEnd, this) == 0, "output ends inside quotes");
+        csv_free(&parser);
+    }
+
+    std::size_t rows = 0;
+    long last_error_row = 0;
+
+private:
+    static void OnField(void* text, std::size_t size, void* data)
+    {
+        ReadBack& read = *static_cast<ReadBack*>(data);
+        if (read.count_ == read.cells_.size())
+            read.cells_.emplace_back();
+        read.cells_[read.count_++].assign(static_cast<const char*>(text), size);
+    }
+
+    static void OnRowEnd(int, void* data)
+    {
+        ReadBack& read = *static_cast<ReadBack*>(data);
+        read.CheckRow();
+        read.count_ = 0;
+        ++read.rows;
+    }
+
+    void CheckRow()
+    {
+        if (rows == 0) {
+            KESTRANE_FUZZ_CHECK(count_ == columns_.size() && std::equal(columns_.begin(), columns_.end(), cells_.begin()),
+                                kestrane::fuzz::Quote(output_.substr(0, 200)));
+            return;
+        }
+        KESTRANE_FUZZ_CHECK(count_ == columns_.size(), "row " + std::to_string(rows) + " has "
+                                                           + std::to_string(count_) + " cells");
+        const std::string& error = cells_[count_ - 1];
+        if (error.rfind("row ", 0) != 0)
+            return;
+        // A row error fills nothing else.
+        for (std::size_t c = 0; c + 1 < columns_.size(); ++c)
+            KESTRANE_FUZZ_CHECK(cells_[c].empty(), kestrane::fuzz::Quote(error));
+        const long number = std::stol(error.substr(4));
+        KESTRANE_FUZZ_CHECK(number > last_error_row, kestrane::fuzz::Quote(error));
+        last_error_row = number;
+    }
+
+    const std::vector<std::string>& columns_;
+    const std::string& output_;
+    std::vector<std::string>& cells_;
+    std::size_t count_ = 0; // cells of the row being read
 };
 
-// The output read back with libcsv in strict mode: it must read without fault.
-std::vector<Row> ReadBack(const std::string& text, char delimiter)
-{
-    Rows read;
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-    csv_set_space_func(&parser, [](unsigned char) { return 0; });
-    const auto field = [](void* text, std::size_t size, void* data) {
-        static_cast<Rows*>(data)->row.emplace_back(static_cast<const char*>(text), size);
-    };
-    const auto row_end = [](int, void* data) {
-        Rows& rows = *static_cast<Rows*>(data);
-        rows.rows.push_back(std::move(rows.row));
-        rows.row.clear();
-    };
-    const std::size_t taken = csv_parse(&parser, text.data(), text.size(), field, row_end, &read);
-    KESTRANE_FUZZ_CHECK(taken == text.size(), "output not valid CSV at byte " + std::to_string(taken));
-    KESTRANE_FUZZ_CHECK(csv_fini(&parser, field, row_end, &read) == 0, "output ends inside quotes");
-    csv_free(&parser);
-    return read.rows;
-}
-
 // Line ends (CRLF once), and a last line without one: no input gives more rows.
-std::size_t Lines(const std::string& text)
+std::size_t Lines(std::string_view text)
 {
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -74,12 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = (data[1] & 1) ? ',' : '.';
     static constexpr char kDelimiters[] = {',', ';', '\t', '|'};
     const char delimiter = kDelimiters[(data[1] >> 1) % 4];
-    const std::string text{reinterpret_cast<const char*>(data + 2), size - 2};
+    const std::string_view text{reinterpret_cast<const char*>(data + 2), size - 2};
 
-    std::istringstream in{text};
-    std::ostringstream out;
-    // One pair of blocks for every run, as one long batch would have.
+    // One pair of blocks for every run, as one long batch would have, and
+    // one output block: the fuzzer's streams copy nothing.
     static cli::CsvBatchBlocks blocks;
+    static std::string output;
+    fuzz::TextIn in{text};
+    fuzz::TextOut out{output};
     const int status = cli::RunCsvBatch(command, separator, delimiter, in, out, blocks);
 
     // Each command's header, made once: it depends on the command alone.
@@ -87,26 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto header = headers.find(&command);
     if (header == headers.end())
         header = headers.emplace(&command, cli::CsvColumns(command.csv)).first;
-    const std::vector<std::string>& columns = header->second;
-    const std::string output = std::move(out).str();
-    const std::vector<Row> rows = ReadBack(output, delimiter);
-    KESTRANE_FUZZ_CHECK(!rows.empty() && rows[0] == columns, fuzz::Quote(output.substr(0, 200)));
-    KESTRANE_FUZZ_CHECK(rows.size() - 1 <= Lines(text), std::to_string(rows.size() - 1) + " rows out");
-
-    long last_error_row = 0;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        KESTRANE_FUZZ_CHECK(rows[r].size() == columns.size(), "row " + std::to_string(r) + " has "
-                                                                  + std::to_string(rows[r].size()) + " cells");
-        const std::string& error = rows[r].back();
-        if (error.rfind("row ", 0) != 0)
-            continue;
-        // A row error fills nothing else.
-        for (std::size_t c = 0; c + 1 < columns.size(); ++c)
-            KESTRANE_FUZZ_CHECK(rows[r][c].empty(), fuzz::Quote(error));
-        const long number = std::stol(error.substr(4));
-        KESTRANE_FUZZ_CHECK(number > last_error_row, fuzz::Quote(error));
-        last_error_row = number;
-    }
-    KESTRANE_FUZZ_CHECK(status == (last_error_row > 0 ? 1 : 0), "status " + std::to_string(status));
+    static std::vector<std::string> cells;
+    ReadBack read(header->second, output, cells);
+    read.Read(delimiter);
+    KESTRANE_FUZZ_CHECK(read.rows > 0, fuzz::Quote(output.substr(0, 200)));
+    KESTRANE_FUZZ_CHECK(read.rows - 1 <= Lines(text), std::to_string(read.rows - 1) + " rows out");
+    KESTRANE_FUZZ_CHECK(status == (read.last_error_row > 0 ? 1 : 0), "status " + std::to_string(status));
     return 0;
 }

@@ -3,6 +3,7 @@
 // some line gave an error object.
 
 #include "fuzz/checks.h"
+#include "fuzz/streams.h"
 
 #include "cli/batch.h"
 #include "cli/commands/commands.h"
@@ -10,19 +11,28 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // What the check needs of an output line, read without building the document:
-// whether it is one JSON object, and its distinct top-level member names.
+// whether it is one JSON object, and its distinct top-level member names. One
+// reader serves every line, keeping the names' strings.
 class TopLevelKeys final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    std::vector<std::string> keys;
     bool object = false;
+
+    // Ready for the next line.
+    void Reset()
+    {
+        object = false;
+        depth_ = 0;
+        count_ = 0;
+    }
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -39,8 +49,11 @@ public:
     }
     bool key(string_t& name) override
     {
-        if (depth_ == 1)
-            keys.push_back(name);
+        if (depth_ == 1) {
+            if (count_ == keys_.size())
+                keys_.emplace_back();
+            keys_[count_++] = name;
+        }
         return true;
     }
     bool end_object() override { return Close(); }
@@ -52,11 +65,13 @@ public:
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
-    // The number of distinct members, as the parsed object would hold them.
-    std::size_t Size()
+    // Whether the object holds one distinct member, "error", as the parsed
+    // object would hold it.
+    bool OnlyError()
     {
-        std::sort(keys.begin(), keys.end());
-        return static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+        const auto end = keys_.begin() + static_cast<std::ptrdiff_t>(count_);
+        std::sort(keys_.begin(), end);
+        return std::unique(keys_.begin(), end) - keys_.begin() == 1 && keys_.front() == "error";
     }
 
 private:
@@ -66,6 +81,8 @@ private:
         return true;
     }
     int depth_ = 0;
+    std::vector<std::string> keys_; // the first count_ are this line's
+    std::size_t count_ = 0;
 };
 
 } // namespace
@@ -78,12 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& commands = cli::AllCommands();
     const cli::Command& command = *commands[data[0] % commands.size()];
     const char separator = (data[1] & 1) ? ',' : '.';
-    const std::string text{reinterpret_cast<const char*>(data + 2), size - 2};
+    const std::string_view text{reinterpret_cast<const char*>(data + 2), size - 2};
 
-    std::istringstream in{text};
-    std::ostringstream out;
-    // One output block for every run, as one long batch would have.
+    // One output block for every run, as one long batch would have, and one
+    // for the output read back: the fuzzer's streams copy nothing.
     static std::string block;
+    static std::string output;
+    fuzz::TextIn in{text};
+    fuzz::TextOut out{output};
     const int status = cli::RunBatch(command, separator, in, out, block);
 
     // std::getline's lines: one per line feed, and one more for a last line without it.
@@ -93,19 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text.empty() && text.back() != '\n')
         ++lines;
 
-    const std::string output = out.str();
-    std::istringstream results{output};
-    std::string line;
+    // The output's lines, split as std::getline splits them.
+    static TopLevelKeys object;
     size_t count = 0;
     bool anyError = false;
-    while (std::getline(results, line)) {
+    for (std::size_t at = 0; at < output.size();) {
+        const std::size_t feed = std::min(output.find('\n', at), output.size());
+        const std::string_view line(output.data() + at, feed - at);
+        at = feed + 1;
         ++count;
-        TopLevelKeys object;
-        const bool valid = nlohmann::json::sax_parse(line, &object);
+        object.Reset();
+        const bool valid = nlohmann::json::sax_parse(line.begin(), line.end(), &object);
         KESTRANE_FUZZ_CHECK(valid && object.object, fuzz::Quote(line));
         // A line's error object has that one member; a result may carry an
         // "error" of its own (the probability calculator's error box).
-        anyError = anyError || (object.Size() == 1 && object.keys.front() == "error");
+        anyError = anyError || object.OnlyError();
     }
     KESTRANE_FUZZ_CHECK(count == lines, std::to_string(count) + " output lines for " + std::to_string(lines));
     KESTRANE_FUZZ_CHECK(status == (anyError ? 1 : 0), "status " + std::to_string(status));
