@@ -2,6 +2,7 @@
 
 #include "cli/exacttext.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kestrane::cli {
@@ -39,9 +40,15 @@ void AppendCsvRow(std::string& out, const std::vector<std::string>& cells, char 
 CsvRow::CsvRow(const CsvForm& form)
     : form_(form)
 {
-    const std::vector<std::string> columns = CsvColumns(form);
-    cells_.resize(columns.size());
-    const std::size_t error_cell = columns.size() - 1;
+    // CsvColumns' columns, counted instead of named: the row is made once a
+    // batch, and a batch of a few rows would spend more on the names than on
+    // its records. The error column is the last.
+    const auto named = [](const std::string& column) { return column != kCsvErrorColumn; };
+    std::size_t error_cell = 0;
+    for (const CsvMember& member : form.members)
+        error_cell += static_cast<std::size_t>(std::count_if(member.columns.begin(), member.columns.end(), named));
+    cells_.resize(error_cell + 1);
+    member_cells_.reserve(form.members.size());
     std::size_t next = 0;
     for (const CsvMember& member : form.members) {
         std::vector<std::size_t>& cells = member_cells_.emplace_back();
