@@ -71,7 +71,8 @@ private:
     void CheckRow()
     {
         if (rows == 0) {
-            const bool header = count_ == columns_.size() && std::equal(columns_.begin(), columns_.end(), cells_.begin());
+            const bool header
+                = count_ == columns_.size() && std::equal(columns_.begin(), columns_.end(), cells_.begin());
             KESTRANE_FUZZ_CHECK(header, kestrane::fuzz::Quote(output_.substr(0, 200)));
             return;
         }
