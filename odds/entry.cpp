@@ -3,6 +3,8 @@
 #include "odds/fperror.h"
 #include "odds/notation.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace kestrane {
@@ -56,15 +58,28 @@ std::variant<double, InputError> TryReadPrice(std::string_view text, std::string
 {
     const OddsEntry entry = EditToDec(text, separator);
     if (entry.warning) {
-        // The warning's second line, the example, goes in brackets on the same line.
-        std::string warning = *entry.warning;
+        // The warning's second line, the example, goes in brackets on the same
+        // line. A book of thirty bad prices makes thirty of these messages, so
+        // each is put together in one block.
+        const std::string& warning = *entry.warning;
         const std::size_t example = warning.find('\r');
-        if (example != std::string::npos)
-            warning = warning.substr(0, example) + " (" + warning.substr(example + 1) + ")";
-        return InputError::Quoting(name, text, "does not read: " + warning);
+        constexpr std::string_view kOpening = " \"";
+        constexpr std::string_view kComplaint = "\" does not read: ";
+        std::string message;
+        message.reserve(name.size() + kOpening.size() + text.size() + kComplaint.size() + warning.size() + 2);
+        message.append(name).append(kOpening).append(text).append(kComplaint);
+        if (example == std::string::npos)
+            message.append(warning);
+        else
+            message.append(warning, 0, example).append(" (").append(warning, example + 1).append(")");
+        return InputError(std::move(message));
     }
-    if (text.empty())
-        return InputError(std::string(name) + " is empty");
+    if (text.empty()) {
+        constexpr std::string_view kEmpty = " is empty";
+        std::string message;
+        message.reserve(name.size() + kEmpty.size());
+        return InputError(std::move(message.append(name).append(kEmpty)));
+    }
     if (!(entry.value > 1))
         return InputError::Quoting(name, text, "is not above 1");
     return entry.value;

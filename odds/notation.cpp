@@ -57,9 +57,10 @@ std::string_view ExampleOf(Notation notation, const NotationExamples& examples)
 
 std::string InvalidValueWarning(std::string_view text, std::string_view example)
 {
-    std::string warning(text);
-    warning += " is an invalid value\r";
-    warning += example;
+    constexpr std::string_view kInvalid = " is an invalid value\r";
+    std::string warning;
+    warning.reserve(text.size() + kInvalid.size() + example.size());
+    warning.append(text).append(kInvalid).append(example);
     return warning;
 }
 
