@@ -128,5 +128,19 @@ TEST(TryReadPrice, SameAsReadPrice)
     EXPECT_EQ(std::get<InputError>(TryReadPrice("", "price 3", '.')).Message(), "price 3 is empty");
 }
 
+// A price that does not read quotes EditToDec's warning with the first line
+// break in it (one the text itself holds, if any) as an opening bracket.
+TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
+{
+    const std::string texts[] = {"x", "1/0", "a\rb", "2,5.1", std::string(40, '/'), std::string("1\0x", 3)};
+    for (const std::string& text : texts) {
+        const std::string warning = *EditToDec(text, ',').warning;
+        const std::size_t line = warning.find('\r');
+        const std::string expected = "price 2 \"" + text + "\" does not read: " + warning.substr(0, line) + " ("
+                                     + warning.substr(line + 1) + ")";
+        EXPECT_EQ(std::get<InputError>(TryReadPrice(text, "price 2", ',')).Message(), expected) << text;
+    }
+}
+
 } // namespace
 } // namespace kestrane
