@@ -27,7 +27,10 @@ public:
     }
     const char* what() const noexcept override { return message_.c_str(); }
     // The whole message, even where the text it quotes holds a NUL character.
-    const std::string& Message() const { return message_; }
+    const std::string& Message() const& { return message_; }
+    // The same taken out of an error that is done with, with no copy.
+    //   InputError("price 3 is empty").Message() -> "price 3 is empty"
+    std::string Message() && { return std::move(message_); }
 
 private:
     std::string message_;

@@ -15,6 +15,7 @@
 #include "odds/numtext.h"
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace kestrane {
@@ -102,7 +103,7 @@ std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char sep
     prices.reserve(count);
     for (std::size_t row = 1; row <= count; ++row) {
         // A book of thirty bad prices warns thirty times: no throw for each.
-        const std::variant<double, InputError> price =
+        std::variant<double, InputError> price =
             TryReadPrice(texts.prices[row - 1], FairOddsField(FairColumn::Price, row).caption, separator);
         if (const double* const value = std::get_if<double>(&price)) {
             prices.push_back(*value);
@@ -111,7 +112,7 @@ std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char sep
         // Room at the first bad price for a warning from each row left.
         if (warnings.empty())
             warnings.reserve(count - row + 1);
-        warnings.push_back(std::get<InputError>(price).Message());
+        warnings.push_back(std::get<InputError>(std::move(price)).Message());
     }
     if (prices.size() < count)
         return std::nullopt;

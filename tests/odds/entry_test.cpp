@@ -114,6 +114,14 @@ TEST(ReadPrice, DocExamples)
     EXPECT_EQ(InputError::Quoting("price 1", "0.5", "is not above 1").Message(), "price 1 \"0.5\" is not above 1");
 }
 
+// An error that is done with gives up its message; one kept gives a copy.
+TEST(InputError, MessageTakenOrRead)
+{
+    EXPECT_EQ(InputError("price 3 is empty").Message(), "price 3 is empty");
+    const InputError kept("price 3 is empty");
+    EXPECT_EQ(kept.Message(), "price 3 is empty");
+}
+
 // TryReadPrice gives what ReadPrice returns, or the message it throws.
 TEST(TryReadPrice, SameAsReadPrice)
 {
