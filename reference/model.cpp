@@ -125,15 +125,22 @@ std::string ModelNumberText(const EighteenDigits& eighteen, int digits, char sep
         return "0";
     long e = eighteen.exponent;
 
-    // Then `digits` of them; a first dropped digit of 5 or more rounds up.
-    mpz_class kept{all.substr(0, static_cast<size_t>(digits)), 10};
-    if (all[static_cast<size_t>(digits)] >= '5')
-        ++kept;
-    if (kept == mpz_class{PowerOfTen(digits)}) {
-        kept = mpz_class{PowerOfTen(digits - 1)};
-        ++e;
+    // Then `digits` of them; a first dropped digit of 5 or more rounds up,
+    // added in the decimal digits themselves (a whole number of `digits`
+    // digits), carried to the left; all nines become 10^digits, which is
+    // 10^(digits-1) at the next exponent.
+    std::string d = all.substr(0, static_cast<size_t>(digits));
+    if (all[static_cast<size_t>(digits)] >= '5') {
+        auto at = d.end();
+        while (at != d.begin() && *(at - 1) == '9')
+            *--at = '0';
+        if (at == d.begin()) {
+            d.front() = '1';
+            ++e;
+        } else {
+            ++*(at - 1);
+        }
     }
-    std::string d = kept.get_str();
     while (d.size() > 1 && d.back() == '0')
         d.pop_back();
     const long k = static_cast<long>(d.size());
