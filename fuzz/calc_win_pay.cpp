@@ -27,10 +27,16 @@ std::string Expected(const std::array<double, kParlayLegs>& legs, std::string_vi
     const auto stake = ModelParseDecimal(wager, separator);
     if (!stake)
         return "0";
-    auto leg = [](double x) { return Exact(x == 0 ? 1.0 : x); };
-    mpq_class product = leg(legs[0]);
-    for (size_t i = 1; i < legs.size(); ++i)
-        product = RoundExtended(product * leg(legs[i]));
+    // A leg that does not read counts as 1. A factor of 1 changes no product
+    // (each is already an extended value, so rounding it again changes nothing),
+    // and most pasted legs do not read, so those steps are left out.
+    mpq_class product = 1;
+    for (const double x : legs) {
+        if (x == 0 || x == 1)
+            continue;
+        product *= Exact(x);
+        product = RoundExtended(product);
+    }
     const mpq_class pay = RoundDouble(RoundExtended(Exact(*stake) * product));
     static const mpq_class kDoubleLimit = PowerOfTwo(1024);
     if (abs(pay) >= kDoubleLimit)

@@ -2,6 +2,7 @@
 
 #include "odds/parse.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,19 @@ namespace kestrane::fuzz {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^-digits for the digit counts a text can keep (up to 18), worked out
+// once: powl on every check was a few per cent of the number texts fuzzer's time.
+long double TenToMinus(int digits)
+{
+    static const std::array<long double, 19> kTable = [] {
+        std::array<long double, 19> table{};
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = std::pow(10.0L, -static_cast<int>(i));
+        return table;
+    }();
+    return kTable.at(static_cast<std::size_t>(digits));
+}
 
 } // namespace
 
@@ -91,7 +105,8 @@ void CheckNumberTextOf(std::string_view text, long double value, char separator,
     CheckNumberText(text, separator, digits);
     // Beyond the double range, or rounded up past its top by the digits kept
     // (1.797E308 shown as 1.8E308), the text cannot be read back into a double.
-    if (!(std::fabs(value) * (1 + 5 * std::pow(10.0L, -digits)) < DBL_MAX))
+    const long double unit = TenToMinus(digits);
+    if (!(std::fabs(value) * (1 + 5 * unit) < DBL_MAX))
         return;
     double back = 0;
     try {
@@ -102,11 +117,16 @@ void CheckNumberTextOf(std::string_view text, long double value, char separator,
     // P digits kept after 18: half a unit of the last kept digit, half a unit
     // of the eighteenth, and the rounding of the reading to double.
     const long double a = std::fabs(value);
-    const long double bound = a * (5 * std::pow(10.0L, -digits) + 5e-18L + 0x1p-53L) * (1 + 1e-12L) +
+    const long double bound = a * (5 * unit + 5e-18L + 0x1p-53L) * (1 + 1e-12L) +
                               0x1p-1074L;
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, " read back as %.17g from %.21Lg", back, value);
-    KESTRANE_FUZZ_CHECK(std::fabs(static_cast<long double>(back) - value) <= bound, Quote(text) + buffer);
+    // Printing an extended value near the ends of its range costs more than
+    // the whole check, so the message is made only for a failure.
+    const auto shown = [&] {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, " read back as %.17g from %.21Lg", back, value);
+        return Quote(text) + buffer;
+    };
+    KESTRANE_FUZZ_CHECK(std::fabs(static_cast<long double>(back) - value) <= bound, shown());
 }
 
 void CheckIntegerText(std::string_view text)

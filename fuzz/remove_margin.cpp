@@ -11,9 +11,12 @@
 
 #include "calculators/fairodds/fairodds_core.h"
 
+#include <algorithm>
+#include <bitset>
 #include <cstdint>
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,18 +25,46 @@ using namespace kestrane;
 constexpr std::size_t kBudget = kFairOddsRows;
 constexpr std::size_t kFields = kFairOddsRows + 4;
 
-// Fields whose text the computation may write: every one but the inputs.
-std::set<std::string, std::less<>> ResultFields()
+// Fields whose text the computation may write: every one but the inputs, in
+// order, so that a run finds each by binary search and copies no name.
+std::vector<std::string_view> ResultFields()
 {
-    std::set<std::string, std::less<>> fields;
+    std::vector<std::string_view> fields;
     for (const FieldName& name : FairOddsFields()) {
         const std::string_view field = name.field;
         if (!field.starts_with("EditPrice") && field != kFairBudget.field && field != kFairYourProbability.field
             && field != kFairBankroll.field && field != kFairKellyFraction.field)
-            fields.emplace(field);
+            fields.push_back(field);
     }
+    std::sort(fields.begin(), fields.end());
     return fields;
 }
+
+// The result fields a run has written or emptied, each at most once.
+class Touched {
+public:
+    explicit Touched(const std::vector<std::string_view>& results)
+        : results_(results)
+    {
+    }
+    // False for a field that is no result field or was touched before.
+    bool Insert(std::string_view field)
+    {
+        const auto found = std::lower_bound(results_.begin(), results_.end(), field);
+        if (found == results_.end() || *found != field)
+            return false;
+        const auto at = static_cast<std::size_t>(found - results_.begin());
+        if (seen_.test(at))
+            return false;
+        seen_.set(at);
+        return true;
+    }
+    std::size_t size() const { return seen_.count(); }
+
+private:
+    const std::vector<std::string_view>& results_;
+    std::bitset<4 * kFairOddsRows + 7> seen_; // room for every field of the window
+};
 
 // Two decimals after a number text: "-"? digits, the separator, two digits;
 // or, beyond cents, the general format.
@@ -54,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 3)
         return 0;
-    static const std::set<std::string, std::less<>> kResults = ResultFields();
+    static const std::vector<std::string_view> kResults = ResultFields();
     static const std::string kEmpty;
     FairOddsTexts texts;
     texts.method = kMethodChoices[data[0] % kMethodChoices.size()].method;
@@ -74,14 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               + kestrane::fuzz::Quote(input.fields.front()) + "..."; };
 
     KESTRANE_FUZZ_CHECK(out.warnings.empty(), shown());
-    std::set<std::string, std::less<>> touched;
+    Touched touched(kResults);
     for (const std::string& field : out.cleared)
-        KESTRANE_FUZZ_CHECK(kResults.contains(field) && touched.insert(field).second, shown() + " emptied " + field);
+        KESTRANE_FUZZ_CHECK(touched.Insert(field), shown() + " emptied " + field);
     for (const FieldWrite& write : out.writes)
-        KESTRANE_FUZZ_CHECK(kResults.contains(write.field) && touched.insert(write.field).second,
-                            shown() + " wrote " + write.field);
+        KESTRANE_FUZZ_CHECK(touched.Insert(write.field), shown() + " wrote " + write.field);
     if (out.ending == Ending::NoResult) {
-        KESTRANE_FUZZ_CHECK(touched.empty() && !result.warnings.empty(), shown());
+        KESTRANE_FUZZ_CHECK(touched.size() == 0 && !result.warnings.empty(), shown());
         return 0;
     }
     KESTRANE_FUZZ_CHECK(out.ending == Ending::Complete, shown());

@@ -3,6 +3,9 @@
 #include "odds/fperror.h"
 #include "odds/notation.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace kestrane {
@@ -35,6 +38,19 @@ double ToDec(const TypedPrice& price, Notation notation)
     return ToDouble(MoneylineToDec(price.us));
 }
 
+// A typed price as EU odds, or nothing where the text does not read or reads
+// as a fraction with no value (1/0, 0/0).
+std::optional<double> ReadDec(std::string_view text, Notation notation, char separator)
+{
+    try {
+        if (const auto price = ReadTyped(text, notation, separator))
+            return ToDec(*price, notation);
+    } catch (const FloatError&) {
+        // 1/0 and 0/0: a fraction that reads but has no value.
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 OddsEntry EditToDec(std::string_view text, char separator)
@@ -43,31 +59,41 @@ OddsEntry EditToDec(std::string_view text, char separator)
         return {};
 
     const Notation notation = NotationOf(text);
-    try {
-        if (const auto price = ReadTyped(text, notation, separator))
-            return {ToDec(*price, notation), std::nullopt};
-    } catch (const FloatError&) {
-        // 1/0 and 0/0: a fraction that reads but has no value.
-    }
+    if (const std::optional<double> value = ReadDec(text, notation, separator))
+        return {*value, std::nullopt};
     return {0, InvalidValueWarning(text, ExampleOf(notation, kExamples))};
 }
 
 std::variant<double, InputError> TryReadPrice(std::string_view text, std::string_view name, char separator)
 {
-    const OddsEntry entry = EditToDec(text, separator);
-    if (entry.warning) {
-        // The warning's second line, the example, goes in brackets on the same line.
-        std::string warning = *entry.warning;
-        const std::size_t example = warning.find('\r');
-        if (example != std::string::npos)
-            warning = warning.substr(0, example) + " (" + warning.substr(example + 1) + ")";
-        return InputError::Quoting(name, text, "does not read: " + warning);
+    if (text.empty()) {
+        constexpr std::string_view kEmpty = " is empty";
+        std::string message;
+        message.reserve(name.size() + kEmpty.size());
+        return InputError(std::move(message.append(name).append(kEmpty)));
     }
-    if (text.empty())
-        return InputError(std::string(name) + " is empty");
-    if (!(entry.value > 1))
+    const Notation notation = NotationOf(text);
+    const std::optional<double> value = ReadDec(text, notation, separator);
+    if (!value) {
+        // EditToDec's warning after the quoted text, with its second line, the
+        // example, in brackets on the same line. A book of thirty bad prices
+        // makes thirty of these messages, so the warning is written straight
+        // into the message.
+        const std::string_view example = ExampleOf(notation, kExamples);
+        std::string message;
+        // Room for all of it: the text twice, and fixed words under 64 characters.
+        message.reserve(name.size() + 2 * text.size() + example.size() + 64);
+        message.append(name).append(" \"").append(text).append("\" does not read: ");
+        const std::size_t warning = message.size();
+        AppendInvalidValueWarning(message, text, example);
+        // The warning's first line break, which may be one the text holds.
+        message.replace(message.find('\r', warning), 1, " (");
+        message.push_back(')');
+        return InputError(std::move(message));
+    }
+    if (!(*value > 1))
         return InputError::Quoting(name, text, "is not above 1");
-    return entry.value;
+    return *value;
 }
 
 double ReadPrice(std::string_view text, std::string_view name, char separator)

@@ -57,10 +57,17 @@ std::string_view ExampleOf(Notation notation, const NotationExamples& examples)
 
 std::string InvalidValueWarning(std::string_view text, std::string_view example)
 {
-    std::string warning(text);
-    warning += " is an invalid value\r";
-    warning += example;
+    std::string warning;
+    AppendInvalidValueWarning(warning, text, example);
     return warning;
+}
+
+void AppendInvalidValueWarning(std::string& out, std::string_view text, std::string_view example)
+{
+    constexpr std::string_view kInvalid = " is an invalid value\r";
+    // Its final size at once: no step reallocates.
+    out.reserve(out.size() + text.size() + kInvalid.size() + example.size());
+    out.append(text).append(kInvalid).append(example);
 }
 
 } // namespace kestrane

@@ -49,4 +49,9 @@ std::string_view ExampleOf(Notation notation, const NotationExamples& examples);
 //   InvalidValueWarning("1/0", "Example: 4/5 or 2/1") -> "1/0 is an invalid value\rExample: 4/5 or 2/1"
 std::string InvalidValueWarning(std::string_view text, std::string_view example);
 
+// The same warning written at the end of `out`, for a message that holds it.
+//   out "Price 1: ", AppendInvalidValueWarning(out, "x", "Example: +200 or -150")
+//     -> out "Price 1: x is an invalid value\rExample: +200 or -150"
+void AppendInvalidValueWarning(std::string& out, std::string_view text, std::string_view example);
+
 } // namespace kestrane

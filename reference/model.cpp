@@ -48,10 +48,16 @@ bool AtLeastPowerOfTen(const mpq_class& a, long k)
     return k >= 0 ? a.get_num() >= scaled : scaled >= a.get_den();
 }
 
+// A first guess at a's decimal exponent from the value it was made from.
+long GuessedExponent(long double hint)
+{
+    return static_cast<long>(std::floor(std::log10(std::fabs(hint)))) + 1;
+}
+
 // The exponent E with 10^(E-1) <= a < 10^E, for a > 0.
 long DecimalExponent(const mpq_class& a, long double hint)
 {
-    long e = static_cast<long>(std::floor(std::log10(std::fabs(hint)))) + 1;
+    long e = GuessedExponent(hint);
     while (AtLeastPowerOfTen(a, e))
         ++e;
     while (!AtLeastPowerOfTen(a, e - 1))
@@ -90,13 +96,23 @@ EighteenDigits ModelEighteenDigits(long double x)
     if (x == 0)
         return {};
     const mpq_class a = abs(ExactLong(x));
-    long e = DecimalExponent(a, x);
-
-    // Eighteen digits, nearest, an exact tie to even.
-    mpz_class eighteen = NearestEvenScaled(a, 18 - e);
+    static const mpz_class kTenTo17 = mpz_class{PowerOfTen(17)};
     static const mpz_class kTenTo18 = mpz_class{PowerOfTen(18)};
+
+    // Eighteen digits, nearest, an exact tie to even, first at a guessed
+    // exponent g: a * 10^(18-g) rounds strictly between 10^17 and 10^18 only
+    // when g is the exponent E, since for g > E it is below 10^17 before
+    // rounding (so at most 10^17 after) and for g < E at least 10^18. Most
+    // guesses are right, and the exponent then costs no power of ten of its own.
+    long e = GuessedExponent(x);
+    mpz_class eighteen = NearestEvenScaled(a, 18 - e);
+    if (eighteen > kTenTo17 && eighteen < kTenTo18)
+        return {eighteen.get_str(), e, x < 0};
+
+    e = DecimalExponent(a, x);
+    eighteen = NearestEvenScaled(a, 18 - e);
     if (eighteen == kTenTo18) {
-        eighteen = mpz_class{PowerOfTen(17)};
+        eighteen = kTenTo17;
         ++e;
     }
     return {eighteen.get_str(), e, x < 0};
@@ -109,15 +125,22 @@ std::string ModelNumberText(const EighteenDigits& eighteen, int digits, char sep
         return "0";
     long e = eighteen.exponent;
 
-    // Then `digits` of them; a first dropped digit of 5 or more rounds up.
-    mpz_class kept{all.substr(0, static_cast<size_t>(digits)), 10};
-    if (all[static_cast<size_t>(digits)] >= '5')
-        ++kept;
-    if (kept == mpz_class{PowerOfTen(digits)}) {
-        kept = mpz_class{PowerOfTen(digits - 1)};
-        ++e;
+    // Then `digits` of them; a first dropped digit of 5 or more rounds up,
+    // added in the decimal digits themselves (a whole number of `digits`
+    // digits), carried to the left; all nines become 10^digits, which is
+    // 10^(digits-1) at the next exponent.
+    std::string d = all.substr(0, static_cast<size_t>(digits));
+    if (all[static_cast<size_t>(digits)] >= '5') {
+        auto at = d.end();
+        while (at != d.begin() && *(at - 1) == '9')
+            *--at = '0';
+        if (at == d.begin()) {
+            d.front() = '1';
+            ++e;
+        } else {
+            ++*(at - 1);
+        }
     }
-    std::string d = kept.get_str();
     while (d.size() > 1 && d.back() == '0')
         d.pop_back();
     const long k = static_cast<long>(d.size());

@@ -15,6 +15,7 @@
 #include "odds/numtext.h"
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace kestrane {
@@ -85,11 +86,6 @@ std::string Field(FairColumn column, std::size_t row)
     return std::string(FairOddsField(column, row).field);
 }
 
-std::string Caption(FairColumn column, std::size_t row)
-{
-    return std::string(FairOddsField(column, row).caption);
-}
-
 // The prices of rows 1 to the last one typed, or nothing when any of them
 // cannot be used; each problem is a warning, in row order.
 std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char separator,
@@ -104,14 +100,19 @@ std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char sep
         return std::nullopt;
     }
     std::vector<double> prices;
+    prices.reserve(count);
     for (std::size_t row = 1; row <= count; ++row) {
         // A book of thirty bad prices warns thirty times: no throw for each.
-        const std::variant<double, InputError> price =
-            TryReadPrice(texts.prices[row - 1], Caption(FairColumn::Price, row), separator);
-        if (const double* const value = std::get_if<double>(&price))
+        std::variant<double, InputError> price =
+            TryReadPrice(texts.prices[row - 1], FairOddsField(FairColumn::Price, row).caption, separator);
+        if (const double* const value = std::get_if<double>(&price)) {
             prices.push_back(*value);
-        else
-            warnings.push_back(std::get<InputError>(price).Message());
+            continue;
+        }
+        // Room at the first bad price for a warning from each row left.
+        if (warnings.empty())
+            warnings.reserve(count - row + 1);
+        warnings.push_back(std::get<InputError>(std::move(price)).Message());
     }
     if (prices.size() < count)
         return std::nullopt;
@@ -234,6 +235,11 @@ FairOddsOutcome RemoveMargin(const FairOddsTexts& texts, char separator)
         result.outcome.ending = Ending::NoResult;
         return result;
     }
+    // Every result field is written or emptied once; at most the book's rows'
+    // probabilities, odds and stakes, the margin, parameter and Kelly stake are
+    // written, and the other rows' three columns and the Kelly stake emptied.
+    result.outcome.writes.reserve(3 * prices->size() + 3);
+    result.outcome.cleared.reserve(3 * kFairOddsRows + 1 - 2 * prices->size());
     WriteFairBook(texts, *prices, separator, result);
     WriteStakes(texts, *prices, separator, result);
     WriteKelly(texts, *prices, separator, result);

@@ -128,6 +128,9 @@ TEST(DocExamples, Notation)
               "Example: 1.50 or 3,00");
     EXPECT_EQ(InvalidValueWarning("1/0", "Example: 4/5 or 2/1"),
               "1/0 is an invalid value\rExample: 4/5 or 2/1");
+    std::string out = "Price 1: ";
+    AppendInvalidValueWarning(out, "x", "Example: +200 or -150");
+    EXPECT_EQ(out, "Price 1: x is an invalid value\rExample: +200 or -150");
 }
 
 TEST(DocExamples, EuOddsText)

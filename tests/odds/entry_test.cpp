@@ -114,6 +114,14 @@ TEST(ReadPrice, DocExamples)
     EXPECT_EQ(InputError::Quoting("price 1", "0.5", "is not above 1").Message(), "price 1 \"0.5\" is not above 1");
 }
 
+// An error that is done with gives up its message; one kept gives a copy.
+TEST(InputError, MessageTakenOrRead)
+{
+    EXPECT_EQ(InputError("price 3 is empty").Message(), "price 3 is empty");
+    const InputError kept("price 3 is empty");
+    EXPECT_EQ(kept.Message(), "price 3 is empty");
+}
+
 // TryReadPrice gives what ReadPrice returns, or the message it throws.
 TEST(TryReadPrice, SameAsReadPrice)
 {
@@ -126,6 +134,20 @@ TEST(TryReadPrice, SameAsReadPrice)
                 << text;
     }
     EXPECT_EQ(std::get<InputError>(TryReadPrice("", "price 3", '.')).Message(), "price 3 is empty");
+}
+
+// A price that does not read quotes EditToDec's warning with the first line
+// break in it (one the text itself holds, if any) as an opening bracket.
+TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
+{
+    const std::string texts[] = {"x", "1/0", "a\rb", "2,5.1", std::string(40, '/'), std::string("1\0x", 3)};
+    for (const std::string& text : texts) {
+        const std::string warning = *EditToDec(text, ',').warning;
+        const std::size_t line = warning.find('\r');
+        const std::string expected = "price 2 \"" + text + "\" does not read: " + warning.substr(0, line) + " ("
+                                     + warning.substr(line + 1) + ")";
+        EXPECT_EQ(std::get<InputError>(TryReadPrice(text, "price 2", ',')).Message(), expected) << text;
+    }
 }
 
 } // namespace

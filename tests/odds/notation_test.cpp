@@ -93,5 +93,12 @@ TEST(InvalidValueWarning, TextThenExampleOnSecondLine)
               " is an invalid value\rExample: +200 or -150");
 }
 
+TEST(AppendInvalidValueWarning, AfterWhatTheMessageHolds)
+{
+    std::string out = "Price 1: ";
+    AppendInvalidValueWarning(out, "x", "Example: +200 or -150");
+    EXPECT_EQ(out, "Price 1: x is an invalid value\rExample: +200 or -150");
+}
+
 } // namespace
 } // namespace kestrane
