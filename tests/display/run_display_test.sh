@@ -10,6 +10,9 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # When Orca turns accessibility on, the accessibility bus' launcher records it
 # in GSettings: kept in memory, it never reaches the user's own settings.
 export GSETTINGS_BACKEND=memory
+# Under the address sanitizer, Qt's own leak of key events it still held for
+# Orca when the program quit is not the program's (qt-held-key-copies.supp).
+export LSAN_OPTIONS="suppressions=$here/qt-held-key-copies.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Debian's python3, which has pyatspi, even where another python3 comes first in PATH.
 python=/usr/bin/python3
 # A runtime folder of its own, where the accessibility bus makes its socket:
