@@ -104,15 +104,42 @@ mpz_class Truncate(const mpq_class& v)
     return z;
 }
 
-mpz_class NearestEven(const mpq_class& v)
+namespace {
+
+// num / den (den > 0) to the nearest whole number, ties to the even one:
+// 7 / 2 -> 4, 5 / 2 -> 2, -7 / 2 -> -4, 8 / 3 -> 3.
+mpz_class QuotientToEven(const mpz_class& num, const mpz_class& den)
 {
     mpz_class low;
-    mpz_fdiv_q(low.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
-    const mpq_class rest = v - mpq_class{low};
-    const int c = cmp(rest, mpq_class{1, 2});
+    mpz_class rest;
+    mpz_fdiv_qr(low.get_mpz_t(), rest.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+    mpz_mul_2exp(rest.get_mpz_t(), rest.get_mpz_t(), 1);
+    const int c = cmp(rest, den);
     if (c > 0 || (c == 0 && mpz_odd_p(low.get_mpz_t())))
         ++low;
     return low;
+}
+
+// num / 2^bits to the nearest whole number, ties to the even one. The bits
+// shifted out (two's complement, so the shift floors) say whether the rest
+// is below, at or above one half: 7 >> 1 -> 4, 5 >> 1 -> 2, -7 >> 1 -> -4.
+mpz_class ShiftToEven(const mpz_class& num, mp_bitcnt_t bits)
+{
+    mpz_class low;
+    mpz_fdiv_q_2exp(low.get_mpz_t(), num.get_mpz_t(), bits);
+    if (bits > 0 && mpz_tstbit(num.get_mpz_t(), bits - 1)) {
+        const bool tie = mpz_scan1(num.get_mpz_t(), 0) == bits - 1;
+        if (!tie || mpz_odd_p(low.get_mpz_t()))
+            ++low;
+    }
+    return low;
+}
+
+} // namespace
+
+mpz_class NearestEven(const mpq_class& v)
+{
+    return QuotientToEven(v.get_num(), v.get_den());
 }
 
 mpz_class NearestEvenScaled(const mpq_class& v, long k)
@@ -140,29 +167,12 @@ mpz_class NearestEvenScaled(const mpq_class& v, long k)
     const long twos = k - j;
     if (twos >= 0)
         mpz_mul_2exp(num.get_mpz_t(), num.get_mpz_t(), static_cast<mp_bitcnt_t>(twos));
-    mpz_class low;
-    if (den == 1) {
-        // A power-of-two divisor (every binary value has one): the quotient
-        // is a shift, and the dropped bits (two's complement, so floored)
-        // say whether the rest is below, at or above one half.
-        const auto bits = static_cast<mp_bitcnt_t>(twos < 0 ? -twos : 0);
-        mpz_fdiv_q_2exp(low.get_mpz_t(), num.get_mpz_t(), bits);
-        if (bits > 0 && mpz_tstbit(num.get_mpz_t(), bits - 1)) {
-            const bool tie = mpz_scan1(num.get_mpz_t(), 0) == bits - 1;
-            if (!tie || mpz_odd_p(low.get_mpz_t()))
-                ++low;
-        }
-        return low;
-    }
+    // A power-of-two divisor (every binary value has one): the quotient is a shift.
+    if (den == 1)
+        return ShiftToEven(num, static_cast<mp_bitcnt_t>(twos < 0 ? -twos : 0));
     if (twos < 0)
         mpz_mul_2exp(den.get_mpz_t(), den.get_mpz_t(), static_cast<mp_bitcnt_t>(-twos));
-    mpz_class rest;
-    mpz_fdiv_qr(low.get_mpz_t(), rest.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-    mpz_mul_2exp(rest.get_mpz_t(), rest.get_mpz_t(), 1);
-    const int c = cmp(rest, den);
-    if (c > 0 || (c == 0 && mpz_odd_p(low.get_mpz_t())))
-        ++low;
-    return low;
+    return QuotientToEven(num, den);
 }
 
 mpq_class RoundBinary(const mpq_class& v, int bits, long minExponent)
@@ -174,30 +184,18 @@ mpq_class RoundBinary(const mpq_class& v, int bits, long minExponent)
     // The units of 2^ulpExponent in |v|, nearest with ties to even, in whole numbers.
     mpz_class units;
     if (const long j = DenominatorTwos(v); j >= 0) {
-        // A binary value, |num| / 2^j: the units are |num| shifted, and the
-        // bits shifted out say whether the rest is below, at or above one half.
+        // A binary value, |num| / 2^j: the units are |num| shifted.
         mpz_abs(units.get_mpz_t(), v.get_num_mpz_t());
         const long shift = ulpExponent + j;
-        if (shift <= 0) {
+        if (shift <= 0)
             mpz_mul_2exp(units.get_mpz_t(), units.get_mpz_t(), static_cast<mp_bitcnt_t>(-shift));
-        } else {
-            const auto half = static_cast<mp_bitcnt_t>(shift - 1);
-            const bool up = mpz_tstbit(units.get_mpz_t(), half)
-                            && (mpz_scan1(units.get_mpz_t(), 0) < half || mpz_tstbit(units.get_mpz_t(), half + 1));
-            mpz_fdiv_q_2exp(units.get_mpz_t(), units.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
-            if (up)
-                ++units;
-        }
+        else
+            units = ShiftToEven(units, static_cast<mp_bitcnt_t>(shift));
     } else {
         mpz_class num;
         mpz_class den;
         ScaleByPowerOfTwo(v, ulpExponent, num, den);
-        mpz_class rest;
-        mpz_fdiv_qr(units.get_mpz_t(), rest.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-        mpz_mul_2exp(rest.get_mpz_t(), rest.get_mpz_t(), 1);
-        const int c = cmp(rest, den);
-        if (c > 0 || (c == 0 && mpz_odd_p(units.get_mpz_t())))
-            ++units;
+        units = QuotientToEven(num, den);
     }
     if (sgn(v) < 0)
         mpz_neg(units.get_mpz_t(), units.get_mpz_t());
