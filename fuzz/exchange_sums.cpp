@@ -136,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto stake = ParseCents(input.field(1, ""), input.separator);
     const double first = EditToDec(input.field(2, ""), input.separator).value;
     const double second = EditToDec(input.field(3, ""), input.separator).value;
-    const auto commission = ParseCents(input.field(4, "0"), input.separator);
+    const auto commission = ParseCommission(input.field(4, "0"), input.separator);
     CheckSnap(first);
     if (!stake || !commission || *commission > 10000)
         return 0;
-    const int c = static_cast<int>(*commission);
+    const int c = *commission;
     const unsigned pick = kind.empty() ? 0 : static_cast<unsigned char>(kind[0]) % 7;
     if (pick < 3)
         CheckLay({*stake, first, second, c, static_cast<exchange::BetKind>(pick)});
