@@ -18,8 +18,10 @@ Book MakeBook(std::span<const double> prices)
 {
     const Wide one{1, 0};
     Book book;
+    book.exact_inverse.reserve(prices.size());
+    book.inverse.reserve(prices.size());
     for (double price : prices) {
-        book.exact_inverse.push_back(one / Wide{price, 0});
+        book.exact_inverse.push_back(Inverse(price));
         book.exact_sum = book.exact_sum + book.exact_inverse.back();
         book.inverse.push_back(ToLong(book.exact_inverse.back()));
     }
@@ -33,6 +35,7 @@ Book MakeBook(std::span<const double> prices)
 Shape BasicShape(const Book& book)
 {
     Shape shape;
+    shape.probabilities.reserve(book.exact_inverse.size());
     for (const Wide& r : book.exact_inverse)
         shape.probabilities.push_back(r / book.exact_sum);
     return shape;
@@ -42,6 +45,7 @@ Shape BasicShape(const Book& book)
 Shape AdditiveShape(const Book& book)
 {
     Shape shape;
+    shape.probabilities.reserve(book.exact_inverse.size());
     const Wide shift = book.exact_margin / Count(book.exact_inverse.size());
     for (const Wide& r : book.exact_inverse)
         shape.probabilities.push_back(r - shift);
@@ -65,6 +69,7 @@ Shape WpoShape(const Book& book)
 Shape BalancedBookShape(const Book& book)
 {
     Shape shape;
+    shape.probabilities.reserve(book.exact_inverse.size());
     const Wide one{1, 0};
     const Wide z = book.exact_margin / Count(book.exact_inverse.size() - 1);
     for (const Wide& r : book.exact_inverse)
@@ -78,8 +83,10 @@ Shape BalancedBookShape(const Book& book)
 Shape GotoShape(const Book& book)
 {
     Shape shape;
+    shape.probabilities.reserve(book.exact_inverse.size());
     const Wide one{1, 0};
     std::vector<Wide> errors;
+    errors.reserve(book.exact_inverse.size());
     Wide total;
     for (const Wide& r : book.exact_inverse) {
         errors.push_back(Sqrt(one - r));

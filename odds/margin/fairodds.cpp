@@ -71,6 +71,8 @@ FairBook FairOdds(MarginMethod method, std::span<const double> prices)
         fair.error = "an outcome's probability reaches 0 before the margin is gone";
         return fair;
     }
+    fair.probabilities.reserve(shape.probabilities.size());
+    fair.fair_odds.reserve(shape.probabilities.size());
     for (std::size_t i = 0; i < shape.probabilities.size(); ++i) {
         const margin::Wide& p = shape.probabilities[i];
         const double odds = NearestInverse(p);

@@ -195,16 +195,11 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     long double total = 0;
     long double left_out = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const long double price = prices[i];
-        const long double quotient = 1 / price;
-        const Wide product = TwoProduct(price, quotient);
-        // 1 - product.hi is exact; the remainder times the quotient in place
-        // of over the price is off by 2^-64 of itself, far inside the bound.
-        const long double below = ((1 - product.hi) - product.lo) * quotient;
-        inverse[i] = Rounded(quotient + below, quotient * 0x1p-120L); // below is within 3 u^2 of its own part
-        const Wide step = TwoSum(total, quotient);
+        const Wide exact = Inverse(prices[i]);
+        inverse[i] = Rounded(exact.hi, exact.hi * 0x1p-120L); // exact is within 3 u^2 of 1 / price
+        const Wide step = TwoSum(total, exact.hi);
         total = step.hi;
-        left_out += step.lo + below;
+        left_out += step.lo + exact.lo;
     }
     // What the sums of the small parts and the remainders' own roundings may
     // miss: far below a unit in the last place of a long double.

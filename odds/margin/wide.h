@@ -84,6 +84,20 @@ inline Wide operator/(const Wide& a, const Wide& b)
     return detail::FastTwoSum(q1, q2) + Wide{q3, 0};
 }
 
+// 1 / price for a finite price above 1, as the long double quotient and what
+// its rounding left out, found from the exact remainder 1 - price * quotient:
+// one division in place of the three of Wide{1, 0} / Wide{price, 0}. The
+// remainder times the quotient in place of over the price is off by 2^-64 of
+// itself, so the sum is within 3 units of 2^-128 of 1 / price.
+//   Inverse(2) -> {0.5, 0}   Inverse(3) -> {1/3 rounded, what 1/3 less that is}
+inline Wide Inverse(double price)
+{
+    const long double quotient = 1 / static_cast<long double>(price);
+    const Wide product = TwoProduct(price, quotient);
+    // 1 - product.hi is exact: the product is within a unit of 1.
+    return detail::FastTwoSum(quotient, ((1 - product.hi) - product.lo) * quotient);
+}
+
 inline Wide Sqrt(const Wide& a)
 {
     if (!(a.hi > 0))
