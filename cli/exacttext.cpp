@@ -115,7 +115,12 @@ std::string ExactText(double value)
 
 std::string_view ExactText(double value, ExactTextSpace& space)
 {
-    char* const text = space.data();
+    char* const end = WriteExactText(value, space.data());
+    return std::string_view(space.data(), static_cast<std::size_t>(end - space.data()));
+}
+
+char* WriteExactText(double value, char* const text)
+{
     char* end = text;
     std::uint64_t digits = 0;
     int exponent = 0;
@@ -151,9 +156,9 @@ std::string_view ExactText(double value, ExactTextSpace& space)
             end += last > exponent + 1 ? last + 1 : last;
         }
     } else {
-        end = std::to_chars(text, text + space.size(), value, std::chars_format::general, kDigits).ptr;
+        end = std::to_chars(text, text + kExactTextRoom, value, std::chars_format::general, kDigits).ptr;
     }
-    return std::string_view(text, static_cast<std::size_t>(end - text));
+    return end;
 }
 
 void AppendExactText(std::string& out, double value)

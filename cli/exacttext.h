@@ -15,8 +15,14 @@ std::string ExactText(double value);
 // is larger than the longest text (24 characters), so that the digits can be
 // copied in blocks of one length whatever the text's.
 //   ExactText(0.5, space) -> "0.5" in space
-using ExactTextSpace = std::array<char, 48>;
+inline constexpr std::size_t kExactTextRoom = 48;
+using ExactTextSpace = std::array<char, kExactTextRoom>;
 std::string_view ExactText(double value, ExactTextSpace& space);
+// The same text written at `at`, which has room for kExactTextRoom characters
+// (the text's own and those the block copies pass over); returns its end.
+// For a writer that puts many numbers side by side in one block of its own.
+//   WriteExactText(0.5, at) -> at + 3, "0.5" at `at`
+char* WriteExactText(double value, char* at);
 // The same text appended to `out`, with no string of its own on the way.
 //   AppendExactText(out = "[", 0.5) -> out "[0.5"
 void AppendExactText(std::string& out, double value);

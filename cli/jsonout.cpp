@@ -3,6 +3,8 @@
 #include "cli/exacttext.h"
 #include "cli/utf8.h"
 
+#include <array>
+
 namespace kestrane::cli {
 
 void AppendJsonText(std::string& out, std::string_view text)
@@ -54,11 +56,9 @@ JsonObject::JsonObject(std::string& line)
 
 std::string& JsonObject::Key(std::string_view key)
 {
-    if (!first_)
-        line_ += ',';
+    // Keys are the commands' own member names, plain words with nothing to escape.
+    line_.append(first_ ? "\"" : ",\"").append(key).append("\":");
     first_ = false;
-    AppendJsonText(line_, key);
-    line_ += ':';
     return line_;
 }
 
@@ -127,13 +127,23 @@ JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<int>& nu
 
 JsonObject& JsonObject::Numbers(std::string_view key, const std::vector<double>& numbers)
 {
-    Key(key) += '[';
+    // The texts are put side by side in a block of their own and go into the
+    // line a block at a time, not one append each.
+    Key(key);
+    std::array<char, 1024> block;
+    char* at = block.data();
+    *at++ = '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (block.data() + block.size() - at < static_cast<std::ptrdiff_t>(kExactTextRoom + 1)) {
+            line_.append(block.data(), at);
+            at = block.data();
+        }
         if (i > 0)
-            line_ += ',';
-        AppendExactText(line_, numbers[i]);
+            *at++ = ',';
+        at = WriteExactText(numbers[i], at);
     }
-    line_ += ']';
+    *at++ = ']';
+    line_.append(block.data(), at);
     return *this;
 }
 
