@@ -66,13 +66,12 @@ bool Digits17(double value, std::uint64_t& digits, int& exponent)
             ++k;
             continue;
         }
-        std::uint64_t rounded = whole;
-        if (right > 0) {
-            const Wide rest = scaled - (Wide{whole} << right);
-            const Wide half = Wide{1} << (right - 1);
-            if (rest > half || (rest == half && (rounded & 1) != 0))
-                ++rounded;
-        }
+        // To the nearest, ties to even, with no branch on the bits cut off
+        // (as good as a coin toss to predict): just under a half, and one
+        // more where the last digit kept is odd, carries into it exactly
+        // when it is to be rounded up.
+        const Wide bump = right > 0 ? (Wide{1} << (right - 1)) - 1 + (whole & 1) : 0;
+        std::uint64_t rounded = static_cast<std::uint64_t>((scaled + bump) >> right);
         if (rounded == kLeast * 10) { // 99...95 and up: one digit more
             rounded = kLeast;
             ++k;
