@@ -25,11 +25,21 @@ Bounded Rounded(long double value, long double carried)
     return {value, carried + std::fabs(value) * kRounding};
 }
 
+// A value rounded to long double whose rounding is known exactly (the low
+// part of an exact sum or product), with what else it may be off by.
+Bounded Known(const Wide& rounded, long double carried)
+{
+    return {rounded.hi, carried + std::fabs(rounded.lo)};
+}
+
 Bounded operator+(const Bounded& a, const Bounded& b)
 {
     return Rounded(a.value + b.value, a.error + b.error);
 }
 
+// A difference carries the rounding it takes as TwoSum finds it, not the
+// most it could be: a few more additions, and fewer books in doubt, as
+// every method's probabilities but the basic one's come from a difference.
 Bounded operator-(const Bounded& a, const Bounded& b)
 {
     return Rounded(a.value - b.value, a.error + b.error);
@@ -196,7 +206,9 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     long double left_out = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Wide exact = Inverse(prices[i]);
-        inverse[i] = Rounded(exact.hi, exact.hi * 0x1p-120L); // exact is within 3 u^2 of 1 / price
+        // Rounded to long double, the inverse is off by exactly what its low
+        // part holds: on average a quarter of the most a rounding could take.
+        inverse[i] = Known(exact, exact.hi * 0x1p-120L); // exact is within 3 u^2 of 1 / price
         const Wide step = TwoSum(total, exact.hi);
         total = step.hi;
         left_out += step.lo + exact.lo;
@@ -204,8 +216,14 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     // What the sums of the small parts and the remainders' own roundings may
     // miss: far below a unit in the last place of a long double.
     const long double unseen = (total + std::fabs(left_out)) * 0x1p-110L;
-    const Bounded sum = Rounded(total + left_out, unseen);
-    const Bounded margin = Rounded(total - 1, 0) + Bounded{left_out, unseen};
+    // Each rounded once, off by what TwoSum finds that left out. total - 1
+    // is exact for a total up to 2, as nearly every book's is; above that
+    // what it leaves out joins left_out, and their sum's rounding is counted.
+    const Bounded sum = Known(TwoSum(total, left_out), unseen);
+    const Wide less = TwoSum(total, -1);
+    const long double less_left_out = less.lo + left_out;
+    const Bounded margin
+        = Known(TwoSum(less.hi, less_left_out), unseen + std::fabs(less_left_out) * kRounding);
     Shape shape;
     if (!ShapeOf(shape, method, std::span(inverse.data(), n), sum, margin))
         return std::nullopt;
