@@ -6,11 +6,14 @@ namespace kestrane {
 
 Notation NotationOf(std::string_view text)
 {
-    if (text.find('/') != std::string_view::npos)
-        return Notation::UK;
-    if (text.find_first_of(".,") != std::string_view::npos)
-        return Notation::EU;
-    return Notation::US;
+    // One pass: a slash anywhere makes it UK, whatever comes before it.
+    bool mark = false;
+    for (const char c : text) {
+        if (c == '/')
+            return Notation::UK;
+        mark = mark || c == '.' || c == ',';
+    }
+    return mark ? Notation::EU : Notation::US;
 }
 
 std::optional<TypedPrice> ReadTyped(std::string_view text, Notation notation, char separator)
