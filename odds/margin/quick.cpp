@@ -151,7 +151,9 @@ bool ShapeOf(Shape& shape, MarginMethod method, std::span<const Bounded> inverse
             const auto se = Root(Exact(1) - inverse[i]);
             if (!se)
                 return false;
-            errors[i] = *se;
+            // Member by member: a copy of the whole would load in one piece
+            // what the x87 stack has just stored in two, which stalls.
+            errors[i] = {se->value, se->error};
             total = total + *se;
         }
         const auto step = Divide(margin, total);
