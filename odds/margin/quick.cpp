@@ -203,17 +203,24 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     // and their sum carried as a long double and the sum of what its
     // roundings left out: the sum and the margin are rounded once each, not
     // once for every price, so that fewer books are left in doubt.
+    // The quotients first, each on its own, then the sums in a loop of their
+    // own: in one loop the x87 stack runs out of registers and the sums go
+    // round through memory.
     std::array<Bounded, kMostPrices> inverse;
-    long double total = 0;
-    long double left_out = 0;
+    std::array<long double, kMostPrices> lows;
     for (std::size_t i = 0; i < n; ++i) {
         const Wide exact = Inverse(prices[i]);
         // Rounded to long double, the inverse is off by exactly what its low
         // part holds: on average a quarter of the most a rounding could take.
         inverse[i] = Known(exact, exact.hi * 0x1p-120L); // exact is within 3 u^2 of 1 / price
-        const Wide step = TwoSum(total, exact.hi);
+        lows[i] = exact.lo;
+    }
+    long double total = 0;
+    long double left_out = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Wide step = TwoSum(total, inverse[i].value);
         total = step.hi;
-        left_out += step.lo + exact.lo;
+        left_out += step.lo + lows[i];
     }
     // What the sums of the small parts and the remainders' own roundings may
     // miss: far below a unit in the last place of a long double.
