@@ -57,12 +57,23 @@ double NearestInverse(const margin::Wide& p)
 
 } // namespace
 
+std::string margin::RefusedOutcome(std::size_t index, bool above_zero)
+{
+    return "outcome " + std::to_string(index + 1)
+           + (above_zero ? " would get a probability too small for fair odds" : " would get a probability of 0 or below");
+}
+
 FairBook FairOdds(MarginMethod method, std::span<const double> prices)
 {
     // Most books of a closed form are settled in long double; the rest, and
     // the roots, are carried wide.
     if (std::optional<FairBook> quick = margin::QuickFairOdds(method, prices))
         return std::move(*quick);
+    return margin::WideFairOdds(method, prices);
+}
+
+FairBook margin::WideFairOdds(MarginMethod method, std::span<const double> prices)
+{
     const margin::Book book = margin::MakeBook(prices);
     const margin::Shape shape = ShapeOf(method, book);
     FairBook fair;
@@ -78,9 +89,7 @@ FairBook FairOdds(MarginMethod method, std::span<const double> prices)
         const double odds = NearestInverse(p);
         // A probability too small for its fair odds to be a double is no use either.
         if (!(p.hi > 0) || !std::isfinite(odds)) {
-            fair.error = "outcome " + std::to_string(i + 1)
-                         + (p.hi > 0 ? " would get a probability too small for fair odds"
-                                  : " would get a probability of 0 or below");
+            fair.error = margin::RefusedOutcome(i, p.hi > 0);
             fair.probabilities.clear();
             fair.fair_odds.clear();
             return fair;

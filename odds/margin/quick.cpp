@@ -1,5 +1,6 @@
 #include "odds/margin/quick.h"
 
+#include "odds/margin/shape.h"
 #include "odds/margin/wide.h"
 
 #include <array>
@@ -102,13 +103,13 @@ std::optional<Bounded> Root(const Bounded& a)
 }
 
 // What each closed form gives before its results are rounded to double.
-struct Shape {
+struct BoundedShape {
     std::array<Bounded, kMostPrices> probabilities;
     std::optional<Bounded> parameter;
 };
 
 // Fills `shape` and returns true, or false where a bound reaches a divisor's 0.
-bool ShapeOf(Shape& shape, MarginMethod method, std::span<const Bounded> inverse, const Bounded& sum,
+bool ShapeOf(BoundedShape& shape, MarginMethod method, std::span<const Bounded> inverse, const Bounded& sum,
              const Bounded& margin)
 {
     const std::size_t n = inverse.size();
@@ -233,7 +234,7 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     const long double less_left_out = less.lo + left_out;
     const Bounded margin
         = Known(TwoSum(less.hi, less_left_out), unseen + std::fabs(less_left_out) * kRounding);
-    Shape shape;
+    BoundedShape shape;
     if (!ShapeOf(shape, method, std::span(inverse.data(), n), sum, margin))
         return std::nullopt;
 
@@ -242,17 +243,21 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     if (!margin_double)
         return std::nullopt;
     fair.margin = *margin_double;
-    if (shape.parameter) {
-        fair.parameter = SureDouble(*shape.parameter);
-        if (!fair.parameter)
-            return std::nullopt;
-    }
     fair.probabilities.resize(n);
     fair.fair_odds.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Bounded& p = shape.probabilities[i];
-        if (!(p.value - p.error > 0))
-            return std::nullopt; // the wide computation names the outcome
+        if (!(p.value - p.error > 0)) {
+            // Surely below 0, after outcomes that are all surely valid: the
+            // book is refused as the wide computation refuses it, with the
+            // margin and no parameter.
+            if (!(p.value + p.error < 0))
+                return std::nullopt;
+            fair.probabilities.clear();
+            fair.fair_odds.clear();
+            fair.error = RefusedOutcome(i, false);
+            return fair;
+        }
         const auto odds = Reciprocal(p);
         const auto probability = SureDouble(p);
         const auto fair_odds = odds ? SureDouble(*odds) : std::nullopt;
@@ -260,6 +265,11 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
             return std::nullopt;
         fair.probabilities[i] = *probability;
         fair.fair_odds[i] = *fair_odds;
+    }
+    if (shape.parameter) {
+        fair.parameter = SureDouble(*shape.parameter);
+        if (!fair.parameter)
+            return std::nullopt;
     }
     return fair;
 }

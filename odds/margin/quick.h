@@ -28,10 +28,13 @@ struct Bounded {
 std::optional<double> SureDouble(const Bounded& x);
 
 // FairOdds(method, prices) for a closed form (basic, additive, wpo, bb,
-// goto) where every result is settled in long double; none for the other
-// methods, for a book a method refuses, or where any result is in doubt,
-// which the wide computation then decides.
+// goto) where every result is settled in long double, or where the method
+// surely refuses the book (an outcome surely below 0, after outcomes that
+// are all settled); none for the other methods, or where anything is in
+// doubt, which the wide computation then decides.
 //   QuickFairOdds(Basic, {1.90, 1.90}) -> probabilities {0.5, 0.5}, fair odds {2, 2}, margin 0.052631578947368474
+//   QuickFairOdds(Additive, {1.1494252873563218, 5, 10, 20, 50, 100}) -> error "outcome 5 would get a
+//       probability of 0 or below", margin 0.14
 //   QuickFairOdds(Shin, {1.90, 1.90}) -> none
 std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const double> prices);
 

@@ -2,10 +2,12 @@
 // What each margin method works on and gives back, before the results are
 // checked and rounded to double (fairodds.cpp). Internal to odds/margin.
 
+#include "odds/margin/fairodds.h"
 #include "odds/margin/wide.h"
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kestrane::margin {
@@ -34,6 +36,15 @@ struct Shape {
     std::optional<Wide> parameter;
     bool solvable = true;
 };
+
+// FairOdds carried wide throughout, for every method: the answer for the
+// books that the long double path leaves in doubt (fairodds.cpp).
+FairBook WideFairOdds(MarginMethod method, std::span<const double> prices);
+
+// Why the method gives no valid probabilities: the outcome at `index` (from
+// 0) would get a probability of 0 or below, or one too small for fair odds.
+//   RefusedOutcome(4, false) -> "outcome 5 would get a probability of 0 or below"
+std::string RefusedOutcome(std::size_t index, bool above_zero);
 
 // Closed forms (closedform.cpp).
 Shape BasicShape(const Book& book);

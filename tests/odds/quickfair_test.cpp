@@ -1,10 +1,14 @@
 // The closed forms' long double path: it gives an answer only where that is
-// the wide computation's answer to the bit, and leaves the rest to it.
+// the wide computation's answer to the bit, refusals included, and leaves
+// the rest to it.
 
 #include "odds/margin/quick.h"
+#include "odds/margin/shape.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace kestrane::margin {
@@ -20,6 +24,19 @@ TEST(SureDouble, SettledOnlyAwayFromHalfway)
     EXPECT_FALSE(SureDouble({0, 0}));
 }
 
+void ExpectSameBook(const FairBook& quick, const FairBook& wide, const std::vector<double>& prices)
+{
+    SCOPED_TRACE(testing::PrintToString(prices));
+    EXPECT_EQ(quick.probabilities, wide.probabilities);
+    EXPECT_EQ(quick.fair_odds, wide.fair_odds);
+    EXPECT_EQ(quick.margin, wide.margin);
+    EXPECT_EQ(quick.parameter, wide.parameter);
+    EXPECT_EQ(quick.error, wide.error);
+}
+
+constexpr MarginMethod kClosedForms[] = {MarginMethod::Basic, MarginMethod::Additive, MarginMethod::Wpo,
+                                         MarginMethod::BalancedBook, MarginMethod::Goto};
+
 TEST(QuickFairOdds, SameAsTheWideComputationWhereItAnswers)
 {
     const std::vector<double> book{1.90, 1.90};
@@ -31,27 +48,51 @@ TEST(QuickFairOdds, SameAsTheWideComputationWhereItAnswers)
     EXPECT_FALSE(QuickFairOdds(MarginMethod::Shin, book));
 
     const std::vector<double> books[] = {{1.45, 2.75, 7.5}, {1.01, 1.01}, {3.1, 3.3, 2.4}, {1.2, 6.5, 13, 26}};
-    for (const MarginMethod method : {MarginMethod::Basic, MarginMethod::Additive, MarginMethod::Wpo,
-                                      MarginMethod::BalancedBook, MarginMethod::Goto}) {
+    for (const MarginMethod method : kClosedForms) {
         for (const auto& prices : books) {
-            const auto quick_book = QuickFairOdds(method, prices);
-            if (!quick_book)
-                continue; // in doubt: the wide computation answers
-            const FairBook fair = FairOdds(method, prices);
-            EXPECT_EQ(quick_book->probabilities, fair.probabilities);
-            EXPECT_EQ(quick_book->fair_odds, fair.fair_odds);
-            EXPECT_EQ(quick_book->margin, fair.margin);
-            EXPECT_EQ(quick_book->parameter, fair.parameter);
+            if (const auto quick_book = QuickFairOdds(method, prices)) // else in doubt: the wide computation answers
+                ExpectSameBook(*quick_book, WideFairOdds(method, prices), prices);
         }
     }
 }
 
-// A book some outcome of which the method takes to 0 or below is left to the
-// wide computation, which names the outcome.
-TEST(QuickFairOdds, RefusedBooksLeftToTheWideComputation)
+// Books of 2 to 30 prices from just above 1 to long shots, margins from
+// below 0 to far above it: many are refused by some method, and a few are
+// left in doubt.
+TEST(QuickFairOdds, SameAsTheWideComputationOnSeededBooks)
+{
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<std::size_t> count(kFewestPrices, kMostPrices);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int answered = 0;
+    int refused = 0;
+    for (int b = 0; b < 4000; ++b) {
+        std::vector<double> prices(count(random));
+        for (double& price : prices)
+            price = unit(random) < 0.3 ? 1 + unit(random) * 0.2 : 1 + std::exp(unit(random) * 6);
+        for (const MarginMethod method : kClosedForms) {
+            const auto quick = QuickFairOdds(method, prices);
+            if (!quick)
+                continue;
+            ++answered;
+            refused += quick->error.has_value();
+            ExpectSameBook(*quick, WideFairOdds(method, prices), prices);
+        }
+    }
+    // Books settled in long double, refusals among them, were compared.
+    EXPECT_GT(answered, refused);
+    EXPECT_GT(refused, 0);
+}
+
+// A book some outcome of which the method surely takes below 0 is refused
+// as the wide computation refuses it, naming the outcome.
+TEST(QuickFairOdds, RefusedBooksAsTheWideComputationRefusesThem)
 {
     const std::vector<double> book{1.1494252873563218, 5, 10, 20, 50, 100};
-    EXPECT_FALSE(QuickFairOdds(MarginMethod::Additive, book));
+    const auto quick = QuickFairOdds(MarginMethod::Additive, book);
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->error, "outcome 5 would get a probability of 0 or below");
+    ExpectSameBook(*quick, WideFairOdds(MarginMethod::Additive, book), book);
 }
 
 } // namespace
