@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace kestrane::cli {
 namespace {
 
@@ -87,20 +89,34 @@ bool Digits17(double value, std::uint64_t& digits, int& exponent)
 // digits' order in a word is the order of its bytes in memory.
 static_assert(std::endian::native == std::endian::little);
 
-// The eight digits of a number below 10^8 as eight characters in one word,
-// the first digit in its lowest byte, worked out in lanes side by side:
-// halves of four digits in 32-bit lanes, pairs in 16-bit lanes, then digits
-// in bytes. Each lane's quotient is a product and a shift (x * 10486 >> 20
-// is x / 100 below 43,699; x * 103 >> 10 is x / 10 below 100).
-//   EightDigits(12345678) -> the bytes "12345678"
-std::uint64_t EightDigits(std::uint32_t value)
+// The sixteen digits of a number below 10^16 as sixteen characters in one
+// 128-bit word, the first digit in its lowest byte. Four quarters of four
+// digits each go into 16-bit lanes, four lanes to a quarter, where one
+// product and shift per lane gives the quarter's first one, two, three and
+// four digits (x * 4 * 8389 >> 16, then * 2^7 >> 16, is x / 1000 for any x
+// below 10^4, and so on); each less ten times the one before is a digit.
+// SSE2, which every x86-64 processor has, works the lanes side by side.
+//   SixteenDigits(1234567890123456) -> the bytes "1234567890123456"
+Wide SixteenDigits(std::uint64_t value)
 {
-    const std::uint64_t halves = (value / 10000) | (std::uint64_t{value % 10000} << 32);
-    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F'0000007F;
-    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F'000F000F;
-    const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
-    return digits + 0x30303030'30303030; // '0' in every byte
+    const std::uint64_t high = value / 100'000'000;
+    const std::uint64_t low = value % 100'000'000;
+    const __m128i quarters = _mm_cvtsi64_si128(static_cast<long long>(
+        (high / 10000) | (high % 10000) << 16 | (low / 10000) << 32 | (low % 10000) << 48));
+    const __m128i in_pairs = _mm_unpacklo_epi16(quarters, quarters);
+    const __m128i halves[2] = {_mm_unpacklo_epi32(in_pairs, in_pairs), _mm_unpackhi_epi32(in_pairs, in_pairs)};
+    const __m128i divide = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+    const __m128i shift = _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+    __m128i digits[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m128i leading = _mm_mulhi_epu16(_mm_mulhi_epu16(_mm_slli_epi16(halves[h], 2), divide), shift);
+        const __m128i tens_before = _mm_slli_epi64(_mm_mullo_epi16(leading, _mm_set1_epi16(10)), 16);
+        digits[h] = _mm_sub_epi16(leading, tens_before);
+    }
+    const __m128i text = _mm_add_epi8(_mm_packus_epi16(digits[0], digits[1]), _mm_set1_epi8('0'));
+    Wide word;
+    std::memcpy(&word, &text, sizeof word);
+    return word;
 }
 
 } // namespace
@@ -128,11 +144,9 @@ char* WriteExactText(double value, char* const text)
         // The first digit, then digits 2 to 17 as one 128-bit word; they are
         // stored 16 at a time, which the space has room for, and the end is
         // set after the last digit kept.
-        constexpr std::uint64_t kEight = 100'000'000;
-        const auto high = static_cast<std::uint32_t>(digits / kEight); // 9 digits
-        const auto first = static_cast<char>('0' + high / kEight);
-        const Wide rest = Wide{EightDigits(high % kEight)}
-                          | Wide{EightDigits(static_cast<std::uint32_t>(digits % kEight))} << 64;
+        constexpr std::uint64_t kSixteen = 10'000'000'000'000'000;
+        const auto first = static_cast<char>('0' + digits / kSixteen);
+        const Wide rest = SixteenDigits(digits % kSixteen);
         // One past the last digit kept, counted on the number: most have no
         // trailing zero, and one division by 10 tells.
         int last = kDigits;
