@@ -158,8 +158,14 @@ std::optional<std::string> RunRecord(const Command& command, char separator, std
         return "too many fields: " + std::string(command.name) + " takes at most " + std::to_string(count) + ", the "
                + std::string(record) + " has " + std::to_string(fields.size());
     }
-    for (std::size_t i = fields.size(); i < count; ++i)
-        fields.push_back(command.start_texts[i]);
+    // Most start texts are empty (a book's unused prices): those fields are
+    // made empty in place, and only the others are copied.
+    const std::size_t given = fields.size();
+    fields.resize(count);
+    for (std::size_t i = given; i < count; ++i) {
+        if (!command.start_texts[i].empty())
+            fields[i] = command.start_texts[i];
+    }
     try {
         command.result(fields, separator, out);
         return std::nullopt;
