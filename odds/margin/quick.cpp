@@ -38,9 +38,6 @@ Bounded operator+(const Bounded& a, const Bounded& b)
     return Rounded(a.value + b.value, a.error + b.error);
 }
 
-// A difference carries the rounding it takes as TwoSum finds it, not the
-// most it could be: a few more additions, and fewer books in doubt, as
-// every method's probabilities but the basic one's come from a difference.
 Bounded operator-(const Bounded& a, const Bounded& b)
 {
     return Rounded(a.value - b.value, a.error + b.error);
