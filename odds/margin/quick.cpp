@@ -43,6 +43,14 @@ Bounded operator-(const Bounded& a, const Bounded& b)
     return Rounded(a.value - b.value, a.error + b.error);
 }
 
+// a - b carrying the rounding it took as TwoSum finds it, not the most it
+// could be: four more additions, for the differences that are a method's
+// probabilities, where a tighter bound leaves fewer books in doubt.
+Bounded KnownDifference(const Bounded& a, const Bounded& b)
+{
+    return Known(TwoSum(a.value, -b.value), a.error + b.error);
+}
+
 Bounded operator*(const Bounded& a, const Bounded& b)
 {
     return Rounded(a.value * b.value,
@@ -125,7 +133,7 @@ bool ShapeOf(BoundedShape& shape, MarginMethod method, std::span<const Bounded> 
         if (!shift)
             return false;
         for (std::size_t i = 0; i < n; ++i)
-            shape.probabilities[i] = inverse[i] - *shift;
+            shape.probabilities[i] = KnownDifference(inverse[i], *shift);
         if (method == MarginMethod::Additive)
             shape.parameter = shift;
         return true;
@@ -138,7 +146,7 @@ bool ShapeOf(BoundedShape& shape, MarginMethod method, std::span<const Bounded> 
         if (!rest)
             return false;
         for (std::size_t i = 0; i < n; ++i)
-            shape.probabilities[i] = (inverse[i] - *z) / *rest;
+            shape.probabilities[i] = KnownDifference(inverse[i], *z) / *rest;
         shape.parameter = z;
         return true;
     }
@@ -158,7 +166,7 @@ bool ShapeOf(BoundedShape& shape, MarginMethod method, std::span<const Bounded> 
         if (!step)
             return false;
         for (std::size_t i = 0; i < n; ++i)
-            shape.probabilities[i] = inverse[i] - *step * errors[i];
+            shape.probabilities[i] = KnownDifference(inverse[i], *step * errors[i]);
         shape.parameter = step;
         return true;
     }
