@@ -15,9 +15,6 @@ namespace {
 
 using Parsed = nlohmann::json;
 
-// Output is handed to the stream in blocks of about this size.
-constexpr std::size_t kBlock = 1 << 16;
-
 // Collects the field texts of one line while the parser reads it, and stops
 // the parse at the first thing that is not part of an array of strings. No
 // document is built, so a line costs no more than its texts.
@@ -177,18 +174,19 @@ int RunBatch(const Command& command, char separator, std::istream& in, std::ostr
     return RunBatch(command, separator, in, out, block);
 }
 
-int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& pending)
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& pending,
+             std::size_t block_size)
 {
     std::string line;
     pending.clear();
-    pending.reserve(kBlock); // a line past the block makes it grow once
+    pending.reserve(block_size); // a line past the block makes it grow once
     Fields fields;
     bool any_error = false;
     while (std::getline(in, line)) {
         if (!RunLine(command, separator, line, fields, pending))
             any_error = true;
         pending += '\n';
-        if (pending.size() >= kBlock) {
+        if (pending.size() >= block_size) {
             out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
             pending.clear();
             if (!out)

@@ -18,7 +18,7 @@ mkdir -p "$build"
 (
   flock 9
   cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF -DBUILD_TESTING=ON --log-level=WARNING
+    -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF -DBUILD_TESTING=ON --log-level=WARNING >/dev/null
   cmake --build "$build" -j"$(nproc)" --target fuzzers >/dev/null
 ) 9>"$build/run-long.lock"
 
