@@ -9,24 +9,26 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace kestrane::cli {
 namespace {
 
 using Parsed = nlohmann::json;
 
-// Output is handed to the stream in blocks of about this size.
-constexpr std::size_t kBlock = 1 << 16;
-
 // Collects the field texts of one line while the parser reads it, and stops
 // the parse at the first thing that is not part of an array of strings. No
-// document is built, so a line costs no more than its texts.
+// document is built, so a line costs no more than its texts. One reader
+// serves every line of a batch, its problem's text kept from one to the next.
 class FieldTextsReader final : public nlohmann::json_sax<Parsed> {
 public:
     explicit FieldTextsReader(Fields& fields)
         : fields_(fields)
     {
     }
+
+    // Ready for the next line.
+    void Reset() { depth_ = 0; }
 
     // The reason the last parse stopped.
     const std::string& Problem() const { return problem_; }
@@ -63,9 +65,10 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
     {
         // Drop the library's "[json.exception.parse_error.101] " tag.
-        const std::string what = error.what();
+        const std::string_view what = error.what();
         const std::size_t tag_end = what.find("] ");
-        problem_ = "not valid JSON: " + (tag_end == std::string::npos ? what : what.substr(tag_end + 2));
+        problem_.assign("not valid JSON: ");
+        problem_.append(tag_end == std::string_view::npos ? what : what.substr(tag_end + 2));
         return false;
     }
 
@@ -121,7 +124,8 @@ void AppendError(std::string& out, const std::string& message)
 }
 
 // One input line's output object, appended to out. Returns false when it is an error object.
-bool RunLine(const Command& command, char separator, const std::string& line, Fields& fields, std::string& out)
+bool RunLine(const Command& command, char separator, const std::string& line, Fields& fields,
+             FieldTextsReader& reader, std::string& out)
 {
     if (!ReadPlainFields(line, fields)) {
         // The parser takes a NUL for the end of the text, and would only name
@@ -131,7 +135,7 @@ bool RunLine(const Command& command, char separator, const std::string& line, Fi
             return false;
         }
         fields.clear();
-        FieldTextsReader reader(fields);
+        reader.Reset();
         if (!Parsed::sax_parse(line.data(), line.data() + line.size(), &reader)) {
             AppendError(out, reader.Problem());
             return false;
@@ -183,18 +187,20 @@ int RunBatch(const Command& command, char separator, std::istream& in, std::ostr
     return RunBatch(command, separator, in, out, block);
 }
 
-int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& pending)
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& pending,
+             std::size_t block_size)
 {
     std::string line;
     pending.clear();
-    pending.reserve(kBlock); // a line past the block makes it grow once
+    pending.reserve(block_size); // a line past the block makes it grow once
     Fields fields;
+    FieldTextsReader reader(fields);
     bool any_error = false;
     while (std::getline(in, line)) {
-        if (!RunLine(command, separator, line, fields, pending))
+        if (!RunLine(command, separator, line, fields, reader, pending))
             any_error = true;
         pending += '\n';
-        if (pending.size() >= kBlock) {
+        if (pending.size() >= block_size) {
             out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
             pending.clear();
             if (!out)

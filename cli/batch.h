@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,10 +26,17 @@ namespace kestrane::cli {
 //   convert: [<NUL>"4/6"] -> {"error":"byte 2 of the line is a NUL"}
 int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out);
 
-// RunBatch, gathering its output in `block`: a caller that runs many short
-// batches (a fuzzer) passes the same string to each, so the block is sized
-// once instead of once a batch. The same output and result.
-int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& block);
+// The size of the blocks batch output is handed to the stream in, and a CSV
+// batch's input read in.
+inline constexpr std::size_t kBatchBlockSize = 1 << 16;
+
+// RunBatch, gathering its output in `block` and handing it to `out` whenever
+// it holds `block_size` bytes or more. A caller that runs many short batches
+// (a fuzzer) passes the same string to each, so the block is sized once
+// instead of once a batch, and may ask for small blocks, so that a short
+// batch hands over several. The same output and result.
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out, std::string& block,
+             std::size_t block_size = kBatchBlockSize);
 
 // One record of any batch form: the fields, with the trailing ones left out
 // filled in with the window's start texts, go through `command` and its result

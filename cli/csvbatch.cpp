@@ -15,9 +15,6 @@
 namespace kestrane::cli {
 namespace {
 
-// Input is read, and output handed to the stream, in blocks of about this size.
-constexpr std::size_t kBlock = 1 << 16;
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Blanks are part of a field's text, as in the window's field.
@@ -48,16 +45,17 @@ bool SameName(std::string_view text, std::string_view name)
 // The rows of one batch as libcsv hands them over, field by field.
 class Sheet {
 public:
-    Sheet(const Command& command, char separator, char delimiter, std::string& pending)
+    Sheet(const Command& command, char separator, char delimiter, std::string& pending, std::size_t block_size)
         : command_(command)
         , separator_(separator)
         , delimiter_(delimiter)
         , row_(command.csv)
         , pending_(pending)
+        , block_size_(block_size)
     {
         pending_.clear();
-        pending_.reserve(kBlock); // a row past the block makes it grow once
-        AppendCsvRow(pending_, CsvColumns(command.csv), delimiter_);
+        pending_.reserve(block_size_); // a row past the block makes it grow once
+        AppendCsvHeader(pending_, command.csv, delimiter_);
     }
 
     static void OnField(void* text, std::size_t size, void* sheet)
@@ -83,7 +81,7 @@ public:
     // Hands full blocks of output to `out`; false when the output failed.
     bool Flush(std::ostream& out, bool all)
     {
-        if (pending_.size() < kBlock && !all)
+        if (pending_.size() < block_size_ && !all)
             return true;
         out.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
         pending_.clear();
@@ -145,8 +143,9 @@ private:
     void Error(const std::string& message)
     {
         any_error_ = true;
-        row_.Error("row " + std::to_string(number_) + ": " + message);
-        AppendCsvRow(pending_, row_.Cells(), delimiter_);
+        // Put together in a text kept from one error to the next.
+        error_.assign("row ").append(std::to_string(number_)).append(": ").append(message);
+        AppendCsvErrorRow(pending_, row_.Cells().size(), error_, delimiter_);
     }
 
     const Command& command_;
@@ -155,6 +154,8 @@ private:
     CsvRow row_;
     Fields fields_;
     std::string& pending_;
+    const std::size_t block_size_;
+    std::string error_; // the last row error's text
     std::size_t number_ = 0; // rows so far, the header included
     int last_end_ = -1;
     bool closing_malformed_ = false; // the next line end closes a malformed row
@@ -217,11 +218,11 @@ int RunCsvBatch(const Command& command, char separator, char delimiter, std::ist
 int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out,
                 CsvBatchBlocks& blocks)
 {
-    Sheet sheet(command, separator, delimiter, blocks.output);
+    Sheet sheet(command, separator, delimiter, blocks.output, blocks.size);
     Parser parser(delimiter);
     std::string& block = blocks.input;
-    if (block.size() != kBlock)
-        block.resize(kBlock);
+    if (block.size() != blocks.size)
+        block.resize(blocks.size);
     bool first = true;
     bool skipping = false; // to the line end of a malformed row
     while (in) {

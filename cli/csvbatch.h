@@ -1,6 +1,7 @@
 #pragma once
 // The spreadsheet interface: CSV in, CSV out.
 
+#include "cli/batch.h"
 #include "cli/command.h"
 
 #include <iosfwd>
@@ -33,10 +34,14 @@ int RunCsvBatch(const Command& command, char separator, char delimiter, std::ist
 
 // The blocks a CSV batch reads into and gathers its output in. A caller that
 // runs many short batches (a fuzzer) keeps one and passes it to each, so the
-// blocks are made once instead of once a batch.
+// blocks are made once instead of once a batch, and may ask for small blocks,
+// so that a short batch takes several reads and hands over several blocks.
 struct CsvBatchBlocks {
     std::string input;
     std::string output;
+    // The bytes of each read, and of output gathered before it is handed
+    // over; at least those of a byte-order mark, which is looked for in the first read.
+    std::size_t size = kBatchBlockSize;
 };
 
 // RunCsvBatch, with the blocks given: the same output and result.

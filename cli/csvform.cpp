@@ -56,13 +56,7 @@ CsvMember CsvTable(std::string_view key, const std::vector<std::string>& rows,
 std::vector<std::string> CsvColumns(const CsvForm& form)
 {
     std::vector<std::string> names;
-    for (const CsvMember& member : form.members) {
-        for (const std::string& column : member.columns) {
-            if (column != kCsvErrorColumn)
-                names.push_back(column);
-        }
-    }
-    names.emplace_back(kCsvErrorColumn);
+    ForEachCsvColumn(form, [&names](std::string_view name) { names.emplace_back(name); });
     return names;
 }
 

@@ -21,7 +21,7 @@ struct CsvMember {
 
 struct CsvForm {
     std::vector<std::string> fields;  // the input columns, one per window field, in window order
-    std::vector<CsvMember> members;   // the output columns, member by member
+    std::vector<CsvMember> members;   // the output columns, member by member, no two of one key
 };
 
 // The name of the column that holds a record's error message. It is always the
@@ -66,5 +66,20 @@ CsvMember CsvTable(std::string_view key, const std::vector<std::string>& rows,
 // that column, it is this last one).
 //   convert -> {"eu", "uk", "us", "warning", "error"}
 std::vector<std::string> CsvColumns(const CsvForm& form);
+
+// Calls `visit` with the name of each of CsvColumns' columns, in order, without
+// building the list: a batch writes them once, and a short batch would spend
+// more on the names than on its records.
+template <typename Visit>
+void ForEachCsvColumn(const CsvForm& form, Visit visit)
+{
+    for (const CsvMember& member : form.members) {
+        for (const std::string& column : member.columns) {
+            if (column != kCsvErrorColumn)
+                visit(std::string_view(column));
+        }
+    }
+    visit(kCsvErrorColumn);
+}
 
 } // namespace kestrane::cli

@@ -9,8 +9,11 @@ namespace kestrane::cli {
 
 void AppendCsvCell(std::string& out, std::string_view text, char delimiter)
 {
-    if (text.find_first_of(std::string_view("\"\r\n")) == std::string_view::npos
-        && text.find(delimiter) == std::string_view::npos) {
+    // A search for each character that needs quotes, rather than a test of
+    // each byte against all four: most cells need none, and a search is one
+    // call where the tests would be four comparisons a byte.
+    const auto absent = [text](char c) { return text.find(c) == std::string_view::npos; };
+    if (absent('"') && absent('\r') && absent('\n') && absent(delimiter)) {
         out += text;
         return;
     }
@@ -37,6 +40,25 @@ void AppendCsvRow(std::string& out, const std::vector<std::string>& cells, char 
     out += '\n';
 }
 
+void AppendCsvHeader(std::string& out, const CsvForm& form, char delimiter)
+{
+    bool first = true;
+    ForEachCsvColumn(form, [&](std::string_view name) {
+        if (!first)
+            out += delimiter;
+        first = false;
+        AppendCsvCell(out, name, delimiter);
+    });
+    out += '\n';
+}
+
+void AppendCsvErrorRow(std::string& out, std::size_t cells, std::string_view message, char delimiter)
+{
+    out.append(cells - 1, delimiter); // an empty cell is written as nothing
+    AppendCsvCell(out, message, delimiter);
+    out += '\n';
+}
+
 CsvRow::CsvRow(const CsvForm& form)
     : form_(form)
 {
@@ -44,47 +66,54 @@ CsvRow::CsvRow(const CsvForm& form)
     // batch, and a batch of a few rows would spend more on the names than on
     // its records. The error column is the last.
     const auto named = [](const std::string& column) { return column != kCsvErrorColumn; };
+    std::size_t columns = 0;
     std::size_t error_cell = 0;
-    for (const CsvMember& member : form.members)
+    for (const CsvMember& member : form.members) {
+        columns += member.columns.size();
         error_cell += static_cast<std::size_t>(std::count_if(member.columns.begin(), member.columns.end(), named));
+    }
     cells_.resize(error_cell + 1);
-    member_cells_.reserve(form.members.size());
+    column_cells_.reserve(columns);
+    member_starts_.reserve(form.members.size() + 1);
     std::size_t next = 0;
     for (const CsvMember& member : form.members) {
-        std::vector<std::size_t>& cells = member_cells_.emplace_back();
+        member_starts_.push_back(column_cells_.size());
         for (const std::string& column : member.columns)
-            cells.push_back(column == kCsvErrorColumn ? error_cell : next++);
+            column_cells_.push_back(column == kCsvErrorColumn ? error_cell : next++);
     }
+    member_starts_.push_back(column_cells_.size());
 }
 
 void CsvRow::Clear()
 {
     for (std::string& cell : cells_)
         cell.clear();
+    next_member_ = 0;
 }
 
-void CsvRow::Error(std::string_view message)
+std::size_t CsvRow::Member(std::string_view key)
 {
-    Clear();
-    cells_.back() = message;
-}
-
-std::size_t CsvRow::Member(std::string_view key) const
-{
-    for (std::size_t m = 0; m < form_.members.size(); ++m) {
-        if (form_.members[m].key == key)
+    // A command writes its members in the form's order, so the search starts
+    // after the member written last; keys are distinct, so it finds the same one.
+    const std::size_t count = form_.members.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t m = (next_member_ + k) % count;
+        if (form_.members[m].key == key) {
+            next_member_ = m + 1;
             return m;
+        }
     }
     throw std::logic_error("the CSV form has no columns for \"" + std::string(key) + "\"");
 }
 
 std::string& CsvRow::Cell(std::size_t member, std::size_t index, std::string_view key)
 {
-    const std::vector<std::size_t>& cells = member_cells_[member];
-    if (index >= cells.size())
-        throw std::logic_error("the CSV form has " + std::to_string(cells.size()) + " columns for \""
-                               + std::string(key) + "\", the result more");
-    return cells_[cells[index]];
+    const std::size_t first = member_starts_[member];
+    const std::size_t count = member_starts_[member + 1] - first;
+    if (index >= count)
+        throw std::logic_error("the CSV form has " + std::to_string(count) + " columns for \"" + std::string(key)
+                               + "\", the result more");
+    return cells_[column_cells_[first + index]];
 }
 
 CsvRow& CsvRow::Text(std::string_view key, std::string_view text)

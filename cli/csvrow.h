@@ -26,6 +26,14 @@ void AppendCsvCell(std::string& out, std::string_view text, char delimiter);
 //   AppendCsvRow(out, {"eu", "uk"}, ';') appends eu;uk and a line feed
 void AppendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter);
 
+// The header row of a command's output sheet: CsvColumns(form) as AppendCsvRow writes them.
+void AppendCsvHeader(std::string& out, const CsvForm& form, char delimiter);
+
+// A row of `cells` cells whose one filled cell is the last, the error column,
+// as AppendCsvRow writes it: a row that is refused fills nothing else.
+//   AppendCsvErrorRow(out, 3, "row 2: bad", ',') appends ,,row 2: bad and a line feed
+void AppendCsvErrorRow(std::string& out, std::size_t cells, std::string_view message, char delimiter);
+
 // The cells of one row of a command's output sheet.
 //   convert "0/5": Texts("labels", {"EU Odds = 1", "UK Odds = 0/1"}) and
 //   OptionalText("warning", "0/5 is an invalid value\rExample: 4/6 or 2/1") ->
@@ -38,8 +46,6 @@ public:
 
     // Every column empty, for the next record.
     void Clear();
-    // Only the error column filled.
-    void Error(std::string_view message);
     const std::vector<std::string>& Cells() const { return cells_; }
 
     CsvRow& Text(std::string_view key, std::string_view text) override;
@@ -56,13 +62,16 @@ protected:
 
 private:
     // The declared member of that key.
-    std::size_t Member(std::string_view key) const;
+    std::size_t Member(std::string_view key);
     // The cell of the member's column `index`, checked against the declaration.
     std::string& Cell(std::size_t member, std::size_t index, std::string_view key);
 
     const CsvForm& form_;
-    std::vector<std::vector<std::size_t>> member_cells_; // per member, the cell of each of its columns
+    std::vector<std::size_t> column_cells_;  // the cell of each column, member after member
+    std::vector<std::size_t> member_starts_; // each member's first in column_cells_, then their count
     std::vector<std::string> cells_;
+    std::size_t next_member_ = 0; // the member after the one written last
+
 };
 
 } // namespace kestrane::cli

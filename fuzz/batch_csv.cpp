@@ -3,6 +3,7 @@
 // rows come out no more often than input rows go in, row errors name rows in
 // increasing order, and the run reports failure exactly when some row gave one.
 
+#include "fuzz/blocksize.h"
 #include "fuzz/checks.h"
 #include "fuzz/streams.h"
 
@@ -13,6 +14,7 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,14 +26,14 @@ namespace {
 // The output read back with libcsv in strict mode, each row checked as it
 // ends: the first is the command's header row, every other has exactly its
 // columns, and a row error fills nothing else and names a later row than the
-// one before. The cells' strings are the caller's, kept from one row and one
-// run to the next.
+// one before. Each cell is checked as it is read, so that only a last cell
+// that may be a row error is kept, in a text kept from one run to the next.
 class ReadBack {
 public:
-    ReadBack(const std::vector<std::string>& columns, const std::string& output, std::vector<std::string>& cells)
+    ReadBack(const std::vector<std::string>& columns, const std::string& output, std::string& last)
         : columns_(columns)
         , output_(output)
-        , cells_(cells)
+        , last_(last)
     {
     }
 
@@ -54,10 +56,7 @@ public:
 private:
     static void OnField(void* text, std::size_t size, void* data)
     {
-        ReadBack& read = *static_cast<ReadBack*>(data);
-        if (read.count_ == read.cells_.size())
-            read.cells_.emplace_back();
-        read.cells_[read.count_++].assign(static_cast<const char*>(text), size);
+        static_cast<ReadBack*>(data)->Field(std::string_view(static_cast<const char*>(text), size));
     }
 
     static void OnRowEnd(int, void* data)
@@ -65,34 +64,52 @@ private:
         ReadBack& read = *static_cast<ReadBack*>(data);
         read.CheckRow();
         read.count_ = 0;
+        read.header_ = true;
+        read.filled_before_last_ = false;
+        read.last_filled_ = false;
+        read.last_is_error_ = false;
         ++read.rows;
+    }
+
+    void Field(std::string_view cell)
+    {
+        if (rows == 0)
+            header_ = header_ && count_ < columns_.size() && columns_[count_] == cell;
+        // The cell before this one is not the last.
+        filled_before_last_ = filled_before_last_ || last_filled_;
+        last_filled_ = !cell.empty();
+        last_is_error_ = cell.substr(0, 4) == "row ";
+        if (last_is_error_)
+            last_ = cell;
+        ++count_;
     }
 
     void CheckRow()
     {
         if (rows == 0) {
-            const bool header
-                = count_ == columns_.size() && std::equal(columns_.begin(), columns_.end(), cells_.begin());
-            KESTRANE_FUZZ_CHECK(header, kestrane::fuzz::Quote(output_.substr(0, 200)));
+            KESTRANE_FUZZ_CHECK(header_ && count_ == columns_.size(), kestrane::fuzz::Quote(output_.substr(0, 200)));
             return;
         }
         KESTRANE_FUZZ_CHECK(count_ == columns_.size(), "row " + std::to_string(rows) + " has "
                                                            + std::to_string(count_) + " cells");
-        const std::string& error = cells_[count_ - 1];
-        if (error.rfind("row ", 0) != 0)
+        if (!last_is_error_)
             return;
         // A row error fills nothing else.
-        for (std::size_t c = 0; c + 1 < columns_.size(); ++c)
-            KESTRANE_FUZZ_CHECK(cells_[c].empty(), kestrane::fuzz::Quote(error));
-        const long number = std::stol(error.substr(4));
-        KESTRANE_FUZZ_CHECK(number > last_error_row, kestrane::fuzz::Quote(error));
+        KESTRANE_FUZZ_CHECK(!filled_before_last_, kestrane::fuzz::Quote(last_));
+        long number = 0;
+        const bool numbered = std::from_chars(last_.data() + 4, last_.data() + last_.size(), number).ec == std::errc();
+        KESTRANE_FUZZ_CHECK(numbered && number > last_error_row, kestrane::fuzz::Quote(last_));
         last_error_row = number;
     }
 
     const std::vector<std::string>& columns_;
     const std::string& output_;
-    std::vector<std::string>& cells_;
-    std::size_t count_ = 0; // cells of the row being read
+    std::string& last_;              // the row's last cell, when it may be a row error
+    std::size_t count_ = 0;          // cells of the row being read
+    bool header_ = true;             // the cells so far are the header's (first row only)
+    bool filled_before_last_ = false; // a cell before the last one is filled
+    bool last_filled_ = false;
+    bool last_is_error_ = false;     // the last cell so far starts "row "
 };
 
 // Line ends (CRLF once), and a last line without one: no input gives more rows.
@@ -125,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One pair of blocks for every run, as one long batch would have, and
     // one output block: the fuzzer's streams copy nothing.
     static cli::CsvBatchBlocks blocks;
+    blocks.size = fuzz::BlockSize(data[1] >> 3);
     static std::string output;
     fuzz::TextIn in{text};
     fuzz::TextOut out{output};
@@ -135,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto header = headers.find(&command);
     if (header == headers.end())
         header = headers.emplace(&command, cli::CsvColumns(command.csv)).first;
-    static std::vector<std::string> cells;
-    ReadBack read(header->second, output, cells);
+    static std::string last;
+    ReadBack read(header->second, output, last);
     read.Read(delimiter);
     KESTRANE_FUZZ_CHECK(read.rows > 0, fuzz::Quote(output.substr(0, 200)));
     KESTRANE_FUZZ_CHECK(read.rows - 1 <= Lines(text), std::to_string(read.rows - 1) + " rows out");

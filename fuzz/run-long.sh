@@ -4,16 +4,23 @@
 # that add coverage are kept in the build folder's corpus, so later runs go on
 # from there.
 #   fuzz/run-long.sh [executions per fuzzer, default 10000000] [name ...]
-# FUZZ_MAX_SECONDS caps each fuzzer's run (default: no cap).
+# FUZZ_MAX_SECONDS caps each fuzzer's run (default: no cap). Several can run at
+# once, each naming its fuzzers: the build is taken in turn, so the first builds
+# and the others find it done. A fuzzer's own flags (a length cap) are those
+# its CTest run has, from the file CMake writes beside it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-fuzz}"
 runs="${1:-10000000}"
 shift || true
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF -DBUILD_TESTING=ON --log-level=WARNING
-cmake --build "$build" -j"$(nproc)" --target fuzzers >/dev/null
+mkdir -p "$build"
+(
+  flock 9
+  cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKESTRANE_FUZZ=ON -DKESTRANE_WITH_GUI=OFF -DBUILD_TESTING=ON --log-level=WARNING >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target fuzzers >/dev/null
+) 9>"$build/run-long.lock"
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
@@ -33,8 +40,10 @@ for name in "${names[@]}"; do
   findings="$build/fuzz/findings"
   mkdir -p "$work" "$findings"
   log="$build/fuzz/$name.log"
+  flags=()
+  [ -s "$build/fuzz/fuzz_$name.flags" ] && read -ra flags <"$build/fuzz/fuzz_$name.flags"
   start=$SECONDS
-  if "$build/fuzz/fuzz_$name" -runs="$runs" "${cap[@]}" -print_final_stats=1 -artifact_prefix="$findings/$name-" \
+  if "$build/fuzz/fuzz_$name" -runs="$runs" "${cap[@]}" "${flags[@]}" -print_final_stats=1 -artifact_prefix="$findings/$name-" \
       "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
     result="no finding"
   else

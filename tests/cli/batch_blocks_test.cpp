@@ -1,6 +1,8 @@
 // A caller that keeps a batch's blocks from one batch to the next (the
 // fuzzers do) gets what a batch of its own blocks gives: nothing of an
-// earlier, longer batch is left in them.
+// earlier, longer batch is left in them. And a caller that asks for small
+// blocks (the fuzzers do, so that short inputs fill several) gets what the
+// batch's own size gives.
 
 #include "tests/support/case_name.h"
 
@@ -77,6 +79,56 @@ INSTANTIATE_TEST_SUITE_P(Batches, KeptBlocks,
                                          BatchCase{"convert a bad price", ConvertCommand, "4/0\n"},
                                          BatchCase{"empty input", ConvertCommand, ""},
                                          BatchCase{"kelly odds", KellyCommand, "2.5\n"}),
+                         test::LabelName{});
+
+struct BlockSizeCase {
+    const char* label;
+    std::size_t size;
+};
+
+class BlockSize : public testing::TestWithParam<BlockSizeCase> {};
+
+// Rows across reads and blocks: a byte-order mark, a header, a quoted field
+// over two lines, CRLF and CR line ends, a malformed row, refused rows and
+// enough rows for the output to fill blocks of any of the sizes tried.
+std::string SheetInput()
+{
+    std::string text = "\xEF\xBB\xBFOdds\r\n\"4/6\"\r\n\"2\n.5\"\n4/0\rx\"y\n9/4,1\n";
+    for (int i = 0; i < 40; ++i)
+        text += "11/10\r\n";
+    return text + "\"6/4";
+}
+
+TEST_P(BlockSize, CsvSameAsDefault)
+{
+    CsvBatchBlocks blocks;
+    blocks.size = GetParam().size;
+    std::istringstream in{SheetInput()}, again{SheetInput()};
+    std::ostringstream small, usual;
+    const int small_status = RunCsvBatch(ConvertCommand(), '.', ',', in, small, blocks);
+    const int usual_status = RunCsvBatch(ConvertCommand(), '.', ',', again, usual);
+    EXPECT_EQ(small.str(), usual.str());
+    EXPECT_EQ(small_status, usual_status);
+}
+
+TEST_P(BlockSize, LinesSameAsDefault)
+{
+    std::string lines = "[\"4/6\"]\n[\"4/0\"]\n[4]\n\n";
+    for (int i = 0; i < 40; ++i)
+        lines += "[\"11/10\"]\r\n";
+    lines += "[\"6/4\"]";
+    std::string block;
+    std::istringstream in{lines}, again{lines};
+    std::ostringstream small, usual;
+    const int small_status = RunBatch(ConvertCommand(), '.', in, small, block, GetParam().size);
+    const int usual_status = RunBatch(ConvertCommand(), '.', again, usual);
+    EXPECT_EQ(small.str(), usual.str());
+    EXPECT_EQ(small_status, usual_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BlockSize,
+                         testing::Values(BlockSizeCase{"a byte-order mark", 3}, BlockSizeCase{"sixteen bytes", 16},
+                                         BlockSizeCase{"an odd size", 37}, BlockSizeCase{"a kibibyte", 1024}),
                          test::LabelName{});
 
 } // namespace
