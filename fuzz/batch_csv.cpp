@@ -13,7 +13,6 @@
 
 #include <csv.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>

@@ -99,8 +99,9 @@ TEST_P(Streams, FailureIsReported)
 {
     const StreamCase& c = GetParam();
     const CalcRun run = RunCalc(c.args, c.input, {}, c.plumbing);
-    if (c.out)
+    if (c.out) {
         EXPECT_EQ(run.out, *c.out);
+    }
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, c.status);
 }
