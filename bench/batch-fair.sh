@@ -8,12 +8,16 @@
 # Rscript present, R's implied_probabilities() is timed on the first R_BOOKS
 # of the same books (all of them unless set; a fiftieth of that for jsd,
 # which is slow in R) by bench/fair-r.R, and its books/s stand beside ours.
-#   [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
+# Ours runs RUNS times (5 unless set) and its least processor time counts:
+# a run of a tenth of a second is slowed by up to a fifth by whatever else
+# the host does, and nothing makes one faster than the program is.
+#   [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] [RUNS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 calc="${1:-$here/../build/cli/kestrane-calc}"
 books="${2:-100000}"
 most="${MOST_OUTCOMES:-10}"
+runs="${RUNS:-5}"
 shift $(( $# > 2 ? 2 : $# ))
 methods=("$@")
 [ ${#methods[@]} -gt 0 ] || methods=(basic additive wpo bb goto or power shin jsd)
@@ -31,8 +35,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 TIMEFORMAT='%R %U %S'
-timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
-printf '%d books of 2 to %d outcomes each\n' "$books" "$most"
+# Wall, user and system seconds of one run of the program on the books, with
+# no shell of its own around it to count.
+timed_run() { { time "$calc" --separator . batch fair < "$work/in.jsonl" > "$work/out.jsonl" ; } 2>&1 | tail -1; }
+printf '%d books of 2 to %d outcomes each, the least processor time of %d runs\n' "$books" "$most" "$runs"
 [ -z "$r_note" ] || printf 'R column left out: %s\n' "$r_note"
 printf '%-32s %8s %8s %14s %10s %8s %12s %8s\n' "" "wall s" "cpu s" "books/s (cpu)" "aim" "refused" \
     "R books/s" "ours/R"
@@ -58,8 +64,16 @@ for method in "${methods[@]}"; do
         }
     }' > "$work/in.jsonl"
     cat "$work/in.jsonl" > /dev/null
-    read -r wall user sys < <(timed sh -c '"$0" --separator . batch fair < "$1" > "$2"' \
-        "$calc" "$work/in.jsonl" "$work/out.jsonl" || true)
+    wall=0 cpu=0
+    for (( run = 0; run < runs; ++run )); do
+        # The last run's output goes first, so that freeing its pages is not counted.
+        rm -f "$work/out.jsonl"
+        read -r run_wall user sys < <(timed_run || true)
+        run_cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')
+        if (( run == 0 )) || awk -v a="$run_cpu" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then
+            wall=$run_wall cpu=$run_cpu
+        fi
+    done
     out_lines=$(wc -l < "$work/out.jsonl")
     [ "$out_lines" -eq "$books" ] || { echo "expected $books output lines, got $out_lines" >&2; exit 1; }
     refused=$(grep -c '"error":"' "$work/out.jsonl" || true)
@@ -72,7 +86,7 @@ for method in "${methods[@]}"; do
             "$work/in.jsonl" "$method" "$most_r" 2>/dev/null || echo none)
         [ "$r_timed" = none ] || r_rate=$r_rate_got
     fi
-    awk -v n="$books" -v w="$wall" -v c="$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" \
+    awk -v n="$books" -v w="$wall" -v c="$cpu" \
         -v m="kestrane-calc batch fair $method" -v e="$refused" -v aim="$aim" -v r="$r_rate" 'BEGIN {
         rate = (c > 0 ? n / c : 0);
         ratio = (r + 0 > 0 ? sprintf("%.0f", rate / r) : "-");
