@@ -71,7 +71,6 @@ private:
     std::vector<std::size_t> member_starts_; // each member's first in column_cells_, then their count
     std::vector<std::string> cells_;
     std::size_t next_member_ = 0; // the member after the one written last
-
 };
 
 } // namespace kestrane::cli
