@@ -34,7 +34,7 @@ std::optional<double> SureDouble(const Bounded& x);
 // doubt, which the wide computation then decides.
 //   QuickFairOdds(Basic, {1.90, 1.90}) -> probabilities {0.5, 0.5}, fair odds {2, 2}, margin 0.052631578947368474
 //   QuickFairOdds(Additive, {1.1494252873563218, 5, 10, 20, 50, 100}) -> error "outcome 5 would get a
-//       probability of 0 or below", margin 0.14
+//       probability of 0 or below", margin 0.25000000000000006
 //   QuickFairOdds(Shin, {1.90, 1.90}) -> none
 std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const double> prices);
 

@@ -92,6 +92,7 @@ TEST(QuickFairOdds, RefusedBooksAsTheWideComputationRefusesThem)
     const auto quick = QuickFairOdds(MarginMethod::Additive, book);
     ASSERT_TRUE(quick);
     EXPECT_EQ(quick->error, "outcome 5 would get a probability of 0 or below");
+    EXPECT_EQ(quick->margin, 0.25000000000000006);
     ExpectSameBook(*quick, WideFairOdds(MarginMethod::Additive, book), book);
 }
 
