@@ -22,6 +22,15 @@ packages=(
   imagemagick xchm qt6ct
   # the window tests' clipping check under a second desktop style
   adwaita-qt6
+  # the bet ledger (SQLite, its charts) and the match model's fits
+  libsqlite3-dev sqlite3 qt6-charts-dev libeigen3-dev libnlopt-dev
+  # the fits' and the margin methods' independent checks
+  r-base-core
+  # the Python module, its array and frame helpers, and the cluster example
+  python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed
+  python3-jsonschema parallel
+  # the shell completions' checks
+  bash-completion zsh fish
 )
 
 # A comma-separator locale, so the separator tests run everywhere.
