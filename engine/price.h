@@ -33,12 +33,10 @@ enum class PriceStep { Fraction, EU, UK, US };
 //       the typed value itself (no division is made)
 //   uk: the fraction shown (reduced as its notation reduces it)
 //   us: the moneyline of uk; for a US price as typed, the typed moneyline
-//   repeats: the figure of the typed notation is the typed one, unchanged
 struct PriceViews {
     long double eu = 0;
     Fraction uk;
     std::int32_t us = 0;
-    bool repeatsTyped = false;
     std::optional<Stop<PriceStep>> stopped;
 
     // Whether the figure of `step` was worked out.
