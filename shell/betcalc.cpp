@@ -40,6 +40,10 @@ TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
     createBanner();
     createActions();
     createMenus();
+    for (QAction* item : {MenuArbCalc, MenuOddsCalc, MenuOddsConv, MenuOddsInverter, MenuParlCalc,
+                          ProbabilityCalculator1})
+        windows_.push_back({item, {}});
+    static_assert(static_cast<int>(Calculator::Perc) == kCalculatorCount - 1);
 
     // A line edit claims Ctrl+X for Cut; Exit must win wherever the focus is.
     qApp->installEventFilter(this);
@@ -142,7 +146,7 @@ CalcSubWindow* TFormBetCalc::addChild(QWidget* form)
 
 CalcSubWindow* TFormBetCalc::AddCalculator(Calculator which, QWidget* form)
 {
-    return children_[static_cast<int>(which)] = addChild(form);
+    return windows_[static_cast<std::size_t>(which)].window = addChild(form);
 }
 
 QAction* TFormBetCalc::AddTool(const char* actionName, const QString& caption, std::function<QWidget*()> make)
@@ -150,23 +154,23 @@ QAction* TFormBetCalc::AddTool(const char* actionName, const QString& caption, s
     auto* item = new QAction(caption, this);
     item->setObjectName(QLatin1String(actionName));
     MenuTools->addAction(item);
-    tools_.push_back({item, std::move(make)});
-    const std::size_t index = tools_.size() - 1;
-    connect(item, &QAction::triggered, this, [this, index] { RunGuarded([&] { openTool(tools_[index]); }); });
+    const std::size_t index = windows_.size();
+    windows_.push_back({item, std::move(make)});
+    connect(item, &QAction::triggered, this, [this, index] { RunGuarded([&] { openTool(windows_[index]); }); });
     return item;
 }
 
 CalcSubWindow* TFormBetCalc::ToolWindow(const QString& actionName) const
 {
-    for (const Tool& tool : tools_)
-        if (tool.item->objectName() == actionName)
-            return tool.window;
+    for (const Kept& kept : windows_)
+        if (kept.make && kept.item->objectName() == actionName)
+            return kept.window;
     return nullptr;
 }
 
 // Unlike the Window menu's items, a tool comes to the front when asked for:
 // the menu is how a user opens it, not only how an icon is brought back.
-void TFormBetCalc::openTool(Tool& tool)
+void TFormBetCalc::openTool(Kept& tool)
 {
     if (!tool.window) {
         tool.window = addChild(tool.make());
@@ -178,7 +182,7 @@ void TFormBetCalc::openTool(Tool& tool)
 
 CalcSubWindow* TFormBetCalc::SubWindow(Calculator which) const
 {
-    return children_[static_cast<int>(which)];
+    return windows_[static_cast<std::size_t>(which)].window;
 }
 
 void TFormBetCalc::SetAboutBox(TFormAbout* about)
@@ -215,14 +219,9 @@ void TFormBetCalc::MenuCascadeClick()
 
 void TFormBetCalc::MenuMinimizeClick()
 {
-    const auto minimise = [](CalcSubWindow* child) {
-        if (child && !child->isMinimized())
-            child->showMinimized();
-    };
-    for (CalcSubWindow* child : children_)
-        minimise(child);
-    for (const Tool& tool : tools_)
-        minimise(tool.window);
+    for (const Kept& kept : windows_)
+        if (kept.window && !kept.window->isMinimized())
+            kept.window->showMinimized();
 }
 
 void TFormBetCalc::MenuExitClick()
