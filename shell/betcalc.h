@@ -111,6 +111,7 @@ private:
     void createMenus();
     CalcSubWindow* addChild(QWidget* form);
     void openTool(Kept& tool);
+    void showWhole(CalcSubWindow* child);
     void restore(Calculator which);
     void placeOnScreen();
     void placeOnceDecorated();
