@@ -1,5 +1,6 @@
 #include "calculators/fairodds/fairodds.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
@@ -54,12 +55,14 @@ const char* Name(FairColumn column, std::size_t row)
 QLineEdit* LabelledField(QWidget* parent, const FieldName& name, int column, int y, bool result,
                          QRect geometry = {})
 {
-    MakeLabel(parent, (std::string(name.field) + "Label").c_str(), column == 1 ? kLabelX1 : kLabelX2, y + 4,
-              Text(name.caption));
+    QLabel* label = MakeLabel(parent, (std::string(name.field) + "Label").c_str(), column == 1 ? kLabelX1 : kLabelX2,
+                              y + 4, Text(name.caption));
     if (geometry.isNull())
         geometry = QRect(column == 1 ? kFieldX1 : kFieldX2, y, kFieldWidth, 21);
-    return result ? MakeResultEdit(parent, name.field.data(), geometry, kLightYellow)
-                  : MakeEdit(parent, name.field.data(), geometry);
+    QLineEdit* field = result ? MakeResultEdit(parent, name.field.data(), geometry, kLightYellow)
+                              : MakeEdit(parent, name.field.data(), geometry);
+    label->setBuddy(field);
+    return field;
 }
 
 } // namespace
@@ -72,20 +75,15 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     SetUpForm(this, "FormFairOdds", QStringLiteral("Fair Odds"), kWidth, belowRows + 150);
 
     QFrame* top = MakePanel(this, "PanelChoices", {0, 0, kWidth, 60}, Bevel::InnerRaised);
-    MakeLabel(top, "LabelMethod", kLabelX1, 12, QStringLiteral("Method"));
-    ComboMethod = new QComboBox(top);
-    ComboMethod->setObjectName(QStringLiteral("ComboMethod"));
-    ComboMethod->setGeometry(60, 8, 130, 21);
-    ComboMethod->setAccessibleName(QStringLiteral("Method"));
+    QLabel* method = MakeLabel(top, "LabelMethod", kLabelX1, 12, QStringLiteral("Method"));
+    ComboMethod = MakeCaptionedComboBox(top, "ComboMethod", {60, 8, 130, 21}, method, method->text());
     for (const MethodChoice& choice : kMethodChoices) {
         ComboMethod->addItem(Text(choice.caption));
         ComboMethod->setItemData(ComboMethod->count() - 1, Text(choice.description), Qt::ToolTipRole);
     }
-    MakeLabel(top, "LabelNotation", kLabelX2, 12, QStringLiteral("Fair odds in"));
-    ComboNotation = new QComboBox(top);
-    ComboNotation->setObjectName(QStringLiteral("ComboNotation"));
-    ComboNotation->setGeometry(kFieldX2, 8, kFieldWidth, 21);
-    ComboNotation->setAccessibleName(QStringLiteral("Fair odds notation"));
+    QLabel* notation = MakeLabel(top, "LabelNotation", kLabelX2, 12, QStringLiteral("Fair odds in"));
+    ComboNotation = MakeCaptionedComboBox(top, "ComboNotation", {kFieldX2, 8, kFieldWidth, 21}, notation,
+                                          notation->text());
     for (const NotationChoice& choice : kFairNotations)
         ComboNotation->addItem(Text(choice.caption));
     LabelDescription = MakeLabel(top, "LabelDescription", kLabelX1, 36, QString());
@@ -103,6 +101,10 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     ScrollRows->setGeometry(0, 78, kWidth, rowsHeight);
     ScrollRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollRows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab walks the fields in it, which scroll into view as they take the
+    // focus; the area itself is no stop of its own.
+    ScrollRows->setFocusPolicy(Qt::NoFocus);
+    ScrollRows->setAccessibleName(QStringLiteral("Book"));
     auto* rows = new QWidget;
     rows->setObjectName(QStringLiteral("PanelRows"));
     rows->setFixedSize(kWidth - 24, static_cast<int>(kFairOddsRows) * kRowHeight + 2);
@@ -126,8 +128,9 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     // The widest figure: 15 significant digits and an exponent.
     EditParameter = LabelledField(below, kFairParameter, 2, 5, true, {kFieldX2 - 50, 5, kFieldWidth + 50, 21});
     EditBudget = LabelledField(below, kFairBudget, 1, 32, false);
-    MakeLabel(below, "SpinKellyOutcomeLabel", kLabelX2, 36, QStringLiteral("Kelly outcome"));
+    QLabel* kelly = MakeLabel(below, "SpinKellyOutcomeLabel", kLabelX2, 36, QStringLiteral("Kelly outcome"));
     SpinKellyOutcome = new QSpinBox(below);
+    kelly->setBuddy(SpinKellyOutcome);
     SpinKellyOutcome->setObjectName(QStringLiteral("SpinKellyOutcome"));
     SpinKellyOutcome->setGeometry(kFieldX2, 32, kFieldWidth, 21);
     SpinKellyOutcome->setRange(1, static_cast<int>(kFairOddsRows));
