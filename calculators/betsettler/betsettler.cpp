@@ -11,11 +11,16 @@
 #include "odds/settle/bettype.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <vector>
 
 namespace kestrane {
 
@@ -56,9 +61,34 @@ QLineEdit* MakeNamedEdit(QWidget* parent, const QString& name, const QRect& geom
     edit->setAccessibleName(spoken);
     if (caption)
         caption->setBuddy(edit);
-    FilterKeystrokes(edit, rule);
+    CheckTyping(edit, rule);
     return edit;
 }
+
+// Ctrl+C copies the lines selected, one to a line of text, in the list's
+// order (Ctrl+A selects them all), where a list copies only its current line.
+class CopySelectedLines final : public QObject {
+public:
+    explicit CopySelectedLines(QListWidget* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QStringList lines;
+            for (int i = 0; i < list_->count(); ++i)
+                if (list_->item(i)->isSelected())
+                    lines << list_->item(i)->text();
+            if (!lines.isEmpty())
+                QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* list_;
+};
 
 QLineEdit* MakeTotal(QWidget* parent, const char* name, int y, const QString& caption, const QColor& colour)
 {
@@ -129,8 +159,19 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
     ListWorking->setObjectName(QStringLiteral("ListWorking"));
     ListWorking->setGeometry(10, working_top + 16, kFormWidth - 20, kFormHeight - working_top - 16 - 10);
     ListWorking->setAccessibleName(QStringLiteral("Working"));
+    ListWorking->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListWorking->installEventFilter(new CopySelectedLines(ListWorking));
 
     connect(BitBtnSettle, &QPushButton::clicked, this, Guarded(this, &TFormBetSettler::BitBtnSettleClick));
+
+    // The slip's fields row by row, the button, then what it settled to.
+    std::vector<QWidget*> order{ComboBet, EditStake, CheckEachWay, EditFraction, EditPlaces};
+    for (const LegRow& row : Legs)
+        order.insert(order.end(), {row.price, row.result, row.position, row.dead_heat, row.rule4});
+    order.insert(order.end(), {BitBtnSettle, EditLines, EditTotal, EditReturns, EditMax, EditProfit, ListWorking});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    PressOnEnter(this, BitBtnSettle);
 }
 
 SettlerTexts TFormBetSettler::Texts() const

@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
+#include <vector>
+
 namespace kestrane {
 
 namespace {
@@ -113,7 +115,7 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
         const int y = static_cast<int>(i) * kRowHeight + 2;
         MakeLabel(rows, ("LabelRow" + std::to_string(row)).c_str(), kNumberX, y + 4, QString::number(row));
         EditPrice[i] = MakeEdit(rows, Name(FairColumn::Price, row), {kPriceX, y, kColumnWidth, 21});
-        FilterKeystrokes(EditPrice[i], OddsKeyFilter);
+        CheckTyping(EditPrice[i], OddsKeyFilter);
         EditFairProbability[i] = MakeResultEdit(rows, Name(FairColumn::Probability, row),
                                                 {kProbabilityX, y, kColumnWidth, 21}, kLightYellow);
         EditFairOdds[i] = MakeResultEdit(rows, Name(FairColumn::Odds, row), {kOddsX, y, kColumnWidth, 21},
@@ -141,25 +143,24 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     EditKellyFraction->setText(QString::fromStdString(FairOddsTexts{}.kelly_fraction));
     EditKellyStake = LabelledField(below, kFairKellyStake, 2, 86, true);
     for (QLineEdit* amount : {EditBudget, EditYourProbability, EditBankroll, EditKellyFraction})
-        FilterKeystrokes(amount, AmountKeyFilter);
+        CheckTyping(amount, AmountKeyFilter);
 
     QFrame* buttons = MakePanel(this, "PanelButtons", {0, belowRows + 115, kWidth, 35}, Bevel::Raised);
     BitBtnRemoveMargin = MakeButton(buttons, "BitBtnRemoveMargin", {(kWidth - 110) / 2, 5, 110, 25},
                                     QStringLiteral("Remove Margin"));
     connect(BitBtnRemoveMargin, &QPushButton::clicked, this, Guarded(this, &TFormFairOdds::BitBtnRemoveMarginClick));
 
-    // The input fields first, the results after them, as the eye reads the rows.
-    QWidget* previous = ComboNotation;
-    setTabOrder(ComboMethod, ComboNotation);
-    for (QLineEdit* price : EditPrice) {
-        setTabOrder(previous, price);
-        previous = price;
-    }
-    for (QWidget* next : std::initializer_list<QWidget*>{EditBudget, SpinKellyOutcome, EditYourProbability,
-                                                          EditBankroll, EditKellyFraction, BitBtnRemoveMargin}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    // The inputs first, then the button, then the results, as the eye reads the rows.
+    std::vector<QWidget*> order{ComboMethod, ComboNotation};
+    order.insert(order.end(), EditPrice.begin(), EditPrice.end());
+    order.insert(order.end(), {EditBudget, SpinKellyOutcome, EditYourProbability, EditBankroll, EditKellyFraction,
+                               BitBtnRemoveMargin});
+    for (std::size_t i = 0; i < kFairOddsRows; ++i)
+        order.insert(order.end(), {EditFairProbability[i], EditFairOdds[i], EditStake[i]});
+    order.insert(order.end(), {EditMargin, EditParameter, EditKellyStake});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    PressOnEnter(this, BitBtnRemoveMargin);
     NameFields(this, FairOddsFields());
 }
 

@@ -99,7 +99,7 @@ constexpr CaptionedField kHedgeFields[] = {
 QLineEdit* MakeInput(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     QLineEdit* edit = MakeEdit(parent, name, geometry, text);
-    FilterKeystrokes(edit, OddsKeyFilter);
+    CheckTyping(edit, OddsKeyFilter);
     return edit;
 }
 
@@ -172,17 +172,19 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
     BitBtnHedge = MakeCalculate(PanelHedge, "BitBtnHedge", QStringLiteral("Calculate Hedge"));
     connect(BitBtnHedge, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnHedgeClick));
 
-    setTabOrder(EditBackStake, EditBackOdds);
-    setTabOrder(EditBackOdds, EditLayOdds);
-    setTabOrder(EditLayOdds, EditCommission);
-    setTabOrder(EditCommission, ComboKind);
-    setTabOrder(ComboKind, BitBtnLay);
-    setTabOrder(BitBtnLay, ComboOpen);
-    setTabOrder(ComboOpen, CheckExchange);
-    setTabOrder(CheckExchange, EditOpenStake);
-    setTabOrder(EditOpenStake, EditOpenOdds);
-    setTabOrder(EditOpenOdds, EditCurrentOdds);
-    setTabOrder(EditCurrentOdds, BitBtnHedge);
+    // Each part's inputs, its button, then its results.
+    QWidget* previous = nullptr;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             EditBackStake, EditBackOdds, EditLayOdds, EditCommission, ComboKind, BitBtnLay, EditLayStake,
+             EditLiability, EditIfBackWins, EditIfLayWins, EditKept, ComboOpen, CheckExchange, EditOpenStake,
+             EditOpenOdds, EditCurrentOdds, BitBtnHedge, EditHedgeStake, EditHedgeLiability, EditIfWins,
+             EditIfLoses}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    PressOnEnter(PanelLay, BitBtnLay);
+    PressOnEnter(PanelHedge, BitBtnHedge);
     NameFields(this, kLayHedgeFields);
 }
 
