@@ -9,13 +9,19 @@
 namespace kestrane {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LegResult>, 5> kResults{{
+constexpr std::array<std::pair<std::string_view, LegResult>, 8> kResults{{
     {"won", LegResult::kWon},
     {"placed", LegResult::kPlaced},
     {"lost", LegResult::kLost},
     {"void", LegResult::kVoid},
     {"open", LegResult::kOpen},
+    {"half-won", LegResult::kHalfWon},
+    {"push", LegResult::kPush},
+    {"half-lost", LegResult::kHalfLost},
 }};
+
+// The results as the messages list them.
+constexpr const char* kResultList = "won, placed, lost, void, open, half-won, push or half-lost";
 
 bool IsBlank(char c)
 {
@@ -68,7 +74,7 @@ public:
         leg.odds = std::move(*odds);
         const std::string_view result = NextWord(text, at);
         if (result.empty())
-            throw Problem("no result after the price (won, placed, lost, void or open)");
+            throw Problem(std::string("no result after the price (") + kResultList + ")");
         leg.result = Result(result);
         bool have_position = false, have_dead_heat = false, have_rule4 = false;
         for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
@@ -105,7 +111,7 @@ private:
             if (word == name)
                 return result;
         }
-        throw Problem("\"" + std::string(word) + "\" is not a result (won, placed, lost, void or open)");
+        throw Problem("\"" + std::string(word) + "\" is not a result (" + kResultList + ")");
     }
 
     static void Once(bool& seen, std::string_view word)

@@ -17,6 +17,10 @@ enum class LegResult {
     kLost,
     kVoid,   // a non-runner or a void event: the line goes on at 1
     kOpen,   // not yet run
+    // A bet on a line (an Asian handicap, a goal total) settles in halves:
+    kHalfWon,  // half the stake won, half returned
+    kPush,     // the stake returned
+    kHalfLost, // half the stake returned, half lost
 };
 
 struct Leg {
@@ -38,7 +42,7 @@ inline constexpr int kMostRunners = 99;
 //   ReadLeg("9/2 placed pos=3 dh=2", 1, '.') -> {11/2, kPlaced, 3, 2}
 //   ReadLeg("6/1 won r4=25", 1, '.') -> {7, kWon, 1, 1, 25}
 //   ReadLeg("2.5 placed terms=1/4:2", 1, '.') -> {5/2, kPlaced, 0, 1, 0, {1/4, 2}}
-//   ReadLeg("5/1 wn", 2, '.') -> SettleError "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void or open)"
+//   ReadLeg("5/1 wn", 2, '.') -> SettleError "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"
 //   ReadLeg("5/1 won dh=0", 1, '.') -> SettleError "leg 1 \"5/1 won dh=0\": dh=0: a dead heat is of 1 to 99 runners"
 //   ReadLeg("5/1 won r4=95", 1, '.') -> SettleError "leg 1 \"5/1 won r4=95\": r4=95: Rule 4 takes 0 to 90 pence"
 Leg ReadLeg(std::string_view text, int number, char separator);

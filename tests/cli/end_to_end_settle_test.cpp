@@ -70,7 +70,7 @@ const Case kSettle[] = {
     {"settle wrong leg count says how many", {"settle", "yankee", "--stake", "1", "1/1 won"}, "", "",
      "kestrane-calc: a yankee takes 4 legs, not 1\n", 1},
     {"settle unreadable leg is named", {"settle", "singles", "--stake", "1", "5/1 wn"}, "", "",
-     "kestrane-calc: leg 1 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void or open)\n", 1},
+     "kestrane-calc: leg 1 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)\n", 1},
     {"settle without a stake", {"settle", "singles", "5/1 won"}, "", "", std::nullopt, 2},
     {"settle round other than down or nearest", {"settle", "singles", "--stake", "1", "--round", "up", "2/1 won"},
      "", "", std::nullopt, 2},
@@ -79,14 +79,14 @@ const Case kSettle[] = {
      "[\"trixie\",\"10\",\"\",\"5/1 won\",\"5/1 won\",\"5/1 won\"]\n"
      "[\"singles\",\"1\",\"\",\"5/1 won dh=0\"]\n"
      "[\"singles\",\"1\",\"\",\"5/1 won r4=95\"]\n"
-     "[\"singles\",\"1\",\"1/5:3\",\"5/1 placed pos=4\"]\n"
+     "[\"singles\",\"1\",\"1/5:3\",\"5/1 half-won\"]\n"
      "[\"yankee\",\"1\",\"\",\"1/1 won\"]\n"
      "[\"singles\",\"15\",\"1/5:3\",\"9/2 placed\"]\n",
      "{\"lines\":4,\"stake\":\"40\",\"returns\":\"3240\",\"max_returns\":\"3240\",\"profit\":\"3200\","
      "\"error\":null}\n"
      "{\"error\":\"leg 1 \\\"5/1 won dh=0\\\": dh=0: a dead heat is of 1 to 99 runners\"}\n"
      "{\"error\":\"leg 1 \\\"5/1 won r4=95\\\": r4=95: Rule 4 takes 0 to 90 pence\"}\n"
-     "{\"error\":\"leg 1: position 4 is beyond the 3 places paid\"}\n"
+     "{\"error\":\"leg 1: half-won settles win only, not each way\"}\n"
      "{\"error\":\"a yankee takes 4 legs, not 1\"}\n"
      "{\"lines\":1,\"stake\":\"30\",\"returns\":\"28.5\",\"max_returns\":\"28.5\",\"profit\":\"-1.5\","
      "\"error\":null}\n",

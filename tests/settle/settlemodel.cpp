@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace kestrane::test {
 namespace {
@@ -101,7 +102,12 @@ mpq_class PlacePart(const ModelLeg& leg, const mpq_class& fraction, int places, 
         return leg.result == "void" ? mpq_class(1) : paid;
     if (leg.result == "lost")
         return 0;
+    if (leg.result != "won" && leg.result != "placed")
+        throw std::logic_error("a " + leg.result + " leg on an each-way slip");
+    // Placed is not first: without its position a placed leg is second or lower.
     const int position = leg.result == "won" ? 1 : leg.position;
+    if (std::max(position, leg.result == "placed" ? 2 : 1) > places)
+        return 0;
     if (position == 0)
         return paid;
     int shared = places - position + 1;
@@ -118,8 +124,12 @@ mpq_class WinPart(const ModelLeg& leg, bool open)
         return paid;
     if (leg.result == "won")
         return paid / leg.dead_heat;
-    if (leg.result == "void")
+    if (leg.result == "half-won")
+        return (1 + paid) / 2;
+    if (leg.result == "void" || leg.result == "push")
         return 1;
+    if (leg.result == "half-lost")
+        return mpq_class(1, 2);
     return 0;
 }
 
@@ -149,11 +159,12 @@ ModelSlip RandomSlip(std::mt19937_64& random)
         places = Pick(random, 1, 5);
         slip.terms = "1/" + std::to_string(Pick(random, 1, 6)) + ":" + std::to_string(places);
     }
-    const char* results[] = {"won", "placed", "lost", "void", "open"};
+    // The results of a line bet settle win only.
+    const char* results[] = {"won", "placed", "lost", "void", "open", "half-won", "push", "half-lost"};
     for (int i = 0; i < count; ++i) {
         ModelLeg leg;
         RandomPrice(random, leg);
-        leg.result = results[Pick(random, 0, 4)];
+        leg.result = results[Pick(random, 0, each_way ? 4 : 7)];
         leg.text += " " + leg.result;
         int leg_places = places;
         if (each_way && Pick(random, 0, 5) == 0) {
@@ -165,12 +176,9 @@ ModelSlip RandomSlip(std::mt19937_64& random)
             leg.text += " terms=1/" + std::to_string(den) + ":" + std::to_string(leg_places);
         }
         if (leg.result == "placed" && Pick(random, 0, 2) != 0) {
-            // Within the places paid each way; any place but first win only.
-            leg.position = Pick(random, 2, each_way ? std::max(2, leg_places) : 6);
-            if (each_way && leg.position > leg_places)
-                leg.position = 0;
-            if (leg.position != 0)
-                leg.text += " pos=" + std::to_string(leg.position);
+            // Within the places paid or one beyond them each way; any place but first win only.
+            leg.position = Pick(random, 2, each_way ? leg_places + 1 : 6);
+            leg.text += " pos=" + std::to_string(leg.position);
         }
         const bool finished_placed = leg.result == "won" || (leg.result == "placed" && leg.position != 0);
         if (finished_placed && Pick(random, 0, 2) == 0) {

@@ -16,7 +16,7 @@ namespace kestrane::test {
 struct ModelLeg {
     mpq_class odds;       // EU odds
     std::string text;     // as typed: the price's text, the result and its options
-    std::string result;   // won, placed, lost, void, open
+    std::string result;   // won, placed, lost, void, open, half-won, push, half-lost
     int position = 0;     // 0: not given
     int dead_heat = 1;
     int rule4 = 0;
@@ -40,8 +40,10 @@ struct ModelSettlement {
     mpz_class max_returns_cents;  // rounded down
 };
 
-// A random slip of a random type: every result, dead heats, Rule 4, each way
-// with the slip's terms or a leg's own, prices in all three notations.
+// A random slip of a random type: every result (the halves and the push on
+// win-only slips), placed legs within and beyond the places paid, dead heats,
+// Rule 4, each way with the slip's terms or a leg's own, prices in all three
+// notations.
 ModelSlip RandomSlip(std::mt19937_64& random);
 
 // The slip settled line by line from its values.
