@@ -41,6 +41,22 @@ const Case kSettle[] = {
      "Lines = 1\nTotal Stake = 40\nReturns = 50\nMaximum Returns = 50\nProfit = 10\n",
      kNothing,
      0},
+    {"settle acca of a winner and two line bets settled from their scores",
+     {"settle", "acca", "--stake", "10", "2.0 won", "1.9 ah=-0.75 score=2-1", "2.1 under=2.25 score=1-1"},
+     "",
+     "Lines = 1\nTotal Stake = 10\nReturns = 44.95\nMaximum Returns = 44.95\nProfit = 34.95\n",
+     kNothing,
+     0},
+    {"batch settle line bets in singles and a yankee",
+     {"batch", "settle"},
+     "[\"singles\",\"10\",\"\",\"1.94 ah=-0.25 score=1-1\",\"1.9 over=2.25 half-lost\",\"2.07 push\"]\n"
+     "[\"yankee\",\"1\",\"\",\"2.0 won\",\"1.94 ah=-0.75 score=2-1\",\"2.07 over=2.5 score=3-3\","
+     "\"1.83 under=2.25 score=1-1\"]\n",
+     "{\"lines\":3,\"stake\":\"30\",\"returns\":\"20\",\"max_returns\":\"20\",\"profit\":\"-10\",\"error\":null}\n"
+     "{\"lines\":11,\"stake\":\"11\",\"returns\":\"46.98\",\"max_returns\":\"46.98\",\"profit\":\"35.98\","
+     "\"error\":null}\n",
+     kNothing,
+     0},
     {"settle terms auto for a handicap of 16 pay four places",
      {"settle", "singles", "--stake", "10", "--terms", "auto", "--runners", "16", "--handicap", "16/1 placed pos=4"},
      "",

@@ -1,6 +1,7 @@
 #include "tests/settle/settlemodel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -116,8 +117,43 @@ mpq_class PlacePart(const ModelLeg& leg, const mpq_class& fraction, int places, 
     return paid * shared / leg.dead_heat;
 }
 
+// A line bet by the rule as bettors learn it: a quarter line is half the
+// stake on each of the two lines a quarter goal either side; each part wins
+// at the price when the goals beat its line, is returned when they meet it,
+// and is lost otherwise.
+mpq_class LinePart(const ModelLeg& leg)
+{
+    const int total = leg.goals_for + leg.goals_against;
+    mpq_class sum = 0;
+    const bool quarter = leg.line_quarters % 2 != 0;
+    for (const int shift : {-1, 1}) {
+        const int part = leg.line_quarters + (quarter ? shift : 0);
+        // The goals beyond the part's line, in quarter goals.
+        int beyond = 0;
+        if (leg.market == "ah")
+            beyond = 4 * (leg.goals_for - leg.goals_against) + part;
+        else if (leg.market == "over")
+            beyond = 4 * total - part;
+        else
+            beyond = part - 4 * total;
+        sum += beyond > 0 ? leg.odds : beyond == 0 ? mpq_class(1) : mpq_class(0);
+    }
+    return sum / 2;
+}
+
+// The line as a bettor types it: "-0.75", "+1", "2.25".
+std::string LineText(int quarters, bool sign)
+{
+    const int whole = std::abs(quarters) / 4;
+    const char* const rests[] = {"", ".25", ".5", ".75"};
+    const std::string prefix = quarters < 0 ? "-" : sign && quarters > 0 ? "+" : "";
+    return prefix + std::to_string(whole) + rests[std::abs(quarters) % 4];
+}
+
 mpq_class WinPart(const ModelLeg& leg, bool open)
 {
+    if (!leg.market.empty())
+        return LinePart(leg);
     const mpq_class kept(100 - leg.rule4, 100);
     const mpq_class paid = 1 + (leg.odds - 1) * kept;
     if (open)
@@ -164,6 +200,18 @@ ModelSlip RandomSlip(std::mt19937_64& random)
     for (int i = 0; i < count; ++i) {
         ModelLeg leg;
         RandomPrice(random, leg);
+        if (!each_way && Pick(random, 0, 3) == 0) {
+            const char* const markets[] = {"ah", "over", "under"};
+            leg.market = markets[Pick(random, 0, 2)];
+            leg.line_quarters = leg.market == "ah" ? Pick(random, -14, 14) : Pick(random, 0, 22);
+            leg.goals_for = Pick(random, 0, 5);
+            leg.goals_against = Pick(random, 0, 5);
+            leg.result = "line";
+            leg.text += " " + leg.market + "=" + LineText(leg.line_quarters, leg.market == "ah") + " score="
+                        + std::to_string(leg.goals_for) + "-" + std::to_string(leg.goals_against);
+            slip.legs.push_back(leg);
+            continue;
+        }
         leg.result = results[Pick(random, 0, each_way ? 4 : 7)];
         leg.text += " " + leg.result;
         int leg_places = places;
