@@ -101,8 +101,9 @@ Arguments PlainArguments()
     return {
         .positional = Positional::kOneRun,
         .name = "LEG",
-        .help = "each leg as one text: its price in any notation, won, placed, lost, void or open, then any of "
-                "pos=P, dh=N, r4=D and terms=F:P (\"9/2 placed pos=3 dh=2\")",
+        .help = "each leg as one text: its price in any notation, won, placed, lost, void, open, half-won, push "
+                "or half-lost, then any of pos=P, dh=N, r4=D and terms=F:P (\"9/2 placed pos=3 dh=2\"); a line "
+                "bet names ah=L, over=L or under=L and its result or score=H-A (\"1.94 ah=-0.75 score=2-1\")",
         .first = kFirstLeg,
         .most = kMostLegs,
         .leading = {{.name = "BET",
