@@ -5,6 +5,7 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
@@ -179,6 +180,25 @@ void Rule4Result(const Fields& fields, char separator, ResultWriter& out)
         .OptionalText("error", std::nullopt);
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Settlement settlement = Calculate(fields, separator, false).settlement;
+    out.Value("lines", settlement.lines)
+        .Value("stake", CentsValue(settlement.stake_cents))
+        .Value("returns", CentsValue(settlement.returns_cents))
+        .Value("max_returns", CentsValue(settlement.max_returns_cents))
+        .Value("profit", CentsValue(settlement.profit_cents));
+}
+
+void Rule4Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    int total = 0;
+    std::vector<double> deductions;
+    for (const int deduction : Deductions(fields, separator, total))
+        deductions.push_back(deduction);
+    out.Values("deductions", deductions).Value("deduction", total);
+}
+
 } // namespace
 
 const Command& SettleCommand()
@@ -195,6 +215,8 @@ const Command& SettleCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        {{}, {CsvOne("lines"), CsvOne("stake"), CsvOne("returns"), CsvOne("max_returns"), CsvOne("profit")}},
     };
     return command;
 }
@@ -213,6 +235,8 @@ const Command& Rule4Command()
         Rule4Result,
         {CsvNumbered("price", kMostWithdrawn),
          {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction"), CsvOne("error")}},
+        Rule4Values,
+        {{}, {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction")}},
     };
     return command;
 }

@@ -4,6 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "odds/budget.h"
@@ -124,6 +125,19 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const BudgetSplit split = Calculate(fields, separator);
+    std::vector<double> stakes;
+    for (const std::int64_t stake : split.stakes)
+        stakes.push_back(CentsValue(stake));
+    out.Values("stakes", stakes)
+        .Values("returns", split.returns)
+        .Value("staked", CentsValue(split.staked))
+        .Value("min_profit", split.min_profit)
+        .Value("max_profit", split.max_profit);
+}
+
 } // namespace
 
 const Command& StakesCommand()
@@ -140,6 +154,10 @@ const Command& StakesCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        {{},
+         {CsvList("stakes", CsvNumbered("stake", kMostOutcomes)), CsvList("returns", CsvNumbered("return", kMostOutcomes)),
+          CsvOne("staked"), CsvOne("min_profit"), CsvOne("max_profit")}},
     };
     return command;
 }
