@@ -3,11 +3,14 @@
 #include "odds/entry.h"
 #include "odds/margin/fairodds.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <thread>
 
 namespace kestrane::python {
 namespace {
@@ -16,14 +19,17 @@ constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // The message kestrane-calc gives for a price it cannot use, from the text
 // it would have been typed as: NaN is a field left empty, any other value
-// its shortest exact text (what Python's repr shows).
+// its shortest exact text as Python's repr() writes it.
 std::string PriceProblem(double price, std::size_t index)
 {
-    std::array<char, 32> digits;
-    std::string_view text;
+    std::string text;
     if (!std::isnan(price)) {
+        std::array<char, 32> digits;
         const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), price);
-        text = std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+        text.assign(digits.data(), written.ptr);
+        // A whole number keeps its ".0", as repr() writes it: "1" alone would read as US odds.
+        if (text.find_first_not_of("-0123456789") == std::string::npos)
+            text += ".0";
     }
     const std::string name = "price " + std::to_string(index + 1);
     auto read = TryReadPrice(text, name, '.');
@@ -90,6 +96,33 @@ RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, 
             errors.emplace_back(r, std::move(*fair.error));
     }
     return errors;
+}
+
+RowErrors FairRowsThreaded(MarginMethod method, const double* prices, std::size_t rows, std::size_t columns,
+                           const FairTables& out, unsigned threads)
+{
+    const std::size_t blocks = std::max<std::size_t>(1, std::min<std::size_t>(threads, rows));
+    if (blocks == 1)
+        return FairRows(method, prices, rows, columns, out);
+    std::vector<RowErrors> errors(blocks);
+    std::vector<std::thread> workers;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t first = rows * b / blocks;
+        const std::size_t last = rows * (b + 1) / blocks;
+        const FairTables block{out.probabilities + first * columns, out.fair_odds + first * columns,
+                               out.margin + first, out.parameter + first};
+        workers.emplace_back([&, b, first, last, block] {
+            errors[b] = FairRows(method, prices + first * columns, last - first, columns, block);
+            for (auto& error : errors[b])
+                error.first += first;
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    RowErrors all;
+    for (RowErrors& block : errors)
+        all.insert(all.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+    return all;
 }
 
 } // namespace kestrane::python

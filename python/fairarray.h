@@ -40,4 +40,10 @@ using RowErrors = std::vector<std::pair<std::size_t, std::string>>;
 RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, std::size_t columns,
                    const FairTables& out);
 
+// FairRows with the rows split into `threads` blocks worked at once, each
+// book by the same code: the same cells and errors whatever the count.
+//   FairRowsThreaded(Shin, prices, 1000000, 3, out, 4) -> FairRows(Shin, prices, 1000000, 3, out)
+RowErrors FairRowsThreaded(MarginMethod method, const double* prices, std::size_t rows, std::size_t columns,
+                           const FairTables& out, unsigned threads);
+
 } // namespace kestrane::python

@@ -15,9 +15,11 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <thread>
 
 namespace py = pybind11;
 
@@ -53,9 +55,13 @@ py::object ErrorList(std::size_t rows, const RowErrors& errors)
     return list;
 }
 
-// fair(prices, method): prices a C-ordered float64 array of n books x k outcomes.
-py::dict Fair(const py::array_t<double, py::array::c_style | py::array::forcecast>& prices, const std::string& name)
+// fair(prices, method, threads): prices a C-ordered float64 array of n books x k
+// outcomes; threads 0 for one a processor.
+py::dict Fair(const py::array_t<double, py::array::c_style | py::array::forcecast>& prices, const std::string& name,
+              unsigned threads)
 {
+    if (threads == 0)
+        threads = std::max(1U, std::thread::hardware_concurrency());
     const MarginMethod method = MethodNamed(name);
     if (prices.ndim() != 2)
         Refuse("the prices must be a table of books, one a row, not an array of " + std::to_string(prices.ndim())
@@ -72,7 +78,7 @@ py::dict Fair(const py::array_t<double, py::array::c_style | py::array::forcecas
     RowErrors errors;
     {
         py::gil_scoped_release free;
-        errors = FairRows(method, cells, rows, columns, out);
+        errors = FairRowsThreaded(method, cells, rows, columns, out, threads);
     }
     py::dict result;
     result["probabilities"] = probabilities;
@@ -148,16 +154,21 @@ py::object MemberObject(const Member& member)
 py::dict Columns(const std::vector<Record>& records)
 {
     std::vector<std::string> keys;
-    std::map<std::string, bool> numeric;
+    // A member is numeric where some record has a number for it and none anything else.
+    struct Kinds {
+        bool number = false;
+        bool other = false;
+    };
+    std::map<std::string, Kinds> kinds;
     for (const Record& record : records) {
         for (const auto& [key, member] : record.members) {
-            const auto found = numeric.find(key);
-            if (found == numeric.end()) {
+            const auto [found, added] = kinds.try_emplace(key);
+            if (added)
                 keys.push_back(key);
-                numeric[key] = std::holds_alternative<double>(member) || std::holds_alternative<std::monostate>(member);
-            } else if (!std::holds_alternative<double>(member) && !std::holds_alternative<std::monostate>(member)) {
-                found->second = false;
-            }
+            if (std::holds_alternative<double>(member))
+                found->second.number = true;
+            else if (!std::holds_alternative<std::monostate>(member))
+                found->second.other = true;
         }
     }
     py::dict result;
@@ -165,7 +176,7 @@ py::dict Columns(const std::vector<Record>& records)
     for (const std::string& key : keys) {
         if (key == "error")
             continue;
-        if (numeric[key]) {
+        if (kinds[key].number && !kinds[key].other) {
             py::array_t<double> values(rows);
             double* cells = values.mutable_data();
             for (std::size_t r = 0; r < rows; ++r)
@@ -256,7 +267,7 @@ PYBIND11_MODULE(_kestrane, m)
     m.doc() = "The native half of the kestrane module; use the functions of kestrane itself.";
     // kestrane.Error, a ValueError carrying the program's message.
     py::register_exception<kestrane::ErrorException>(m, "Error", PyExc_ValueError);
-    m.def("fair", &Fair, py::arg("prices"), py::arg("method"));
+    m.def("fair", &Fair, py::arg("prices"), py::arg("method"), py::arg("threads"));
     m.def("run", &Run, py::arg("command"), py::arg("fields"));
     m.def("field_names", &FieldNames, py::arg("command"));
     m.def("command_names", &CommandNames);

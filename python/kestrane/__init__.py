@@ -69,14 +69,16 @@ class FairResult:
         return f"FairResult({members})"
 
 
-def fair(prices, method="basic"):
+def fair(prices, method="basic", threads=1):
     """The books' fair probabilities and odds with the bookmaker's margin
     taken out by ``method`` (one of :data:`METHODS`).
 
     ``prices`` is one book (a sequence of 2 to 30 EU prices, each above 1) or
     a table of books, one a row (an n x k array); a ragged table has NaN in
     the cells after a book's last price. The whole table is worked in one
-    call, without the interpreter.
+    call, without the interpreter, split over ``threads`` threads (0 for one
+    a processor; one by default, as a Dask worker or a pool of one-thread
+    processes wants); every count gives the same figures.
 
     One book:
 
@@ -106,7 +108,7 @@ def fair(prices, method="basic"):
     """
     table = numpy.asarray(prices, dtype=numpy.float64)
     single = table.ndim == 1
-    result = _kestrane.fair(table.reshape(1, -1) if single else table, method)
+    result = _kestrane.fair(table.reshape(1, -1) if single else table, method, threads)
     if not single:
         return FairResult(**result)
     if result["error"][0] is not None:

@@ -15,7 +15,7 @@ import numpy
 
 import kestrane
 
-__all__ = ["add_fair", "add_results"]
+__all__ = ["add_fair", "with_fair", "add_results"]
 
 
 def add_fair(frame, columns, method="basic", prefix="fair_", odds=False):
@@ -46,6 +46,22 @@ def add_fair(frame, columns, method="basic", prefix="fair_", odds=False):
     frame[f"{prefix}margin"] = result.margin
     frame[f"{prefix}parameter"] = result.parameter
     frame[f"{prefix}error"] = result.error
+
+
+def with_fair(frame, columns, method="basic", prefix="fair_", odds=False):
+    """A copy of ``frame`` with the columns of :func:`add_fair` added: the
+    form Dask's ``map_partitions`` takes, which must leave its partition as
+    it is.
+
+    >>> frame = pandas.DataFrame({"H": [2.0], "A": [2.0]})
+    >>> kestrane.pandas.with_fair(frame, ["H", "A"], prefix="p_").columns.tolist()
+    ['H', 'A', 'p_H', 'p_A', 'p_margin', 'p_parameter', 'p_error']
+    >>> frame.columns.tolist()
+    ['H', 'A']
+    """
+    made = frame.copy()
+    add_fair(made, columns, method=method, prefix=prefix, odds=odds)
+    return made
 
 
 def add_results(frame, function, prefix="", **fields):
