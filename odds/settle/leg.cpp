@@ -1,5 +1,6 @@
 #include "odds/settle/leg.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
 
@@ -62,9 +63,9 @@ public:
         Leg leg;
         std::optional<mpq_class> odds = ExactOdds(price, separator_);
         if (!odds)
-            throw Problem("the price \"" + std::string(price) + "\" does not read (as 5/1, 6.0 or +500)");
+            throw Problem("the price " + Quoted(price) + " does not read (as 5/1, 6.0 or +500)");
         if (*odds <= 1)
-            throw Problem("the price \"" + std::string(price) + "\" is not above 1 in EU odds: it pays nothing");
+            throw Problem("the price " + Quoted(price) + " is not above 1 in EU odds: it pays nothing");
         leg.odds = std::move(*odds);
         const std::string_view result = NextWord(text, at);
         if (result.empty())
@@ -86,10 +87,10 @@ public:
                 leg.rule4 = Checked(WholeIn(value, 0, 90), word, "Rule 4 takes 0 to 90 pence");
             } else if (key == "terms") {
                 if (leg.terms)
-                    throw Problem(std::string(word) + ": given twice");
+                    throw Problem(Excerpt(word) + ": given twice");
                 leg.terms = ReadTerms(value);
             } else {
-                throw Problem("\"" + std::string(word) + "\" is not pos=P, dh=N, r4=D or terms=F:P");
+                throw Problem(Quoted(word) + " is not pos=P, dh=N, r4=D or terms=F:P");
             }
         }
         CheckPosition(leg, have_position);
@@ -105,20 +106,20 @@ private:
             if (word == name)
                 return result;
         }
-        throw Problem("\"" + std::string(word) + "\" is not a result (won, placed, lost, void or open)");
+        throw Problem(Quoted(word) + " is not a result (won, placed, lost, void or open)");
     }
 
     static void Once(bool& seen, std::string_view word)
     {
         if (seen)
-            throw Problem(std::string(word) + ": given twice");
+            throw Problem(Excerpt(word) + ": given twice");
         seen = true;
     }
 
     static int Checked(std::optional<int> value, std::string_view word, const char* rule)
     {
         if (!value)
-            throw Problem(std::string(word) + ": " + rule);
+            throw Problem(Excerpt(word) + ": " + rule);
         return *value;
     }
 
@@ -151,7 +152,7 @@ private:
 
 std::string LegName(int number, std::string_view text)
 {
-    return "leg " + std::to_string(number) + " \"" + std::string(text) + "\"";
+    return "leg " + std::to_string(number) + " " + Quoted(text);
 }
 
 Leg ReadLeg(std::string_view text, int number, char separator)
