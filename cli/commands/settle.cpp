@@ -7,6 +7,7 @@
 #include "cli/result.h"
 #include "cli/values.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
 #include "odds/settle/rule4.h"
@@ -155,7 +156,7 @@ std::vector<int> Deductions(const Fields& fields, char separator, int& total)
     for (std::size_t i = 0; i < end; ++i) {
         const std::optional<mpq_class> odds = ExactOdds(fields[i], separator);
         if (!odds || *odds <= 1)
-            throw LineError("price " + std::to_string(i + 1) + " \"" + fields[i] + "\" is not a price above 1");
+            throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
         prices.push_back(*odds);
         deductions.push_back(Rule4Deduction(*odds));
     }
