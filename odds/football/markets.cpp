@@ -124,21 +124,39 @@ Markets MarketsFromGrid(const ScoreGrid& grid)
     // and the margin (home less away, from -(n - 1)); kept from call to call,
     // as a batch prices a match a line.
     thread_local Distribution home_goals, away_goals, total, margin, minus;
-    home_goals.p.assign(static_cast<std::size_t>(n), 0);
-    away_goals.p.assign(static_cast<std::size_t>(n), 0);
-    total.p.assign(static_cast<std::size_t>(2 * n - 1), 0);
-    margin.p.assign(static_cast<std::size_t>(2 * n - 1), 0);
-    long double both_score = 0;
-    for (int i = 0; i < n; ++i)
+    home_goals.p.resize(static_cast<std::size_t>(n));
+    away_goals.p.resize(static_cast<std::size_t>(n));
+    total.p.resize(static_cast<std::size_t>(2 * n - 1));
+    margin.p.resize(static_cast<std::size_t>(2 * n - 1));
+    // Each sum in a register of its own, row by row, column by column and
+    // diagonal by diagonal: added into a list in memory, an extended sum
+    // waits for the store of the one before it, which the processor cannot
+    // forward for a ten-byte value.
+    const auto cell = [&grid](int i, int j) { return static_cast<long double>(grid.at(i, j)); };
+    for (int i = 0; i < n; ++i) {
+        long double row = 0, column = 0;
         for (int j = 0; j < n; ++j) {
-            const long double p = grid.at(i, j);
-            home_goals.p[static_cast<std::size_t>(i)] += p;
-            away_goals.p[static_cast<std::size_t>(j)] += p;
-            total.p[static_cast<std::size_t>(i + j)] += p;
-            margin.p[static_cast<std::size_t>(i - j + n - 1)] += p;
-            if (i > 0 && j > 0)
-                both_score += p;
+            row += cell(i, j);
+            column += cell(j, i);
         }
+        home_goals.p[static_cast<std::size_t>(i)] = row;
+        away_goals.p[static_cast<std::size_t>(i)] = column;
+    }
+    for (int t = 0; t <= 2 * (n - 1); ++t) {
+        long double sum = 0;
+        for (int i = std::max(0, t - (n - 1)); i <= std::min(t, n - 1); ++i)
+            sum += cell(i, t - i);
+        total.p[static_cast<std::size_t>(t)] = sum;
+    }
+    for (int d = -(n - 1); d <= n - 1; ++d) {
+        long double sum = 0;
+        for (int j = std::max(0, -d); j < n && j + d < n; ++j)
+            sum += cell(j + d, j);
+        margin.p[static_cast<std::size_t>(d + n - 1)] = sum;
+    }
+    long double both_score = 0;
+    for (int i = 1; i < n; ++i)
+        both_score += home_goals.p[static_cast<std::size_t>(i)] - cell(i, 0);
     home_goals.Fill(0);
     away_goals.Fill(0);
     total.Fill(0);
