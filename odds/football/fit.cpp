@@ -96,7 +96,15 @@ bool MatchTerms(const Match& m, double lambda, double mu, double rho, bool dixon
     t.g[1] = m.y - mu;
     t.h[0][0] = -lambda;
     t.h[1][1] = -mu;
-    if (!dixon_coles || m.x > 1 || m.y > 1)
+    if (!dixon_coles)
+        return true;
+    // The model is a distribution only while every tau of the match is at
+    // least 0, whichever score it ended in: outside, a likelihood could grow
+    // without bound (a negative rho makes tau(0,0) as large as it likes).
+    const RhoBounds bounds = RhoBoundsFor(lambda, mu);
+    if (!(rho >= bounds.low && rho <= bounds.high))
+        return false;
+    if (m.x > 1 || m.y > 1)
         return true;
     // log tau and its derivatives; v is lambda mu.
     double tau = 0;
