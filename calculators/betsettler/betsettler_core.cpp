@@ -3,6 +3,7 @@
 #include "odds/notation.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
+#include "odds/settle/money.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/working.h"
 
@@ -34,6 +35,14 @@ std::string LegText(const SettlerLegTexts& leg, int number)
         text.append(" ").append(key).append("=").append(*value);
     }
     return text;
+}
+
+// Each way, every line is two bets, and the working lists both.
+//   LinesText(4, false) -> "4"   LinesText(1, true) -> "1 (2 bets)"
+std::string LinesText(int lines, bool each_way)
+{
+    const std::string text = std::to_string(lines);
+    return each_way ? text + " (" + std::to_string(2 * lines) + " bets)" : text;
 }
 
 std::string TermsText(const SettlerTexts& texts)
@@ -74,11 +83,11 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
         const Slip slip = ReadSlip(slip_texts, separator);
         const Settlement settlement = Settle(slip, true);
         outcome.writes = {
-            {"EditLines", std::to_string(settlement.lines)},
-            {"EditTotal", SettledText(settlement.stake_cents, separator)},
-            {"EditReturns", SettledText(settlement.returns_cents, separator)},
-            {"EditMax", SettledText(settlement.max_returns_cents, separator)},
-            {"EditProfit", SettledText(settlement.profit_cents, separator)},
+            {"EditLines", LinesText(settlement.lines, texts.each_way)},
+            {"EditTotal", CentsWithDecimalsText(settlement.stake_cents, separator)},
+            {"EditReturns", CentsWithDecimalsText(settlement.returns_cents, separator)},
+            {"EditMax", CentsWithDecimalsText(settlement.max_returns_cents, separator)},
+            {"EditProfit", CentsWithDecimalsText(settlement.profit_cents, separator)},
         };
         outcome.colour = ColourWrite{"EditProfit", settlement.profit_cents > 0 ? FieldColour::LightGreen
                                                                                 : FieldColour::LightRed};
