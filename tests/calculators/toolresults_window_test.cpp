@@ -13,6 +13,9 @@
 #include "tests/support/windowtestmain.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -229,6 +232,51 @@ private slots:
         form.ComboNotation->setCurrentIndex(form.ComboNotation->findText(QStringLiteral("US")));
         QCOMPARE(form.EditFairOdds[0]->text(), QString());
         QVERIFY(seam.warnings.isEmpty());
+    }
+
+    // A figure wider than its field shows where it starts, never only its
+    // last digits; the whole of it is in the tooltip and goes on the
+    // clipboard with Ctrl+C.
+    void wideResultShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("returns") << "Bet Settler" << "EditReturns";
+        QTest::newRow("parameter") << "Fair Odds" << "EditParameter";
+        QTest::newRow("lay stake") << "Lay and Hedge" << "EditLayStake";
+    }
+
+    void wideResultShowsItsStart()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        const std::unique_ptr<QWidget> form = MakeForm(window);
+        QVERIFY(kestrane::testing::ShowActive(*form));
+        QLineEdit* result = Field(*form, field);
+        const QString wide = QStringLiteral("12345678901234567890123456789.150601000000");
+        result->setText(wide);
+        QCOMPARE(result->cursorPosition(), 0);
+        QCOMPARE(result->toolTip(), wide);
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), wide);
+        result->setText(QStringLiteral("1.50"));
+        QCOMPARE(result->toolTip(), QString()); // it shows whole
+    }
+
+    void marginCaptionGivesItsUnit()
+    {
+        kestrane::TFormFairOdds form;
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("EditMarginLabel"))->text(), QStringLiteral("Margin (%)"));
+        QCOMPARE(form.EditMargin->accessibleName(), QStringLiteral("Margin"));
+    }
+
+    // Power's k is the one the command line reports: p = q^(1/k).
+    void powerIsDescribedAsItComputes()
+    {
+        kestrane::TFormFairOdds form;
+        form.ComboMethod->setCurrentIndex(form.ComboMethod->findText(QStringLiteral("Power")));
+        QCOMPARE(form.LabelDescription->text(), QStringLiteral("Every inverse price q taken to the same power: q^(1/k)"));
     }
 };
 
