@@ -7,6 +7,7 @@
 #include "calculators/common/colours.h"
 #include "calculators/fairodds/fairodds.h"
 #include "calculators/layhedge/layhedge.h"
+#include "tests/calculators/toolforms.h"
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
@@ -31,15 +32,6 @@ using kestrane::testing::SetTexts;
 using kestrane::testing::Texts;
 
 namespace {
-
-std::unique_ptr<QWidget> MakeForm(const QString& window)
-{
-    if (window == QLatin1String("Bet Settler"))
-        return std::make_unique<kestrane::TFormBetSettler>();
-    if (window == QLatin1String("Fair Odds"))
-        return std::make_unique<kestrane::TFormFairOdds>();
-    return std::make_unique<kestrane::TFormLayHedge>();
-}
 
 // Changes one input the way a user does: keys into a field, an item chosen,
 // a box ticked, a value stepped.
@@ -132,7 +124,7 @@ private slots:
         QFETCH(QStringList, emptied);
         QFETCH(QStringList, kept);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         SetTexts(*form, fields, texts);
         form->findChild<QPushButton*>(button)->click();
@@ -182,7 +174,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, profit);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         const QColor first = kestrane::Background(Field(*form, profit));
         SetTexts(*form, fields, good);
         form->findChild<QPushButton*>(button)->click();
@@ -250,7 +242,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, field);
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         QLineEdit* result = Field(*form, field);
         const QString wide = QStringLiteral("12345678901234567890123456789.150601000000");
