@@ -19,14 +19,19 @@
 
 namespace kestrane {
 
-// 10^0 ... 10^19, every power of ten that 64 bits hold.
-inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
+// base^0 ... base^(count - 1) in whole numbers.
+template <std::uint64_t base, std::size_t count>
+constexpr std::array<std::uint64_t, count> PowersOf()
+{
+    std::array<std::uint64_t, count> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
+    for (std::size_t i = 1; i < count; ++i)
+        powers[i] = powers[i - 1] * base;
     return powers;
-}();
+}
+
+// 10^0 ... 10^19, every power of ten that 64 bits hold.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOf<10, 20>();
 
 // The same powers as doubles, 10^-11 ... 10^22, each the double nearest it;
 // from 10^0 to 10^22 that is the power exactly (5^22 is below 2^53).
@@ -85,13 +90,7 @@ using Wide = unsigned __int128;
 
 // 5^0 ... 5^27, the powers that fit 64 bits, so that a significand times one
 // is a single 64 x 64-bit product.
-inline constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
-    std::array<std::uint64_t, 28> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 5;
-    return powers;
-}();
+inline constexpr std::array<std::uint64_t, 28> kPowersOfFive = PowersOf<5, 28>();
 
 // A positive normal value as significand * 2^exponent, the significand's top bit set.
 struct Binary {
