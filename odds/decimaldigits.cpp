@@ -20,20 +20,4 @@ LeadingDigits PrintedDigits(long double magnitude, int count)
     return result;
 }
 
-LeadingDigits DecimalDigits(long double magnitude, int count)
-{
-    LeadingDigits result;
-    if (!ExactDigits(magnitude, count, result))
-        result = PrintedDigits(magnitude, count);
-    return result;
-}
-
-LeadingDigits DecimalDigits(double magnitude, int count)
-{
-    LeadingDigits result;
-    if (!ExactDigits(magnitude, count, result))
-        result = PrintedDigits(magnitude, count);
-    return result;
-}
-
 } // namespace kestrane

@@ -69,8 +69,8 @@ struct LeadingDigits {
 //   DecimalDigits(0.5, 17) -> {50000000000000000, -1}
 //   DecimalDigits(1234.5L, 4) -> {1234, 3}      DecimalDigits(1235.5L, 4) -> {1236, 3}
 //   DecimalDigits(9999.5L, 4) -> {1000, 4}      DecimalDigits(1e-300L, 3) -> {100, -300} (plain version)
-LeadingDigits DecimalDigits(long double magnitude, int count);
-LeadingDigits DecimalDigits(double magnitude, int count);
+inline LeadingDigits DecimalDigits(long double magnitude, int count);
+inline LeadingDigits DecimalDigits(double magnitude, int count);
 
 // The fast path alone: false where it cannot answer (a value below about
 // 10^-10, from about 10^18 up, or not a normal number). Inline, so that the
@@ -181,6 +181,22 @@ inline bool ExactDigits(long double magnitude, int count, LeadingDigits& out)
 inline bool ExactDigits(double magnitude, int count, LeadingDigits& out)
 {
     return detail::FastDigits(magnitude, count, out);
+}
+
+inline LeadingDigits DecimalDigits(long double magnitude, int count)
+{
+    LeadingDigits result;
+    if (!ExactDigits(magnitude, count, result))
+        result = PrintedDigits(magnitude, count);
+    return result;
+}
+
+inline LeadingDigits DecimalDigits(double magnitude, int count)
+{
+    LeadingDigits result;
+    if (!ExactDigits(magnitude, count, result))
+        result = PrintedDigits(magnitude, count);
+    return result;
 }
 
 } // namespace kestrane
