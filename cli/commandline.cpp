@@ -113,6 +113,14 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
         DeclareOneRun(sub, arguments, fields, after_mark, runs);
     for (const Option& option : arguments.options)
         AddOption(sub, option, (*fields)[option.field]);
+    // Once all are declared, each can name the others.
+    for (const Option& option : arguments.options) {
+        CLI::Option* declared = sub.get_option(option.flag);
+        for (const std::string& other : option.needs)
+            declared->needs(sub.get_option(other));
+        for (const std::string& other : option.excludes)
+            declared->excludes(sub.get_option(other));
+    }
 }
 
 constexpr int kUsageError = 2;

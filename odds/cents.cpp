@@ -11,18 +11,22 @@
 namespace kestrane {
 namespace {
 
-constexpr std::int64_t kMostCents = 1'000'000'000'000'000;
-
 bool IsMark(char c, char separator)
 {
     return c == '.' || c == ',' || c == separator;
 }
 
-} // namespace
-
-std::optional<std::int64_t> ParseCents(std::string_view text, char separator)
-{
+// The cents of an amount's text, or why it gives none.
+struct CentsRead {
     std::int64_t cents = 0;
+    bool amount = false; // the text is an amount in whole cents
+    bool beyond = false; // ... but above kMostCents
+};
+
+CentsRead ReadCents(std::string_view text, char separator)
+{
+    CentsRead read;
+    std::int64_t& cents = read.cents;
     int decimals = -1; // digits read after the mark; -1 before it
     bool any_digit = false;
     for (const char c : text) {
@@ -31,26 +35,48 @@ std::optional<std::int64_t> ParseCents(std::string_view text, char separator)
             continue;
         }
         if (c < '0' || c > '9')
-            return std::nullopt;
+            return read;
         any_digit = true;
         if (decimals >= 2) {
             if (c != '0')
-                return std::nullopt;
+                return read;
             continue;
         }
         if (decimals >= 0)
             ++decimals;
-        cents = cents * 10 + (c - '0');
-        if (cents > kMostCents)
-            return std::nullopt;
+        // Past the most, the rest is only checked for being an amount.
+        if (!read.beyond)
+            cents = cents * 10 + (c - '0');
+        read.beyond = read.beyond || cents > kMostCents;
     }
     if (!any_digit)
-        return std::nullopt;
-    for (int shown = decimals < 0 ? 0 : decimals; shown < 2; ++shown)
+        return read;
+    for (int shown = decimals < 0 ? 0 : decimals; shown < 2 && !read.beyond; ++shown)
         cents *= 10;
-    if (cents > kMostCents)
+    read.beyond = read.beyond || cents > kMostCents;
+    read.amount = true;
+    return read;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ParseCents(std::string_view text, char separator)
+{
+    const CentsRead read = ReadCents(text, separator);
+    if (!read.amount || read.beyond)
         return std::nullopt;
-    return cents;
+    return read.cents;
+}
+
+std::string MostAmountText(char separator)
+{
+    return CentsText(kMostCents, separator);
+}
+
+bool BeyondMostCents(std::string_view text, char separator)
+{
+    const CentsRead read = ReadCents(text, separator);
+    return read.amount && read.beyond;
 }
 
 std::string CentsText(std::int64_t cents, char separator)
@@ -83,6 +109,8 @@ std::int64_t ReadAmount(std::string_view text, std::string_view name, char separ
 {
     if (const auto cents = ParseCents(text, separator))
         return *cents;
+    if (BeyondMostCents(text, separator))
+        throw InputError::Quoting(name, text, "is above the most an amount may be, " + MostAmountText(separator));
     throw InputError::Quoting(name, text, "is not an amount in whole cents");
 }
 

@@ -19,6 +19,19 @@ namespace kestrane {
 //   ParseCents(".", '.') -> nullopt     ParseCents("1e2", '.') -> nullopt
 std::optional<std::int64_t> ParseCents(std::string_view text, char separator);
 
+// The most cents an amount may be: 10^15.
+inline constexpr std::int64_t kMostCents = 1'000'000'000'000'000;
+
+// Whether ParseCents gives no value only because the amount is beyond the
+// most, so that a message can name the limit instead of the form.
+//   BeyondMostCents("20000000000000", '.') -> true   BeyondMostCents("10000000000000", '.') -> false
+//   BeyondMostCents("1.234", '.') -> false
+bool BeyondMostCents(std::string_view text, char separator);
+
+// The most an amount may be, as CentsText writes it.
+//   MostAmountText('.') -> "10000000000000.00"
+std::string MostAmountText(char separator);
+
 // Whole cents with two decimals and the separator; "-" for a negative amount.
 //   CentsText(1230, '.') -> "12.30"   CentsText(-5, ',') -> "-0,05"   CentsText(0, '.') -> "0.00"
 std::string CentsText(std::int64_t cents, char separator);
@@ -38,6 +51,8 @@ std::string TwoDecimalText(double x, char separator);
 // is an InputError that names the field by `name` and quotes the text.
 //   ReadAmount("99.50", "the total", '.') -> 9950
 //   ReadAmount("1.234", "the total", '.') -> InputError "the total \"1.234\" is not an amount in whole cents"
+//   ReadAmount("20000000000000", "the total", '.') -> InputError
+//       "the total \"20000000000000\" is above the most an amount may be, 10000000000000.00"
 std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator);
 
 // A commission in per cent with at most two decimals, read by ParseCents, in

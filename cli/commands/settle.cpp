@@ -30,6 +30,21 @@ constexpr std::size_t kSettleFields = kWorking + 1;
 
 const char* const kYes = "yes";
 
+// A yes-or-no field of a batch line: yes, true or 1 and no, false or 0, in
+// any letter case; left empty, no. Any other text is refused, not taken as no.
+//   YesOrNo("TRUE", "the handicap") -> true   YesOrNo("", ...) -> false   YesOrNo("y", ...) -> LineError
+bool YesOrNo(const std::string& text, std::string_view name)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == "yes" || lower == "true" || lower == "1")
+        return true;
+    if (lower.empty() || lower == "no" || lower == "false" || lower == "0")
+        return false;
+    throw LineError::Quoting(name, text, "is not yes or no (yes, no, true, false, 1 or 0, in any letter case)");
+}
+
 struct Settled {
     Slip slip;
     Settlement settlement;
@@ -42,7 +57,7 @@ Settled Calculate(const Fields& fields, char separator, bool working)
         .unit_stake = fields[kStake],
         .terms = fields[kTerms],
         .runners = fields[kRunners],
-        .handicap = fields[kHandicap] == kYes,
+        .handicap = YesOrNo(fields[kHandicap], "the handicap"),
         .rounding = fields[kRound],
     };
     texts.legs.assign(fields.begin() + kFirstLeg, fields.begin() + kRunners);
@@ -58,8 +73,9 @@ Settled Calculate(const Fields& fields, char separator, bool working)
 
 void Plain(const Fields& fields, char separator, Report& report)
 {
-    const auto [slip, settlement] = Calculate(fields, separator, fields[kWorking] == kYes);
-    if (fields[kWorking] == kYes) {
+    const bool working = YesOrNo(fields[kWorking], "the working");
+    const auto [slip, settlement] = Calculate(fields, separator, working);
+    if (working) {
         for (std::size_t i = 0; i < settlement.working.size(); ++i) {
             report.Line(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake, slip.rounding,
                                     separator));
@@ -70,7 +86,7 @@ void Plain(const Fields& fields, char separator, Report& report)
     report.Line("Returns = " + SettledText(settlement.returns_cents, separator));
     report.Line("Maximum Returns = " + SettledText(settlement.max_returns_cents, separator));
     report.Line("Profit = " + SettledText(settlement.profit_cents, separator));
-    if (fields[kWorking] == kYes) {
+    if (working) {
         report.Line("Exact Returns = " + ExactAmountText(settlement.returns, separator));
         report.Line("Exact Maximum Returns = " + ExactAmountText(settlement.max_returns, separator));
     }
@@ -78,6 +94,7 @@ void Plain(const Fields& fields, char separator, Report& report)
 
 void Result(const Fields& fields, char separator, ResultWriter& out)
 {
+    YesOrNo(fields[kWorking], "the working");
     const Settlement settlement = Calculate(fields, separator, false).settlement;
     out.Number("lines", std::to_string(settlement.lines))
         .Text("stake", SettledText(settlement.stake_cents, separator))
@@ -116,16 +133,21 @@ Arguments PlainArguments()
                  .required = true},
                 {.flag = "--each-way",
                  .field = kTerms,
-                 .help = "each way at F of the odds for P places (1/5:3); every line is a win and a place line"},
+                 .help = "each way at F of the odds for P places (1/5:3); every line is a win and a place line",
+                 .excludes = {"--terms"}},
                 {.flag = "--terms",
                  .field = kTerms,
                  .help = "each way at the usual terms for the race's runners (--runners, --handicap)",
                  .choices = {"auto"}},
-                {.flag = "--runners", .field = kRunners, .help = "the runners in the race, for --terms auto"},
+                {.flag = "--runners",
+                 .field = kRunners,
+                 .help = "the runners in the race, for --terms auto",
+                 .needs = {"--terms"}},
                 {.flag = "--handicap",
                  .field = kHandicap,
                  .help = "the race is a handicap, for --terms auto",
-                 .set_text = kYes},
+                 .set_text = kYes,
+                 .needs = {"--terms"}},
                 {.flag = "--round",
                  .field = kRound,
                  .help = "returns rounded down to the cent, as bookmakers pay, or to the nearest",

@@ -88,6 +88,56 @@ const Case kSettle[] = {
     {"settle unreadable leg is named", {"settle", "singles", "--stake", "1", "5/1 wn"}, "", "",
      "kestrane-calc: leg 1 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)\n", 1},
     {"settle without a stake", {"settle", "singles", "5/1 won"}, "", "", std::nullopt, 2},
+    {"settle placed where one place is paid pays no place part",
+     {"settle", "singles", "--stake", "10", "--each-way", "1/5:1", "8/1 placed"},
+     "",
+     "Lines = 1\nTotal Stake = 20\nReturns = 0\nMaximum Returns = 0\nProfit = -20\n",
+     kNothing,
+     0},
+    {"settle each-way yankee counts a leg placed beyond the places 0",
+     {"settle", "yankee", "--stake", "1", "--each-way", "1/5:3", "4/1 placed pos=4", "1/1 won", "1/1 won", "1/1 won"},
+     "",
+     "Lines = 11\nTotal Stake = 22\nReturns = 26.04\nMaximum Returns = 26.04\nProfit = 4.04\n",
+     kNothing,
+     0},
+    {"settle each way and terms auto together is a usage error",
+     {"settle", "singles", "--stake", "10", "--each-way", "1/4:3", "--terms", "auto", "--runners", "8", "5/1 won"},
+     "", "", "--each-way excludes --terms\nRun with --help for more information.\n", 2},
+    {"settle runners without terms auto is a usage error",
+     {"settle", "singles", "--stake", "10", "--runners", "8", "5/1 won"}, "", "",
+     "--runners requires --terms\nRun with --help for more information.\n", 2},
+    {"settle handicap without terms auto is a usage error",
+     {"settle", "singles", "--stake", "10", "--each-way", "1/5:3", "--handicap", "5/1 won"}, "", "",
+     "--handicap requires --terms\nRun with --help for more information.\n", 2},
+    {"settle runners 0 refused", {"settle", "singles", "--stake", "1", "--terms", "auto", "--runners", "0", "5/1 won"},
+     "", "", "kestrane-calc: the terms by field size need the runners, 1 to 999, not \"0\"\n", 1},
+    {"settle stake of 0 refused", {"settle", "singles", "--stake", "0.00", "5/1 won"}, "", "",
+     "kestrane-calc: the unit stake \"0.00\" is not above 0\n", 1},
+    {"settle stake beyond the most says the limit", {"settle", "singles", "--stake", "20000000000000", "5/1 won"},
+     "", "",
+     "kestrane-calc: the unit stake \"20000000000000\" is above the most a stake may be, 10000000000000.00\n", 1},
+    {"batch settle yes-or-no fields in any case, the rest refused",
+     {"batch", "settle"},
+     "[\"singles\",\"10\",\"auto\",\"5/1 placed pos=3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+     "\"12\",\"TRUE\"]\n"
+     "[\"singles\",\"10\",\"auto\",\"5/1 placed pos=3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+     "\"12\",\"0\"]\n"
+     "[\"singles\",\"10\",\"auto\",\"5/1 placed pos=3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+     "\"12\",\"Y\"]\n"
+     "[\"singles\",\"10\",\"\",\"5/1 won\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+     "\"maybe\"]\n",
+     "{\"lines\":1,\"stake\":\"20\",\"returns\":\"22.5\",\"max_returns\":\"22.5\",\"profit\":\"2.5\",\"error\":null}\n"
+     "{\"lines\":1,\"stake\":\"20\",\"returns\":\"20\",\"max_returns\":\"20\",\"profit\":\"0\",\"error\":null}\n"
+     "{\"error\":\"the handicap \\\"Y\\\" is not yes or no (yes, no, true, false, 1 or 0, in any letter case)\"}\n"
+     "{\"error\":\"the working \\\"maybe\\\" is not yes or no (yes, no, true, false, 1 or 0, in any letter case)\"}\n",
+     kNothing,
+     1},
+    {"batch settle runners without terms auto refused",
+     {"batch", "settle"},
+     "[\"singles\",\"10\",\"1/5:3\",\"5/1 won\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"8\"]\n",
+     "{\"error\":\"the runners are for the terms by field size (auto), not for terms \\\"1/5:3\\\"\"}\n",
+     kNothing,
+     1},
     {"settle round other than down or nearest", {"settle", "singles", "--stake", "1", "--round", "up", "2/1 won"},
      "", "", std::nullopt, 2},
     {"batch settle: a bad slip loses nothing else",
