@@ -1,5 +1,6 @@
 #include "odds/settle/leg.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
 #include "odds/football/quarterline.h"
@@ -69,9 +70,9 @@ public:
         Leg leg;
         std::optional<mpq_class> odds = ExactOdds(price, separator_);
         if (!odds)
-            throw Problem("the price \"" + std::string(price) + "\" does not read (as 5/1, 6.0 or +500)");
+            throw Problem("the price " + Quoted(price) + " does not read (as 5/1, 6.0 or +500)");
         if (*odds <= 1)
-            throw Problem("the price \"" + std::string(price) + "\" is not above 1 in EU odds: it pays nothing");
+            throw Problem("the price " + Quoted(price) + " is not above 1 in EU odds: it pays nothing");
         leg.odds = std::move(*odds);
         std::size_t after_price = at;
         const std::string_view second = NextWord(text, at);
@@ -107,20 +108,19 @@ public:
                 leg.rule4 = Checked(WholeIn(value, 0, 90), word, "Rule 4 takes 0 to 90 pence");
             } else if (key == "terms") {
                 if (leg.terms)
-                    throw Problem(std::string(word) + ": given twice");
+                    throw Problem(Excerpt(word) + ": given twice");
                 leg.terms = ReadTerms(value);
             } else if (const std::optional<LineMarket> named = MarketNamed(key)) {
                 if (market)
-                    throw Problem(std::string(word) + ": a leg has one line (ah=, over= or under=)");
+                    throw Problem(Excerpt(word) + ": a leg has one line (ah=, over= or under=)");
                 market = named;
                 line = LineOf(*market, key, value);
             } else if (key == "score") {
                 if (score)
-                    throw Problem(std::string(word) + ": given twice");
+                    throw Problem(Excerpt(word) + ": given twice");
                 score = Score(word, value);
             } else {
-                throw Problem("\"" + std::string(word)
-                              + "\" is not pos=P, dh=N, r4=D, terms=F:P, ah=L, over=L, under=L or score=H-A");
+                throw Problem(Quoted(word) + " is not pos=P, dh=N, r4=D, terms=F:P, ah=L, over=L, under=L or score=H-A");
             }
         }
         if (market || score)
@@ -197,20 +197,20 @@ private:
             if (word == name)
                 return result;
         }
-        throw Problem("\"" + std::string(word) + "\" is not a result (" + kResultList + ")");
+        throw Problem(Quoted(word) + " is not a result (" + kResultList + ")");
     }
 
     static void Once(bool& seen, std::string_view word)
     {
         if (seen)
-            throw Problem(std::string(word) + ": given twice");
+            throw Problem(Excerpt(word) + ": given twice");
         seen = true;
     }
 
     static int Checked(std::optional<int> value, std::string_view word, const char* rule)
     {
         if (!value)
-            throw Problem(std::string(word) + ": " + rule);
+            throw Problem(Excerpt(word) + ": " + rule);
         return *value;
     }
 
@@ -272,7 +272,7 @@ LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int
 
 std::string LegName(int number, std::string_view text)
 {
-    return "leg " + std::to_string(number) + " \"" + std::string(text) + "\"";
+    return "leg " + std::to_string(number) + " " + Quoted(text);
 }
 
 Leg ReadLeg(std::string_view text, int number, char separator)

@@ -1,6 +1,7 @@
 #include "odds/settle/slip.h"
 
 #include "odds/cents.h"
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 
 #include <string>
@@ -14,7 +15,7 @@ std::optional<Terms> SlipTerms(const SlipTexts& texts)
         throw SettleError(std::string(texts.runners.empty() ? "the handicap" : "the runners")
                           + " are for the terms by field size (auto), not for "
                           + (texts.terms.empty() ? std::string("a win-only slip")
-                                                 : "terms \"" + std::string(texts.terms) + "\""));
+                                                 : "terms " + Quoted(texts.terms)));
     }
     if (texts.terms.empty())
         return std::nullopt;
@@ -23,7 +24,7 @@ std::optional<Terms> SlipTerms(const SlipTexts& texts)
     const std::string runners(texts.runners);
     if (runners.empty() || runners.size() > 3 || runners.find_first_not_of("0123456789") != std::string::npos
         || std::stoi(runners) == 0)
-        throw SettleError("the terms by field size need the runners, 1 to 999, not \"" + runners + "\"");
+        throw SettleError("the terms by field size need the runners, 1 to 999, not " + Quoted(runners));
     return AutoTerms(std::stoi(runners), texts.handicap);
 }
 
@@ -33,14 +34,14 @@ Rounding RoundingNamed(std::string_view name)
         return Rounding::kDown;
     if (name == "nearest")
         return Rounding::kNearest;
-    throw SettleError("the rounding is down or nearest, not \"" + std::string(name) + "\"");
+    throw SettleError("the rounding is down or nearest, not " + Quoted(name));
 }
 
 } // namespace
 
 mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator)
 {
-    const std::string quoted = std::string(name) + " \"" + std::string(text) + "\"";
+    const std::string quoted = std::string(name) + " " + Quoted(text);
     if (const std::optional<std::int64_t> cents = ParseCents(text, separator)) {
         if (*cents == 0)
             throw SettleError(quoted + " is not above 0");
