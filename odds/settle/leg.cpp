@@ -156,7 +156,7 @@ private:
         if (!quarters.ok())
             throw Problem(quarters.error().message);
         if (market != LineMarket::kHandicap && *quarters < 0)
-            throw Problem(std::string(key) + "=" + std::string(value) + ": a total's line is 0 or more");
+            throw Problem(Excerpt(std::string(key) + "=" + std::string(value)) + ": a total's line is 0 or more");
         return *quarters;
     }
 
@@ -170,7 +170,7 @@ private:
             if (goals_for && goals_against)
                 return {*goals_for, *goals_against};
         }
-        throw Problem(std::string(word) + ": a score is the selection's goals and the opponent's, 0 to "
+        throw Problem(Excerpt(word) + ": a score is the selection's goals and the opponent's, 0 to "
                       + std::to_string(kMostGoals) + " each, as score=2-1");
     }
 
