@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <string>
 
 namespace kestrane::reference {
@@ -62,18 +63,50 @@ std::int64_t RandomStake(std::mt19937_64& rng)
     return std::uniform_int_distribution<std::int64_t>(1, 100000)(rng);
 }
 
-// A price on the ladder's scale of hundredths, a quoted-style fraction, or
-// now and then a long one.
-double RandomOdds(std::mt19937_64& rng)
+// A price as the sums are given it, and what the model takes it to be.
+struct Odds {
+    exchange::Price price;
+    mpq_class exact;
+    std::string text;
+};
+
+Odds FromDouble(double odds)
 {
-    switch (rng() % 4) {
+    std::ostringstream text;
+    text.precision(17);
+    text << odds;
+    return {exchange::Price(odds), ExactPrice(odds), text.str()};
+}
+
+// A fraction's odds, num/den + 1, given exactly.
+Odds FromFraction(long num, long den)
+{
+    mpq_class exact(num, den);
+    exact.canonicalize();
+    exact += 1;
+    return {exchange::Price(exact), exact, std::to_string(num) + "/" + std::to_string(den)};
+}
+
+// A price on the ladder's scale of hundredths, a quoted-style fraction as a
+// double or exactly, now and then a long one, or a fraction with a long
+// denominator (two of which leave no common unit within 10^18).
+Odds RandomOdds(std::mt19937_64& rng)
+{
+    switch (rng() % 6) {
     case 0:
-        return 1 + std::uniform_int_distribution<int>(1, 100)(rng) / static_cast<double>(
-                       std::uniform_int_distribution<int>(1, 50)(rng));
+        return FromDouble(1 + std::uniform_int_distribution<int>(1, 100)(rng) / static_cast<double>(
+                                  std::uniform_int_distribution<int>(1, 50)(rng)));
     case 1:
-        return std::uniform_int_distribution<int>(101, 1000000)(rng) / 100.0;
+        return FromDouble(std::uniform_int_distribution<int>(101, 1000000)(rng) / 100.0);
+    case 2:
+        return FromFraction(std::uniform_int_distribution<long>(1, 100)(rng),
+                            std::uniform_int_distribution<long>(1, 50)(rng));
+    case 3: {
+        const long den = std::uniform_int_distribution<long>(1, 1'000'000'000'000)(rng);
+        return FromFraction(std::uniform_int_distribution<long>(1, 20 * den)(rng), den);
+    }
     default:
-        return std::uniform_int_distribution<int>(101, 2000)(rng) / 100.0;
+        return FromDouble(std::uniform_int_distribution<int>(101, 2000)(rng) / 100.0);
     }
 }
 
@@ -88,20 +121,33 @@ int RandomCommission(std::mt19937_64& rng)
     case 3:
         return 200;
     case 4:
-        return 10000;
+        return 9999;
     default:
         return std::uniform_int_distribution<int>(0, 1000)(rng);
     }
 }
 
 // Lay odds above 1 + the commission (and the limit on any odds).
-double RandomLayOdds(std::mt19937_64& rng, int commission)
+Odds RandomLayOdds(std::mt19937_64& rng, int commission)
 {
     for (;;) {
-        const double odds = RandomOdds(rng);
-        if (odds <= exchange::kHighestOdds && ExactPrice(odds) > 1 + mpq_class(commission, 10000))
+        Odds odds = RandomOdds(rng);
+        if (odds.exact <= exchange::kHighestOdds && odds.exact > 1 + mpq_class(commission, 10000))
             return odds;
     }
+}
+
+// The two prices as the sums work on them: exact where their least common
+// denominator is at most 10^18, else each the nearest multiple of 10^-16
+// (halves to the even one).
+std::pair<mpq_class, mpq_class> AsWorked(const mpq_class& first, const mpq_class& second)
+{
+    mpz_class common;
+    mpz_lcm(common.get_mpz_t(), first.get_den_mpz_t(), second.get_den_mpz_t());
+    if (common <= mpz_class("1000000000000000000"))
+        return {first, second};
+    const auto nearest = [](const mpq_class& v) -> mpq_class { return mpq_class(NearestEvenScaled(v, 16)) * PowerOfTen(-16); };
+    return {nearest(first), nearest(second)};
 }
 
 // Two profits as functions of the stake in cents, the first the one that
@@ -158,17 +204,17 @@ TEST_P(LayExactTest, IsTheBestCentBesideTheClosedForm)
         exchange::LayInput bet;
         bet.kind = kind;
         bet.back_stake = RandomStake(rng);
-        bet.back_odds = RandomOdds(rng);
+        const Odds back_odds = RandomOdds(rng);
+        bet.back_odds = back_odds.price;
         bet.commission = RandomCommission(rng);
-        bet.lay_odds = RandomLayOdds(rng, bet.commission);
+        const Odds lay_odds = RandomLayOdds(rng, bet.commission);
+        bet.lay_odds = lay_odds.price;
         std::ostringstream described;
-        described.precision(17);
-        described << KindName(kind) << " " << bet.back_stake << " at " << bet.back_odds << " laid at " << bet.lay_odds
-                  << ", commission " << bet.commission;
+        described << KindName(kind) << " " << bet.back_stake << " at " << back_odds.text << " laid at "
+                  << lay_odds.text << ", commission " << bet.commission;
 
         const mpq_class back_stake(bet.back_stake);
-        const mpq_class back = ExactPrice(bet.back_odds);
-        const mpq_class lay = ExactPrice(bet.lay_odds);
+        const auto [back, lay] = AsWorked(back_odds.exact, lay_odds.exact);
         const mpq_class c(bet.commission, 10000);
         const bool qualifying = kind == BetKind::kQualifying;
         const mpq_class brings =
@@ -218,16 +264,16 @@ TEST_P(HedgeExactTest, IsTheBestCentBesideTheClosedForm)
         bet.stake = RandomStake(rng);
         bet.commission = RandomCommission(rng);
         const bool open_back = kind.open == Side::kBack;
-        bet.odds = open_back ? RandomOdds(rng) : RandomLayOdds(rng, bet.commission);
-        bet.current = open_back ? RandomLayOdds(rng, bet.commission) : RandomOdds(rng);
+        const Odds open_odds = open_back ? RandomOdds(rng) : RandomLayOdds(rng, bet.commission);
+        const Odds current_odds = open_back ? RandomLayOdds(rng, bet.commission) : RandomOdds(rng);
+        bet.odds = open_odds.price;
+        bet.current = current_odds.price;
         std::ostringstream described;
-        described.precision(17);
-        described << kind.name << " " << bet.stake << " at " << bet.odds << " hedged at " << bet.current
+        described << kind.name << " " << bet.stake << " at " << open_odds.text << " hedged at " << current_odds.text
                   << ", commission " << bet.commission;
 
         const mpq_class stake(bet.stake);
-        const mpq_class odds = ExactPrice(bet.odds);
-        const mpq_class current = ExactPrice(bet.current);
+        const auto [odds, current] = AsWorked(open_odds.exact, current_odds.exact);
         const mpq_class c(bet.commission, 10000);
         const bool net = kind.venue == Venue::kExchange;
         // On the exchange alone the commission falls on the net of each way.

@@ -25,7 +25,8 @@ const Case kExchange[] = {
     {"lay in the comma separator",
      {"--separator", ",", "lay", "--commission", "2,5", "10,50", "4/6", "1,7"},
      "",
-     "Lay Stake = 10,45\nLiability = 7,32\nProfit if Back Wins = -0,31\nProfit if Lay Wins = -0,31\n",
+     // 4/6 is 5/3 exactly: the back bet's -0,315 goes to the even cent.
+     "Lay Stake = 10,45\nLiability = 7,32\nProfit if Back Wins = -0,32\nProfit if Lay Wins = -0,31\n",
      kNothing,
      0},
     {"lay at 1 + commission says why",
