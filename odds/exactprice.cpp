@@ -150,7 +150,7 @@ Result<mpq_class> ReadExactPrice(std::string_view typed, std::string_view name, 
         const mpz_class line = Whole(text.substr(sign));
         if (line < 100) {
             constexpr std::string_view kRange = "US odds run from +100 up and from -100 down";
-            if (text[0] == '-')
+            if (sign != 0)
                 return Refused(name, typed, kRange);
             return Refused(name, typed,
                            std::string(kRange) + "; write " + std::string(text.substr(sign)) + separator + "0 for EU odds");
