@@ -1,5 +1,6 @@
 #include "odds/cents.h"
 
+#include "odds/exactprice.h"
 #include "odds/fperror.h"
 #include "odds/inputerror.h"
 #include "odds/numtext.h"
@@ -11,22 +12,39 @@
 namespace kestrane {
 namespace {
 
+constexpr std::int64_t kMostCents = 1'000'000'000'000'000;
+
 bool IsMark(char c, char separator)
 {
     return c == '.' || c == ',' || c == separator;
 }
 
-// The cents of an amount's text, or why it gives none.
-struct CentsRead {
-    std::int64_t cents = 0;
-    bool amount = false; // the text is an amount in whole cents
-    bool beyond = false; // ... but above kMostCents
-};
-
-CentsRead ReadCents(std::string_view text, char separator)
+// Whether the text is written as an amount (digits, at most one mark, no
+// decimal past the second but 0): ParseCents then refuses it for its size alone.
+bool AmountForm(std::string_view text, char separator)
 {
-    CentsRead read;
-    std::int64_t& cents = read.cents;
+    int decimals = -1;
+    bool any_digit = false;
+    for (const char c : text) {
+        if (IsMark(c, separator) && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9') {
+            any_digit = true;
+            decimals += decimals >= 0 ? 1 : 0;
+            if (decimals > 2 && c != '0')
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return any_digit;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ParseCents(std::string_view text, char separator)
+{
+    std::int64_t cents = 0;
     int decimals = -1; // digits read after the mark; -1 before it
     bool any_digit = false;
     for (const char c : text) {
@@ -35,48 +53,26 @@ CentsRead ReadCents(std::string_view text, char separator)
             continue;
         }
         if (c < '0' || c > '9')
-            return read;
+            return std::nullopt;
         any_digit = true;
         if (decimals >= 2) {
             if (c != '0')
-                return read;
+                return std::nullopt;
             continue;
         }
         if (decimals >= 0)
             ++decimals;
-        // Past the most, the rest is only checked for being an amount.
-        if (!read.beyond)
-            cents = cents * 10 + (c - '0');
-        read.beyond = read.beyond || cents > kMostCents;
+        cents = cents * 10 + (c - '0');
+        if (cents > kMostCents)
+            return std::nullopt;
     }
     if (!any_digit)
-        return read;
-    for (int shown = decimals < 0 ? 0 : decimals; shown < 2 && !read.beyond; ++shown)
-        cents *= 10;
-    read.beyond = read.beyond || cents > kMostCents;
-    read.amount = true;
-    return read;
-}
-
-} // namespace
-
-std::optional<std::int64_t> ParseCents(std::string_view text, char separator)
-{
-    const CentsRead read = ReadCents(text, separator);
-    if (!read.amount || read.beyond)
         return std::nullopt;
-    return read.cents;
-}
-
-std::string MostAmountText(char separator)
-{
-    return CentsText(kMostCents, separator);
-}
-
-bool BeyondMostCents(std::string_view text, char separator)
-{
-    const CentsRead read = ReadCents(text, separator);
-    return read.amount && read.beyond;
+    for (int shown = decimals < 0 ? 0 : decimals; shown < 2; ++shown)
+        cents *= 10;
+    if (cents > kMostCents)
+        return std::nullopt;
+    return cents;
 }
 
 std::string CentsText(std::int64_t cents, char separator)
@@ -105,13 +101,18 @@ std::string TwoDecimalText(double x, char separator)
     }
 }
 
-std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator)
+std::int64_t ReadAmount(std::string_view typed, std::string_view name, char separator)
 {
+    const std::string_view text = TrimBlanks(typed);
+    if (AmbiguousThousands(text, separator))
+        throw InputError::Quoting(name, typed,
+                                  std::string("may hold a thousands separator: write the amount with '") + separator
+                                      + "' as its decimal mark and no thousands separator");
     if (const auto cents = ParseCents(text, separator))
         return *cents;
-    if (BeyondMostCents(text, separator))
-        throw InputError::Quoting(name, text, "is above the most an amount may be, " + MostAmountText(separator));
-    throw InputError::Quoting(name, text, "is not an amount in whole cents");
+    if (AmountForm(text, separator))
+        throw InputError::Quoting(name, typed, "is above the largest amount, " + CentsText(kMostCents, '.'));
+    throw InputError::Quoting(name, typed, "is not an amount in whole cents");
 }
 
 std::optional<int> ParseCommission(std::string_view text, char separator)
@@ -124,11 +125,16 @@ std::optional<int> ParseCommission(std::string_view text, char separator)
     return static_cast<int>(std::min<std::int64_t>(*hundredths, 1'000'000));
 }
 
-int ReadCommission(std::string_view text, char separator)
+int ReadCommission(std::string_view typed, char separator)
 {
+    const std::string_view text = TrimBlanks(typed);
+    if (AmbiguousThousands(text, separator))
+        throw InputError::Quoting("the commission", typed,
+                                  std::string("may hold a thousands separator: write the per cent with '") + separator
+                                      + "' as its decimal mark");
     if (const auto hundredths = ParseCommission(text, separator))
         return *hundredths;
-    throw InputError::Quoting("the commission", text, "is not a per cent with at most two decimals");
+    throw InputError::Quoting("the commission", typed, "is not a per cent with at most two decimals");
 }
 
 } // namespace kestrane

@@ -41,17 +41,17 @@ Rounding RoundingNamed(std::string_view name)
 
 mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator)
 {
-    const std::string quoted = std::string(name) + " " + Quoted(text);
-    if (const std::optional<std::int64_t> cents = ParseCents(text, separator)) {
-        if (*cents == 0)
-            throw SettleError(quoted + " is not above 0");
-        mpq_class stake(mpz_class(static_cast<long>(*cents)), 100);
-        stake.canonicalize();
-        return stake;
+    std::int64_t cents = 0;
+    try {
+        cents = ReadAmount(text, name, separator);
+    } catch (const InputError& e) {
+        throw SettleError(e.Message());
     }
-    if (BeyondMostCents(text, separator))
-        throw SettleError(quoted + " is above the most a stake may be, " + MostAmountText(separator));
-    throw SettleError(quoted + " is not an amount in whole cents");
+    if (cents == 0)
+        throw SettleError(std::string(name) + " " + Quoted(text) + " is not above 0");
+    mpq_class stake(mpz_class(static_cast<long>(cents)), 100);
+    stake.canonicalize();
+    return stake;
 }
 
 Slip ReadSlip(const SlipTexts& texts, char separator)

@@ -115,7 +115,7 @@ const Case kSettle[] = {
      "kestrane-calc: the unit stake \"0.00\" is not above 0\n", 1},
     {"settle stake beyond the most says the limit", {"settle", "singles", "--stake", "20000000000000", "5/1 won"},
      "", "",
-     "kestrane-calc: the unit stake \"20000000000000\" is above the most a stake may be, 10000000000000.00\n", 1},
+     "kestrane-calc: the unit stake \"20000000000000\" is above the largest amount, 10000000000000.00\n", 1},
     {"batch settle yes-or-no fields in any case, the rest refused",
      {"batch", "settle"},
      "[\"singles\",\"10\",\"auto\",\"5/1 placed pos=3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","

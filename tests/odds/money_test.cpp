@@ -45,12 +45,6 @@ TEST(MoneyDocExamples, Cents)
     EXPECT_EQ(ReadAmount("99.50", "the total", '.'), 9950);
     EXPECT_EQ(ErrorText([] { ReadAmount("1.234", "the total", '.'); }),
               "the total \"1.234\" is not an amount in whole cents");
-    EXPECT_TRUE(BeyondMostCents("20000000000000", '.'));
-    EXPECT_FALSE(BeyondMostCents("10000000000000", '.'));
-    EXPECT_FALSE(BeyondMostCents("1.234", '.'));
-    EXPECT_EQ(MostAmountText('.'), "10000000000000.00");
-    EXPECT_EQ(ErrorText([] { ReadAmount("20000000000000", "the total", '.'); }),
-              "the total \"20000000000000\" is above the most an amount may be, 10000000000000.00");
     EXPECT_EQ(ParseCommission("5", '.'), 500);
     EXPECT_EQ(ParseCommission("2,5", '.'), 250);
     EXPECT_EQ(ParseCommission("20000", '.'), 1'000'000);

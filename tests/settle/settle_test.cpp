@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "the unit stake \"1.005\" is not an amount in whole cents"},
         ErrorCase{"unit stake of 0", "singles", "0", "", {"1/1 won"}, "the unit stake \"0\" is not above 0"},
         ErrorCase{"unit stake beyond the most", "singles", "10000000000000.01", "", {"1/1 won"},
-                  "the unit stake \"10000000000000.01\" is above the most a stake may be, 10000000000000.00"},
+                  "the unit stake \"10000000000000.01\" is above the largest amount, 10000000000000.00"},
         ErrorCase{"terms without places", "singles", "1", "1/5", {"1/1 won"},
                   "each-way terms \"1/5\" are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as "
                   "1/5:3)"},
