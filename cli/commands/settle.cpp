@@ -9,7 +9,7 @@
 
 #include "odds/inputerror.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/exactprice.h"
 #include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/working.h"
@@ -176,8 +176,8 @@ std::vector<int> Deductions(const Fields& fields, char separator, int& total)
     std::vector<mpq_class> prices;
     std::vector<int> deductions;
     for (std::size_t i = 0; i < end; ++i) {
-        const std::optional<mpq_class> odds = ExactOdds(fields[i], separator);
-        if (!odds || *odds <= 1)
+        const kestrane::Result<mpq_class> odds = ReadExactPrice(fields[i], "price", separator);
+        if (!odds.ok())
             throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
         prices.push_back(*odds);
         deductions.push_back(Rule4Deduction(*odds));

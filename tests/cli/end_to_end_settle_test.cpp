@@ -161,7 +161,7 @@ const Case kSettle[] = {
     {"batch settle repeats a leg with a NUL character whole",
      {"batch", "settle"},
      "[\"singles\",\"1\",\"\",\"\\u0000 won\"]\n",
-     "{\"error\":\"leg 1 \\\"\\u0000 won\\\": the price \\\"\\u0000\\\" does not read (as 5/1, 6.0 or +500)\"}\n",
+     "{\"error\":\"leg 1 \\\"\\u0000 won\\\": the price \\\"\\u0000\\\": not a price (as 5/1, 6.0 or +500)\"}\n",
      kNothing,
      1},
     {"batch csv settle: columns bet, stake, terms, legs",

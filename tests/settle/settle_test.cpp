@@ -5,7 +5,7 @@
 
 #include "odds/settle/bettype.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/exactprice.h"
 #include "odds/settle/money.h"
 #include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
@@ -183,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unreadable result", "doubles", "1", "", {"1/1 won", "5/1 wn"},
                   "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"},
         ErrorCase{"unreadable price", "singles", "1", "", {"x won"},
-                  "leg 1 \"x won\": the price \"x\" does not read (as 5/1, 6.0 or +500)"},
+                  "leg 1 \"x won\": the price \"x\": not a price (as 5/1, 6.0 or +500)"},
         ErrorCase{"price that pays nothing", "singles", "1", "", {"1.00 won"},
-                  "leg 1 \"1.00 won\": the price \"1.00\" is not above 1 in EU odds: it pays nothing"},
+                  "leg 1 \"1.00 won\": the price \"1.00\": not above 1"},
         ErrorCase{"price alone", "singles", "1", "", {"5/1"},
                   "leg 1 \"5/1\": no result after the price (won, placed, lost, void, open, half-won, push or half-lost)"},
         ErrorCase{"unknown option", "singles", "1", "", {"5/1 won x=1"},
@@ -251,6 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 // The examples written beside each function in the headers, as written there.
+// Settlement reads its prices with ReadExactPrice: the price the text
+// states, exactly, or nothing where it states none.
+std::optional<mpq_class> ExactOdds(std::string_view text, char separator)
+{
+    Result<mpq_class> odds = ReadExactPrice(text, "the price", separator);
+    if (!odds.ok())
+        return std::nullopt;
+    return *odds;
+}
+
 TEST(SettleDocExamples, ExactOdds)
 {
     EXPECT_EQ(ExactOdds("1.91", '.'), mpq_class(191, 100));
@@ -259,7 +269,8 @@ TEST(SettleDocExamples, ExactOdds)
     EXPECT_EQ(ExactOdds("4/6", '.'), mpq_class(5, 3));
     EXPECT_EQ(ExactOdds("+250", '.'), mpq_class(7, 2));
     EXPECT_EQ(ExactOdds("-150", '.'), mpq_class(5, 3));
-    EXPECT_EQ(ExactOdds("1e1", '.'), std::nullopt);
+    // An exponent makes a decimal, with a mark or without: 1e1 reads as 2.5e1 does.
+    EXPECT_EQ(ExactOdds("1e1", '.'), mpq_class(10));
     EXPECT_EQ(ExactOdds("2.5e1", '.'), mpq_class(25));
     EXPECT_EQ(ExactOdds("1/0", '.'), std::nullopt);
 }
@@ -268,7 +279,7 @@ TEST(SettleDocExamples, ExactOdds)
 TEST(ExactOddsDigits, LeadingZerosAreDecimal)
 {
     EXPECT_EQ(ExactOdds("01.50", '.'), mpq_class(3, 2));
-    EXPECT_EQ(ExactOdds("0,91", ','), mpq_class(91, 100));
+    EXPECT_EQ(ExactOdds("01,91", ','), mpq_class(191, 100));
     EXPECT_EQ(ExactOdds("1.08", '.'), mpq_class(27, 25));
 }
 
