@@ -191,7 +191,8 @@ void Rule4Plain(const Fields& fields, char separator, Report& report)
     int total = 0;
     const std::vector<int> deductions = Deductions(fields, separator, total);
     for (std::size_t i = 0; i < deductions.size(); ++i)
-        report.Line("Runner " + std::to_string(i + 1) + " at " + fields[i] + " = " + std::to_string(deductions[i]) + "p");
+        report.Line("Runner " + std::to_string(i + 1) + " at " + std::string(TrimBlanks(fields[i])) + " = "
+                    + std::to_string(deductions[i]) + "p");
     report.Line("Deduction = " + std::to_string(total) + "p (r4=" + std::to_string(total) + ")");
 }
 

@@ -172,6 +172,15 @@ const Case kSettle[] = {
      1},
     {"rule4 of two runners withdrawn together", {"rule4", "3/1", "3.25"}, "",
      "Runner 1 at 3/1 = 25p\nRunner 2 at 3.25 = 30p\nDeduction = 55p (r4=55)\n", kNothing, 0},
+    {"rule4 prices trimmed of blanks at either end alike", {"rule4", " 3/1", "3.25 "}, "",
+     "Runner 1 at 3/1 = 25p\nRunner 2 at 3.25 = 30p\nDeduction = 55p (r4=55)\n", kNothing, 0},
+    {"settle stake with a thousands point under a comma separator refused",
+     {"--separator", ",", "settle", "singles", "--stake", "1.000", "5/1 won"}, "", "",
+     "kestrane-calc: the unit stake \"1.000\" may hold a thousands separator: write the amount with ',' as its "
+     "decimal mark and no thousands separator\n",
+     1},
+    {"settle stake trimmed of blanks at either end alike", {"settle", "singles", "--stake", "10 ", "5/1 won"}, "",
+     "Lines = 1\nTotal Stake = 10\nReturns = 60\nMaximum Returns = 60\nProfit = 50\n", kNothing, 0},
     {"rule4 capped at 90p", {"rule4", "1/1", "1/1", "1/1"}, "", "Runner 1 at 1/1 = 45p\nRunner 2 at 1/1 = 45p\n"
      "Runner 3 at 1/1 = 45p\nDeduction = 90p (r4=90)\n", kNothing, 0},
     {"batch rule4", {"batch", "rule4"}, "[\"3/1\"]\n[\"x\"]\n",

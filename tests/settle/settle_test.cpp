@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "", 1, "20", "22.5", "22.5", "2.5"},
         SlipCase{"placed leg loses a win-only single", "singles", "10", "", {"5/1 placed pos=2"}, "", 1, "10", "0",
                  "0", "-10"},
+        // Prices read strictly and exactly: an exponent with a mark or without, fractions of any length.
+        SlipCase{"2e0 reads as 2", "singles", "10", "", {"2e0 won"}, "", 1, "10", "20", "20", "10"},
+        SlipCase{"1.5e2 reads as 150", "singles", "1", "", {"1.5e2 won"}, "", 1, "1", "150", "150", "149"},
+        SlipCase{"a fraction of eleven digits reads exactly", "singles", "10", "",
+                 {"12345678901/10000000000 won"}, "", 1, "10", "22.34", "22.34", "12.34"},
         // A placed leg outside the places paid is lost for the place part.
         SlipCase{"placed beyond the places pays no place part", "singles", "10", "1/5:3", {"5/1 placed pos=4"},
                  "", 1, "20", "0", "0", "-20"},
@@ -186,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "leg 1 \"x won\": the price \"x\": not a price (as 5/1, 6.0 or +500)"},
         ErrorCase{"price that pays nothing", "singles", "1", "", {"1.00 won"},
                   "leg 1 \"1.00 won\": the price \"1.00\": not above 1"},
+        ErrorCase{"moneyline between -100 and +100", "singles", "1", "", {"-99 won"},
+                  "leg 1 \"-99 won\": the price \"-99\": US odds run from +100 up and from -100 down"},
         ErrorCase{"price alone", "singles", "1", "", {"5/1"},
                   "leg 1 \"5/1\": no result after the price (won, placed, lost, void, open, half-won, push or half-lost)"},
         ErrorCase{"unknown option", "singles", "1", "", {"5/1 won x=1"},
