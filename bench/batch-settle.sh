@@ -10,29 +10,6 @@ calc="${1:-$here/../build/cli/kestrane-calc}"
 slips="${2:-200000}"
 
 # N Yankee slips, one JSON array a line.
-yankee_slips() {
-    awk -v n="$1" 'BEGIN {
-        srand(20261216);
-        split("won placed lost void open", results, " ");
-        for (s = 0; s < n; ++s) {
-            each_way = rand() < 0.5;
-            line = sprintf("[\"yankee\",\"%d.%02d\",\"%s\"", int(rand() * 50), 1 + int(rand() * 99),
-                           each_way ? "1/5:3" : "");
-            for (i = 1; i <= 4; ++i) {
-                style = int(rand() * 3);
-                if (style == 0) price = sprintf("%d/%d", 1 + int(rand() * 20), 1 + int(rand() * 4));
-                else if (style == 1) price = sprintf("%.2f", 1.1 + rand() * 20);
-                else price = (rand() < 0.5) ? sprintf("+%d", 100 + int(rand() * 900)) : sprintf("-%d", 100 + int(rand() * 400));
-                result = results[1 + int(rand() * 5)];
-                leg = price " " result;
-                if (result == "placed") leg = leg " pos=" (2 + int(rand() * 2));
-                if ((result == "won" || result == "placed") && rand() < 0.2) leg = leg " dh=2";
-                if (result != "lost" && rand() < 0.2) leg = leg " r4=" (5 * int(rand() * 10));
-                line = line ",\"" leg "\"";
-            }
-            print line "]";
-        }
-    }'
-}
+yankee_slips() { awk -v n="$1" -f "$here/gen-yankee-slips.awk"; }
 
 time_batch "$calc" settle "$slips" slips "$slips Yankee slips" yankee_slips "$slips"
