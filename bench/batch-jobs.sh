@@ -16,7 +16,7 @@ processors=$(nproc)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 awk -v n="$records" -v method=shin -v most=10 -f "$here/gen-fair-books.awk" > "$work/fair.jsonl"
-awk -v n="$(( records / 2 ))" -f "$here/gen-yankee-slips.awk" > "$work/settle.jsonl"
+awk -v n="$(( records / 2 ))" -f "$here/gen-slips.awk" > "$work/settle.jsonl"
 awk -v n="$(( records * 5 ))" -f "$here/gen-odds-lines.awk" > "$work/convert.jsonl"
 
 TIMEFORMAT='%R'

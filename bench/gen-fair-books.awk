@@ -1,12 +1,14 @@
-# Batch input for `kestrane-calc batch fair`: n books of 2 to `most`
-# outcomes, margins from about -5 % to +40 %, EU prices from 1.01 up with
+# Batch input for `kestrane-calc batch fair`: n books of `fewest` (2 unless
+# given) to `most` outcomes, margins from about -5 % to +40 %, EU prices from 1.01 up with
 # three decimals, all for `method`. The seed is fixed, so every run measures
 # the same books.
-#   awk -v n=100000 -v method=shin -v most=10 -f gen-fair-books.awk > books.jsonl
+#   awk -v n=100000 -v method=shin -v most=10 [-v fewest=2] -f gen-fair-books.awk > books.jsonl
 BEGIN {
     srand(20261216);
+    if (fewest == "")
+        fewest = 2;
     for (b = 0; b < n; ++b) {
-        k = 2 + int(rand() * (most - 1));
+        k = fewest + int(rand() * (most - fewest + 1));
         margin = -0.05 + rand() * 0.45;
         total_w = 0;
         for (i = 1; i <= k; ++i) { w[i] = 0.2 + rand(); total_w += w[i]; }

@@ -6,6 +6,8 @@
 #include "cli/separator.h"
 #include "cli/suggest.h"
 
+#include "odds/inputerror.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -32,6 +34,26 @@ void AddOption(CLI::App& sub, const Option& described, std::string& field)
         option->required();
     if (described.show_default)
         option->capture_default_str();
+}
+
+// The parser's message with every argument longer than a message quotes
+// put as Quoted puts it, by its start and length, as the commands' own
+// messages quote input; nothing where no long argument shows in it.
+//   "--kind: <1000 × é> not in {...}" -> "--kind: \"<200 × é>…\" (1000 characters) not in {...}"
+std::optional<std::string> Shortened(std::string message, int argc, char** argv)
+{
+    bool shortened = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (Excerpt(arg).size() >= arg.size())
+            continue;
+        const std::string shown = Quoted(arg);
+        for (std::size_t at = message.find(arg); at != std::string::npos; at = message.find(arg, at + shown.size())) {
+            message.replace(at, arg.size(), shown);
+            shortened = true;
+        }
+    }
+    return shortened ? std::optional<std::string>(std::move(message)) : std::nullopt;
 }
 
 // The texts of one command: those the parser gives its positional argument,
@@ -264,6 +286,8 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     try {
         app.parse(options_end, argv);
     } catch (const CLI::ParseError& e) {
+        if (const auto message = Shortened(e.what(), argc, argv))
+            return app.exit(CLI::ValidationError(*message, e.get_exit_code()), out, err) == 0 ? 0 : kUsageError;
         return app.exit(e, out, err) == 0 ? 0 : kUsageError;
     }
 

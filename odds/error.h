@@ -77,7 +77,7 @@ public:
         assert(ok());
         return std::get<0>(state_);
     }
-    const Error& error() const
+    const Error& error() const&
     {
         assert(!ok());
         return std::get<1>(state_);

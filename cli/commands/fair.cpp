@@ -10,6 +10,7 @@
 
 #include "odds/cents.h"
 #include "odds/entry.h"
+#include "odds/inputerror.h"
 #include "odds/margin/fairodds.h"
 #include "odds/numtext.h"
 
@@ -27,7 +28,7 @@ MarginMethod MethodOf(const std::string& name)
 {
     if (const auto method = MarginMethodNamed(name))
         return *method;
-    throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not \"" + name + "\"");
+    throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not " + Quoted(name));
 }
 
 // The names prices go by in messages: "price 1" ... "price 30".

@@ -16,6 +16,7 @@
 #include "odds/entry.h"
 #include "odds/euoddstext.h"
 #include "odds/exchange/quoted.h"
+#include "odds/inputerror.h"
 #include "odds/parse.h"
 
 #include <algorithm>
@@ -49,11 +50,11 @@ double FromAsian(const std::string& text, const std::string& from, char separato
 {
     const std::optional<AsianFormat> format = AsianFormatNamed(from);
     if (!format)
-        throw LineError("the format \"" + from + "\" is not hk, malay, indo or implied");
+        throw LineError("the format " + Quoted(from) + " is not hk, malay, indo or implied");
     const auto value = TryParseDecimal(text, separator);
     const std::optional<double> eu = value ? DecimalFromAsian(*format, *value) : std::nullopt;
     if (!eu)
-        throw LineError("\"" + text + "\" is not a price in " + from + " odds");
+        throw LineError(Quoted(text) + " is not a price in " + from + " odds");
     eu_text = EuOddsText(*eu);
     return *eu;
 }

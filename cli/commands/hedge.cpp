@@ -11,6 +11,7 @@
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
+#include "odds/inputerror.h"
 
 namespace kestrane::cli {
 namespace {
@@ -29,7 +30,7 @@ Side OpenSide(const std::string& text)
         return Side::kBack;
     if (text == "lay")
         return Side::kLay;
-    throw LineError("the open bet \"" + text + "\" is not back or lay");
+    throw LineError("the open bet " + Quoted(text) + " is not back or lay");
 }
 
 Venue Where(const std::string& text)
@@ -38,7 +39,7 @@ Venue Where(const std::string& text)
         return Venue::kBookmaker;
     if (text == "exchange")
         return Venue::kExchange;
-    throw LineError("where the bets are, \"" + text + "\", is not bookmaker or exchange");
+    throw LineError("where the bets are, " + Quoted(text) + ", is not bookmaker or exchange");
 }
 
 HedgeOutcome Calculate(const Fields& fields, char separator)

@@ -11,6 +11,7 @@
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/lay.h"
+#include "odds/inputerror.h"
 
 namespace kestrane::cli {
 namespace {
@@ -30,7 +31,7 @@ BetKind Kind(const std::string& text)
         return BetKind::kFreeNotReturned;
     if (text == "sr")
         return BetKind::kFreeReturned;
-    throw LineError("the kind \"" + text + "\" is not qualifying, snr or sr");
+    throw LineError("the kind " + Quoted(text) + " is not qualifying, snr or sr");
 }
 
 LayOutcome Calculate(const Fields& fields, char separator)

@@ -7,6 +7,7 @@
 #include "cli/result.h"
 #include "cli/values.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
 #include "odds/settle/rule4.h"
@@ -102,8 +103,9 @@ Arguments PlainArguments()
     return {
         .positional = Positional::kOneRun,
         .name = "LEG",
-        .help = "each leg as one text: its price in any notation, won, placed, lost, void or open, then any of "
-                "pos=P, dh=N, r4=D and terms=F:P (\"9/2 placed pos=3 dh=2\")",
+        .help = "each leg as one text: its price in any notation, won, placed, lost, void, open, half-won, push "
+                "or half-lost, then any of pos=P, dh=N, r4=D and terms=F:P (\"9/2 placed pos=3 dh=2\"); a line "
+                "bet names ah=L, over=L or under=L and its result or score=H-A (\"1.94 ah=-0.75 score=2-1\")",
         .first = kFirstLeg,
         .most = kMostLegs,
         .leading = {{.name = "BET",
@@ -154,7 +156,7 @@ std::vector<int> Deductions(const Fields& fields, char separator, int& total)
     for (std::size_t i = 0; i < end; ++i) {
         const std::optional<mpq_class> odds = ExactOdds(fields[i], separator);
         if (!odds || *odds <= 1)
-            throw LineError("price " + std::to_string(i + 1) + " \"" + fields[i] + "\" is not a price above 1");
+            throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
         prices.push_back(*odds);
         deductions.push_back(Rule4Deduction(*odds));
     }

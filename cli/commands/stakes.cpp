@@ -3,14 +3,15 @@
 
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
+#include "cli/report.h"
 #include "cli/result.h"
 #include "cli/values.h"
-#include "cli/report.h"
 
 #include "odds/budget.h"
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/fperror.h"
+#include "odds/inputerror.h"
 
 namespace kestrane::cli {
 namespace {
@@ -32,7 +33,7 @@ std::vector<double> Prices(const Fields& fields, char separator)
         const std::string name = "price " + std::to_string(i - kFirstOdds + 1);
         const double price = ReadPrice(fields[i], name, separator);
         if (price > kHighestBudgetOdds)
-            throw LineError(name + " \"" + fields[i] + "\" is above 100000000");
+            throw LineError(name + " " + Quoted(fields[i]) + " is above 100000000");
         prices.push_back(price);
     }
     return prices;
@@ -43,7 +44,7 @@ BudgetSplit Calculate(const Fields& fields, char separator)
     const std::int64_t total = ReadAmount(fields[0], "the total", separator);
     const std::int64_t unit = ReadAmount(fields[1], "the rounding", separator);
     if (unit == 0)
-        throw LineError("the rounding \"" + fields[1] + "\" must be at least 0.01");
+        throw LineError("the rounding " + Quoted(fields[1]) + " must be at least 0.01");
     const std::vector<double> prices = Prices(fields, separator);
     try {
         return SplitBudget(total, unit, prices);
