@@ -285,10 +285,16 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     std::vector<std::string> maps;
     batch->add_option("--map", maps, "fields from the sheet's own columns: FIELD=COLUMN[,FIELD=COLUMN...]")
         ->type_name("FIELD=COLUMN,...")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--csv");
     std::vector<std::string> sets;
     batch->add_option("--set", sets, "a field's text for every row of a --map sheet: FIELD=VALUE")
         ->type_name("FIELD=VALUE")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--map");
 
     CLI::App* completions = app.add_subcommand("completions", "the completions of kestrane-calc for a shell");
