@@ -7,6 +7,7 @@
 #include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/oddsconv/convert_core.h"
@@ -146,6 +147,20 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Formats formats = Calculate(fields, separator);
+    out.Value("eu", formats.eu)
+        .OptionalText("uk", formats.uk)
+        .OptionalText("us", formats.us)
+        .Value("hk", Member(formats.asian, &AsianOdds::hk))
+        .Value("malay", Member(formats.asian, &AsianOdds::malay))
+        .Value("indo", Member(formats.asian, &AsianOdds::indo))
+        .Value("implied", Member(formats.asian, &AsianOdds::implied))
+        .OptionalText("quoted", formats.quoted)
+        .OptionalText("warning", formats.warning);
+}
+
 } // namespace
 
 const Command& FormatsCommand()
@@ -156,6 +171,10 @@ const Command& FormatsCommand()
         {"", ""},
         PlainArguments(), Plain, Result,
         {{"odds", "from"},
+         {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
+          CsvOne("quoted"), CsvOne("warning")}},
+        Values,
+        {{},
          {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
           CsvOne("quoted"), CsvOne("warning")}},
     };

@@ -6,6 +6,7 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/cents.h"
 #include "odds/exchange/exchangeerror.h"
@@ -106,6 +107,15 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const HedgeOutcome hedge = Calculate(fields, separator);
+    out.Value("stake", CentsValue(hedge.stake))
+        .Value("liability", CentsValue(hedge.liability))
+        .Value("if_wins", CentsValue(hedge.if_wins))
+        .Value("if_loses", CentsValue(hedge.if_loses));
+}
+
 } // namespace
 
 const Command& HedgeCommand()
@@ -119,6 +129,8 @@ const Command& HedgeCommand()
         Result,
         {{"open", "stake", "odds", "current", "commission", "where"},
          {CsvOne("stake"), CsvOne("liability"), CsvOne("if_wins"), CsvOne("if_loses"), CsvOne("error")}},
+        Values,
+        {{}, {CsvOne("stake"), CsvOne("liability"), CsvOne("if_wins"), CsvOne("if_loses")}},
     };
     return command;
 }

@@ -7,6 +7,7 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/cents.h"
 #include "odds/exchange/exchangeerror.h"
@@ -147,6 +148,19 @@ Arguments PlainArguments()
     };
 }
 
+// The values: prices as numbers, the quoted fraction as its text.
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Prices prices = Calculate(fields, separator);
+    const auto price = [](const std::optional<int>& hundredths) {
+        return hundredths ? std::optional<double>(CentsValue(*hundredths)) : std::nullopt;
+    };
+    out.Value("exchange", price(prices.exchange))
+        .OptionalText("quoted", prices.quoted)
+        .Value("stepped", price(prices.stepped))
+        .Value("ticks", prices.ticks ? std::optional<double>(*prices.ticks) : std::nullopt);
+}
+
 } // namespace
 
 const Command& LadderCommand()
@@ -160,6 +174,8 @@ const Command& LadderCommand()
         Result,
         {{"price", "direction", "ticks", "to"},
          {CsvOne("exchange"), CsvOne("quoted"), CsvOne("stepped"), CsvOne("ticks"), CsvOne("error")}},
+        Values,
+        {{}, {CsvOne("exchange"), CsvOne("quoted"), CsvOne("stepped"), CsvOne("ticks")}},
     };
     return command;
 }

@@ -5,6 +5,7 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/budget.h"
 #include "odds/cents.h"
@@ -125,6 +126,19 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const BudgetSplit split = Calculate(fields, separator);
+    std::vector<double> stakes;
+    for (const std::int64_t stake : split.stakes)
+        stakes.push_back(CentsValue(stake));
+    out.Values("stakes", stakes)
+        .Values("returns", split.returns)
+        .Value("staked", CentsValue(split.staked))
+        .Value("min_profit", split.min_profit)
+        .Value("max_profit", split.max_profit);
+}
+
 } // namespace
 
 const Command& StakesCommand()
@@ -141,6 +155,10 @@ const Command& StakesCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        {{},
+         {CsvList("stakes", CsvNumbered("stake", kMostOutcomes)), CsvList("returns", CsvNumbered("return", kMostOutcomes)),
+          CsvOne("staked"), CsvOne("min_profit"), CsvOne("max_profit")}},
     };
     return command;
 }
