@@ -2,6 +2,7 @@
 the bit: each command line number (17 digits) is read back to its double and
 compared exactly, each text as it is, each refused record's message too.
     matches_cli.py KESTRANE_CALC COMMAND [RECORDS]
+    matches_cli.py KESTRANE_CALC football FOOTBALL_DATA_CSV
 """
 
 import json
@@ -211,21 +212,54 @@ def check_hedge(calc, count, rng, found):
                                    where=columns[5]))
 
 
+def check_football(calc, path, found):
+    """A real season as football-data publishes it: the pandas helper on its
+    closing prices, beside kestrane-calc on the same EU prices, every method;
+    the frame keeps its own columns. The prices go to kestrane-calc as
+    Python writes them ("2.0"): the file's "2", a bare whole number, is US
+    odds to kestrane-calc (+2, EU 1.02)."""
+    import pandas
+
+    import kestrane.pandas
+
+    prices = ["PSCH", "PSCD", "PSCA"]
+    texts = pandas.read_csv(path, float_precision="round_trip")[prices].applymap(repr)
+    for method in kestrane.METHODS:
+        frame = pandas.read_csv(path, float_precision="round_trip")
+        own = frame.columns.tolist()
+        kestrane.pandas.add_fair(frame, prices, method=method, odds=True)
+        found.check(0, f"{method} columns kept", frame.columns.tolist()[:len(own)], own)
+        lines = batch(calc, "fair", [[method] + row for row in texts.values.tolist()])
+        found.check(0, f"{method} rows", len(frame), len(lines))
+        for r, line in enumerate(lines):
+            found.check(r, f"{method} error", frame["fair_error"][r], line.get("error"))
+            found.check(r, f"{method} margin", float(frame["fair_margin"][r]), float(line["margin"]))
+            for i, name in enumerate(prices):
+                if line["probabilities"] is not None:
+                    found.check(r, f"{method} {name}", float(frame[f"fair_{name}"][r]), line["probabilities"][i])
+                    found.check(r, f"{method} odds {name}", float(frame[f"fair_odds_{name}"][r]),
+                                line["fair_odds"][i])
+
+
 CHECKS = {"fair": check_fair, "convert": check_convert, "formats": check_formats, "stakes": check_stakes,
           "kelly": check_kelly, "settle": check_settle, "lay": check_lay, "hedge": check_hedge}
 
 
 def main():
     calc, command = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
     found = Mismatches()
-    CHECKS[command](calc, count, random.Random(f"{SEED} {command}"), found)
+    if command == "football":
+        count = "the matches of " + sys.argv[3] + " and"
+        check_football(calc, sys.argv[3], found)
+    else:
+        count = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
+        CHECKS[command](calc, count, random.Random(f"{SEED} {command}"), found)
     for line in found.found[:20]:
         print(line)
     if found.found:
         print(f"{len(found.found)} figures differ")
         return 1
-    print(f"{command}: the module matches kestrane-calc on {count} seeded records")
+    print(f"{command}: the module matches kestrane-calc on {count} {'' if command == 'football' else 'seeded '}records")
     return 0
 
 
