@@ -249,7 +249,7 @@ def main():
     calc, command = sys.argv[1], sys.argv[2]
     found = Mismatches()
     if command == "football":
-        count = "the matches of " + sys.argv[3] + " and"
+        count = None
         check_football(calc, sys.argv[3], found)
     else:
         count = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
@@ -259,7 +259,8 @@ def main():
     if found.found:
         print(f"{len(found.found)} figures differ")
         return 1
-    print(f"{command}: the module matches kestrane-calc on {count} {'' if command == 'football' else 'seeded '}records")
+    print(f"{command}: the module matches kestrane-calc on "
+          + (f"{count} seeded records" if count else f"every match of {sys.argv[3]}"))
     return 0
 
 
