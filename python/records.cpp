@@ -5,6 +5,7 @@
 #include "cli/result.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace kestrane::python {
@@ -45,6 +46,16 @@ public:
     MemberWriter& Numbers(std::string_view key, const std::vector<double>& numbers) override
     {
         return Add(key, numbers);
+    }
+    MemberWriter& Value(std::string_view key, std::optional<double> value) override
+    {
+        if (!value || !std::isfinite(*value))
+            return Add(key, std::monostate{});
+        return Add(key, *value);
+    }
+    MemberWriter& Values(std::string_view key, std::span<const double> values) override
+    {
+        return Add(key, std::vector<double>(values.begin(), values.end()));
     }
     // A window's field writes: each field's name and then its text, side by side.
     MemberWriter& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override
