@@ -4,6 +4,7 @@
 // Python signatures and documentation.
 
 #include "python/fairarray.h"
+#include "python/matchmodel.h"
 #include "python/records.h"
 
 #include "cli/commands/commands.h"
@@ -271,5 +272,6 @@ PYBIND11_MODULE(_kestrane, m)
     m.def("run", &Run, py::arg("command"), py::arg("fields"));
     m.def("field_names", &FieldNames, py::arg("command"));
     m.def("command_names", &CommandNames);
+    AddMatchModel(m);
     m.attr("method_names") = std::string(kestrane::MarginMethodNames());
 }
