@@ -213,7 +213,7 @@ def check_hedge(calc, count, rng, found):
 
 
 def check_football(calc, path, found):
-    """A real season as football-data publishes it: the pandas helper on its
+    """A real season as football-data publishes it: kestrane.pandas on its
     closing prices, beside kestrane-calc on the same EU prices, every method;
     the frame keeps its own columns. The prices go to kestrane-calc as
     Python writes them ("2.0"): the file's "2", a bare whole number, is US

@@ -1,6 +1,6 @@
 """What a caller of the module relies on beyond the figures (which
 matches_cli.py compares): the shapes of the answers, the errors raised for
-one record and the error column for many, and what the pandas helper adds.
+one record and the error column for many, and what kestrane.pandas adds.
 """
 
 import math
@@ -163,7 +163,7 @@ class MatchModel(unittest.TestCase):
             kestrane.from_odds(2.1, 3.4, 3.6, method="Shin")
 
 
-class PandasHelper(unittest.TestCase):
+class PandasColumns(unittest.TestCase):
     def test_columns_added_row_by_row_and_the_frame_kept(self):
         frame = pandas.DataFrame({"Date": ["1", "2", "3"], "PSCH": [1.9, None, 2.5], "PSCD": [3.6, 3.5, 3.4],
                                   "PSCA": [4.4, 2.0, 3.0]}, index=[7, 8, 9])
