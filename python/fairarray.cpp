@@ -8,6 +8,7 @@
 #include <iterator>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <span>
 #include <thread>
@@ -105,6 +106,9 @@ RowErrors FairRowsThreaded(MarginMethod method, const double* prices, std::size_
     if (blocks == 1)
         return FairRows(method, prices, rows, columns, out);
     std::vector<RowErrors> errors(blocks);
+    // What a block threw (memory running out), thrown again here: an
+    // exception leaving a thread would end the process.
+    std::vector<std::exception_ptr> thrown(blocks);
     std::vector<std::thread> workers;
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t first = rows * b / blocks;
@@ -112,13 +116,21 @@ RowErrors FairRowsThreaded(MarginMethod method, const double* prices, std::size_
         const FairTables block{out.probabilities + first * columns, out.fair_odds + first * columns,
                                out.margin + first, out.parameter + first};
         workers.emplace_back([&, b, first, last, block] {
-            errors[b] = FairRows(method, prices + first * columns, last - first, columns, block);
-            for (auto& error : errors[b])
-                error.first += first;
+            try {
+                errors[b] = FairRows(method, prices + first * columns, last - first, columns, block);
+                for (auto& error : errors[b])
+                    error.first += first;
+            } catch (...) {
+                thrown[b] = std::current_exception();
+            }
         });
     }
     for (std::thread& worker : workers)
         worker.join();
+    for (const std::exception_ptr& exception : thrown) {
+        if (exception)
+            std::rethrow_exception(exception);
+    }
     RowErrors all;
     for (RowErrors& block : errors)
         all.insert(all.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));

@@ -151,7 +151,7 @@ def _numbered(values, most):
     if getattr(table, "ndim", 1) == 2:
         return [table[:, j] for j in range(table.shape[1])][:most]
     items = list(values)
-    if items and all(isinstance(item, (list, tuple)) for item in items):
+    if items and all(isinstance(item, (list, tuple, numpy.ndarray)) for item in items):
         return [list(column) for column in itertools.zip_longest(*items, fillvalue="")][:most]
     return items
 

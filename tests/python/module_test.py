@@ -111,6 +111,13 @@ class Records(unittest.TestCase):
         result = kestrane.kelly(probability=chances, bankroll=numpy.array([1000, 1000]), odds=numpy.float64(2))
         self.assertEqual(result["stake"], ["200.00", "0.00"])
 
+    def test_many_books_in_any_form_of_table(self):
+        wanted = [["50.00", "50.00"], ["38.93", "28.63", "32.44"]]
+        for books in ([[2.1, 2.1], [2.5, 3.4, 3.0]], [numpy.array([2.1, 2.1]), numpy.array([2.5, 3.4, 3.0])],
+                      numpy.array([[2.1, 2.1, nan], [2.5, 3.4, 3.0]]), [["21/10", "+110"], ["3/2", "12/5", "2/1"]]):
+            with self.subTest(books=books):
+                self.assertEqual(kestrane.stakes(books, total=100)["stakes"], wanted)
+
     def test_many_slips_with_legs_of_their_own(self):
         result = kestrane.settle(["singles", "double"], stake=[10, 10], legs=[["2.0 won"], ["2.0 won", "3.0 won"]])
         self.assertEqual(result["returns"], ["20", None])
