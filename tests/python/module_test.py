@@ -114,7 +114,7 @@ class Records(unittest.TestCase):
     def test_many_books_in_any_form_of_table(self):
         wanted = [["50.00", "50.00"], ["38.93", "28.63", "32.44"]]
         for books in ([[2.1, 2.1], [2.5, 3.4, 3.0]], [numpy.array([2.1, 2.1]), numpy.array([2.5, 3.4, 3.0])],
-                      numpy.array([[2.1, 2.1, nan], [2.5, 3.4, 3.0]]), [["21/10", "+110"], ["3/2", "12/5", "2/1"]]):
+                      numpy.array([[2.1, 2.1, nan], [2.5, 3.4, 3.0]]), [["11/10", "+110"], ["3/2", "12/5", "2/1"]]):
             with self.subTest(books=books):
                 self.assertEqual(kestrane.stakes(books, total=100)["stakes"], wanted)
 
