@@ -1,13 +1,12 @@
 #include "python/fairarray.h"
+#include "python/pricecheck.h"
 
-#include "odds/entry.h"
 #include "odds/margin/fairodds.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <exception>
 #include <limits>
 #include <span>
@@ -18,26 +17,16 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-// The message kestrane-calc gives for a price it cannot use, from the text
-// it would have been typed as: NaN is a field left empty, any other value
-// its shortest exact text as Python's repr() writes it.
-std::string PriceProblem(double price, std::size_t index)
+// The names prices go by in messages: "price 1" ... "price 30", as kestrane-calc fair names them.
+const std::string& PriceName(std::size_t index)
 {
-    std::string text;
-    if (!std::isnan(price)) {
-        std::array<char, 32> digits;
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), price);
-        text.assign(digits.data(), written.ptr);
-        // A whole number keeps its ".0", as repr() writes it: "1" alone would read as US odds.
-        if (text.find_first_not_of("-0123456789") == std::string::npos)
-            text += ".0";
-    }
-    const std::string name = "price " + std::to_string(index + 1);
-    auto read = TryReadPrice(text, name, '.');
-    if (InputError* error = std::get_if<InputError>(&read))
-        return std::move(*error).Message();
-    // A text that reads although its value is out of range (infinity spelt as a number).
-    return InputError::Quoting(name, text, "is not a finite price above 1").Message();
+    static const std::array<std::string, kMostPrices> names = [] {
+        std::array<std::string, kMostPrices> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = "price " + std::to_string(i + 1);
+        return made;
+    }();
+    return names[index];
 }
 
 // The used length of a row, or its message when it is no book.
@@ -51,10 +40,9 @@ std::size_t BookLength(const double* row, std::size_t columns, std::string& prob
                   + " prices, not " + std::to_string(count);
         return 0;
     }
-    // The plain test of what TryReadPrice takes from a number's text: finite and above 1.
     for (std::size_t i = 0; i < count; ++i) {
-        if (!(row[i] > 1 && row[i] <= std::numeric_limits<double>::max())) {
-            problem = PriceProblem(row[i], i);
+        if (std::optional<std::string> refusal = PriceRefusalIn(row[i], PriceName(i))) {
+            problem = std::move(*refusal);
             return 0;
         }
     }

@@ -1,4 +1,5 @@
 #include "python/matchmodel.h"
+#include "python/pricecheck.h"
 
 #include "odds/error.h"
 #include "odds/football/fromodds.h"
@@ -185,6 +186,29 @@ football::FromOddsInput FromOddsInputOf(double home, double draw, double away, M
     return input;
 }
 
+// The prices refused as kestrane-calc from-odds refuses them, the first one found.
+std::optional<std::string> PricesRefusal(const football::FromOddsInput& input)
+{
+    std::optional<std::string> refusal = PriceRefusal(input.home, "the home price");
+    if (!refusal)
+        refusal = PriceRefusal(input.draw, "the draw price");
+    if (!refusal)
+        refusal = PriceRefusal(input.away, "the away price");
+    if (!refusal && input.total)
+        refusal = PriceRefusal(input.total->over, "the over price");
+    if (!refusal && input.total)
+        refusal = PriceRefusal(input.total->under, "the under price");
+    return refusal;
+}
+
+// Expected goals from the prices, or the message of a price or of the solve.
+Result<football::FromOddsResult> Solve(const football::FromOddsInput& input)
+{
+    if (std::optional<std::string> refusal = PricesRefusal(input))
+        return Fail(ErrorKind::Input, std::move(*refusal));
+    return football::ExpectedGoalsFromOdds(input);
+}
+
 // The members of a solution by the names the module gives them, in this order.
 constexpr std::array<std::pair<const char*, double football::FromOddsResult::*>, 10> kSolved{{
     {"home_goals", &football::FromOddsResult::home_goals},
@@ -206,7 +230,7 @@ py::dict FromOddsOne(double home, double draw, double away, const std::string& m
         = FromOddsInputOf(home, draw, away, MethodOf(method), rho, line_quarters, over, under);
     Result<football::FromOddsResult> solved = [&] {
         py::gil_scoped_release free;
-        return football::ExpectedGoalsFromOdds(input);
+        return Solve(input);
     }();
     const football::FromOddsResult& answer = Answer(solved);
     py::dict made;
@@ -236,7 +260,7 @@ py::dict FromOddsTable(const Column& home, const Column& draw, const Column& awa
     {
         py::gil_scoped_release free;
         for (std::size_t r = 0; r < rows; ++r) {
-            const Result<football::FromOddsResult> solved = football::ExpectedGoalsFromOdds(
+            const Result<football::FromOddsResult> solved = Solve(
                 FromOddsInputOf(home.data()[r], draw.data()[r], away.data()[r], margin_method, rho.data()[r],
                                 line_quarters, over.data()[r], under.data()[r]));
             if (!solved.ok()) {

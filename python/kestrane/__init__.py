@@ -305,7 +305,7 @@ def from_odds(home, draw, away, method="basic", rho=0.0, total=None):
     >>> kestrane.from_odds(2.10, 3.40, 3.60, total=(2.5, 1.95, 1.95))["rho"]
     -0.11375489004552897
     >>> kestrane.from_odds([2.10, 1.0], 3.40, 3.60)["error"]
-    [None, 'home price 1 must be above 1 and finite']
+    [None, 'the home price "1.0" is not above 1']
     """
     line, over, under = total if total is not None else (2.5, numpy.nan, numpy.nan)
     quarters = _quarters(line)

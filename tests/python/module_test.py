@@ -161,7 +161,7 @@ class MatchModel(unittest.TestCase):
             for name in ("home_goals", "away_goals", "rho", "largest_miss", "iterations"):
                 self.assertEqual(float(table[name][r]), one[name], (r, name))
         self.assertTrue(math.isnan(table["target_over"][1]))
-        self.assertEqual(table["error"][3], "home price 1 must be above 1 and finite")
+        self.assertEqual(table["error"][3], 'the home price "1.0" is not above 1')
 
     def test_lines_in_quarter_goals_only(self):
         with self.assertRaisesRegex(kestrane.Error, "^the totals line 2.3 is not in quarter goals$"):

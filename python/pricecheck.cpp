@@ -1,0 +1,33 @@
+#include "python/pricecheck.h"
+
+#include "odds/entry.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace kestrane::python {
+
+std::optional<std::string> PriceRefusal(double price, std::string_view name)
+{
+    // The plain test of what TryReadPrice takes from a number's text: finite and above 1.
+    if (price > 1 && price <= std::numeric_limits<double>::max())
+        return std::nullopt;
+    std::string text;
+    if (!std::isnan(price)) {
+        std::array<char, 32> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), price);
+        text.assign(digits.data(), written.ptr);
+        // A whole number keeps its ".0", as repr() writes it: "1" alone would read as US odds.
+        if (text.find_first_not_of("-0123456789") == std::string::npos)
+            text += ".0";
+    }
+    auto read = TryReadPrice(text, name, '.');
+    if (InputError* error = std::get_if<InputError>(&read))
+        return std::move(*error).Message();
+    // A text that reads although its value is out of range (infinity spelt as a number).
+    return InputError::Quoting(name, text, "is not a finite price above 1").Message();
+}
+
+} // namespace kestrane::python
