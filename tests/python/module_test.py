@@ -124,6 +124,18 @@ class Records(unittest.TestCase):
         self.assertEqual(result["error"][0], None)
         self.assertIsNotNone(result["error"][1])
 
+    def test_odd_values_are_answered_or_refused_plainly(self):
+        self.assertEqual(kestrane.convert(b"4/6")["uk"], "2/3")
+        self.assertEqual(kestrane.convert(numpy.array("4/6"))["uk"], "2/3")
+        self.assertEqual(kestrane.convert(None), {"warning": None})
+        self.assertIn("invalid value", kestrane.convert("4\x00/6")["warning"])
+        self.assertIn("invalid value", kestrane.convert("9" * 1_000_000)["warning"])
+        for value in ("\ud800", ["4/6", "\ud800"]):
+            with self.assertRaisesRegex(kestrane.Error, "holds a character UTF-8 cannot write"):
+                kestrane.convert(value)
+        with self.assertRaisesRegex(kestrane.Error, "^settle takes at most 21 fields, not 40$"):
+            kestrane.run("settle", *["yankee"] * 40)
+
     def test_every_command_of_the_command_line(self):
         self.assertEqual(set(kestrane.commands()) >= {"fair", "settle", "lay", "hedge", "convert"}, True)
         with self.assertRaisesRegex(kestrane.Error, r'^"conver" is not a command of kestrane-calc$'):
