@@ -41,8 +41,8 @@ std::size_t BookLength(const double* row, std::size_t columns, std::string& prob
         return 0;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (std::optional<std::string> refusal = PriceRefusalIn(row[i], PriceName(i))) {
-            problem = std::move(*refusal);
+        if (!PriceTaken(row[i])) {
+            problem = PriceRefusal(row[i], PriceName(i));
             return 0;
         }
     }
@@ -67,9 +67,15 @@ RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, 
         double* probabilities = out.probabilities + r * columns;
         double* fair_odds = out.fair_odds + r * columns;
         const std::size_t count = BookLength(row, columns, problem);
-        FairBook fair;
-        if (count > 0)
-            fair = FairOdds(method, std::span<const double>(row, count));
+        if (count == 0) {
+            Fill(probabilities, columns, kNone);
+            Fill(fair_odds, columns, kNone);
+            out.margin[r] = kNone;
+            out.parameter[r] = kNone;
+            errors.emplace_back(r, std::move(problem));
+            continue;
+        }
+        const FairBook fair = FairOdds(method, std::span<const double>(row, count));
         const std::size_t given = fair.probabilities.size();
         for (std::size_t i = 0; i < given; ++i) {
             probabilities[i] = fair.probabilities[i];
@@ -77,12 +83,10 @@ RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, 
         }
         Fill(probabilities + given, columns - given, kNone);
         Fill(fair_odds + given, columns - given, kNone);
-        out.margin[r] = count > 0 ? fair.margin : kNone;
+        out.margin[r] = fair.margin;
         out.parameter[r] = fair.parameter ? *fair.parameter : kNone;
-        if (count == 0)
-            errors.emplace_back(r, std::move(problem));
-        else if (fair.error)
-            errors.emplace_back(r, std::move(*fair.error));
+        if (fair.error)
+            errors.emplace_back(r, *fair.error);
     }
     return errors;
 }

@@ -186,19 +186,20 @@ football::FromOddsInput FromOddsInputOf(double home, double draw, double away, M
     return input;
 }
 
-// The prices refused as kestrane-calc from-odds refuses them, the first one found.
+// The first price that kestrane-calc from-odds refuses, with its message.
 std::optional<std::string> PricesRefusal(const football::FromOddsInput& input)
 {
-    std::optional<std::string> refusal = PriceRefusal(input.home, "the home price");
-    if (!refusal)
-        refusal = PriceRefusal(input.draw, "the draw price");
-    if (!refusal)
-        refusal = PriceRefusal(input.away, "the away price");
-    if (!refusal && input.total)
-        refusal = PriceRefusal(input.total->over, "the over price");
-    if (!refusal && input.total)
-        refusal = PriceRefusal(input.total->under, "the under price");
-    return refusal;
+    std::vector<std::pair<double, const char*>> prices{
+        {input.home, "the home price"}, {input.draw, "the draw price"}, {input.away, "the away price"}};
+    if (input.total) {
+        prices.emplace_back(input.total->over, "the over price");
+        prices.emplace_back(input.total->under, "the under price");
+    }
+    for (const auto& [price, name] : prices) {
+        if (!PriceTaken(price))
+            return PriceRefusal(price, name);
+    }
+    return std::nullopt;
 }
 
 // Expected goals from the prices, or the message of a price or of the solve.

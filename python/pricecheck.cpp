@@ -5,15 +5,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace kestrane::python {
 
-std::optional<std::string> PriceRefusal(double price, std::string_view name)
+std::string PriceRefusal(double price, std::string_view name)
 {
-    // The plain test of what TryReadPrice takes from a number's text: finite and above 1.
-    if (price > 1 && price <= std::numeric_limits<double>::max())
-        return std::nullopt;
     std::string text;
     if (!std::isnan(price)) {
         std::array<char, 32> digits;
