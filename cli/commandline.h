@@ -4,8 +4,10 @@
 // is the one file that does.
 
 #include "cli/command.h"
+#include "cli/ledger/ledgercommand.h"
 
 #include <iosfwd>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct Request {
     std::vector<Fields> runs; // the plain form's calculations, in order
     char separator = '.';     // as given, else the locale's
     char delimiter = ',';     // the CSV batch's: as given, else DefaultDelimiter(separator)
+    std::optional<LedgerRequest> ledger; // a ledger command instead of a calculator's
 };
 
 // The request the command line makes. When it asks for help or the version, or

@@ -38,6 +38,8 @@ int Run(int argc, char** argv, std::istream& in, std::ostream& out)
         return *status;
     const kestrane::cli::Request& request = std::get<kestrane::cli::Request>(parsed);
     try {
+        if (request.ledger)
+            return kestrane::cli::RunLedger(*request.ledger, in, out, std::cerr);
         if (request.form == Form::kPlain)
             return RunPlain(*request.command, request.runs, request.separator, out);
         if (request.form == Form::kBatch)

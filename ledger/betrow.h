@@ -44,7 +44,7 @@ int ColumnNamed(std::string_view name);
 // The row read into a bet, settled by the settlement engine; an Input Error
 // that names the column (and the leg) and quotes what it holds otherwise.
 //   {date "2021-01-02", stake "10", odds "2.37", result "won"} -> a single of 10 at 2.37, returns 23.70
-//   {date "2021-01-02", stake "1", bet "trixie", legs "2 won;3 won;4 lost"} -> 4 lines, returns 6
+//   {date "2021-01-02", stake "1", bet "trixie", legs "2.0 won;3.0 won;4.0 lost"} -> 4 lines, returns 6
 //   {date "2021-01-02", stake "10", odds "3.0", side "lay", commission "5", result "lost"}
 //       -> a lay of 10 at 3.0, liability 20, returns 29.50
 //   {date "2021-01-02", stake "ten", odds "2"} -> Input Error "stake \"ten\" is not an amount in whole cents"

@@ -73,8 +73,11 @@ Status SettleExchange(Bet& bet)
         return Fail(std::move(outcome).error());
     const LedgerLeg& leg = bet.legs.front();
     const mpq_class odds(mpz_class(leg.price_num), mpz_class(leg.price_den));
-    const mpq_class stake(static_cast<long>(bet.stake_cents));
-    const mpq_class kept_part = 1 - mpq_class(bet.commission, 10000);
+    mpq_class stake(static_cast<long>(bet.stake_cents), 100);
+    stake.canonicalize();
+    mpq_class commission(bet.commission, 10000);
+    commission.canonicalize();
+    const mpq_class kept_part = 1 - commission;
     const Rounding rounding = bet.rounding == "nearest" ? Rounding::kNearest : Rounding::kDown;
     mpz_class at_risk(static_cast<long>(bet.stake_cents));
     mpz_class winnings;
