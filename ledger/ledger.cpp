@@ -86,6 +86,8 @@ Result<Ledger> Ledger::Open(const std::string& path)
     sqlite3_busy_timeout(db->get(), kBusyMilliseconds);
     if (Status intact = CheckIntact(*db, path); !intact.ok())
         return Fail(std::move(intact).error());
+    if (Status known = CheckKnown(*db, path); !known.ok())
+        return Fail(std::move(known).error());
     if (!db->ReadOnly()) {
         Result<std::string> mode = PragmaText(*db, "PRAGMA journal_mode=WAL", "opening " + Named(path));
         if (!mode.ok())

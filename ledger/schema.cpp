@@ -69,6 +69,25 @@ static_assert(std::size(kSteps) == kSchemaVersion);
 
 const char* SchemaVersion1() { return kVersion1; }
 
+Status CheckKnown(const Connection& db, const std::string& path)
+{
+    const std::string name = "the ledger \"" + path + "\"";
+    Result<std::int64_t> version = db.QueryInt("PRAGMA user_version", "reading " + name);
+    if (!version.ok())
+        return Fail(std::move(version).error());
+    if (*version > kSchemaVersion)
+        return Fail(ErrorKind::Storage, name + " was written by a newer version (" + std::to_string(*version)
+                                            + ") of this program; it is left as it is");
+    if (*version == 0) {
+        Result<std::int64_t> tables = db.QueryInt("SELECT count(*) FROM sqlite_schema", "reading " + name);
+        if (!tables.ok())
+            return Fail(std::move(tables).error());
+        if (*tables != 0)
+            return Fail(ErrorKind::Storage, name + " is a database of something else, not a ledger; it is left as it is");
+    }
+    return Ok();
+}
+
 Status Migrate(const Connection& db, const std::string& path)
 {
     const std::string name = "the ledger \"" + path + "\"";
@@ -77,26 +96,18 @@ Status Migrate(const Connection& db, const std::string& path)
         return Fail(std::move(version).error());
     if (*version == kSchemaVersion)
         return Ok();
-    if (*version > kSchemaVersion)
-        return Fail(ErrorKind::Storage, name + " was written by a newer version (" + std::to_string(*version)
-                                            + ") of this program; it is left as it is");
     if (db.ReadOnly())
         return Fail(ErrorKind::Storage, name + " is read-only and needs its tables brought to version "
                                             + std::to_string(kSchemaVersion));
     Result<Transaction> transaction = Transaction::Begin(db);
     if (!transaction.ok())
         return Fail(std::move(transaction).error());
-    // Another process may have migrated it while this one waited.
+    // Another process may have made or migrated it while this one waited.
+    if (Status known = CheckKnown(db, path); !known.ok())
+        return known;
     version = db.QueryInt("PRAGMA user_version", "reading " + name);
     if (!version.ok())
         return Fail(std::move(version).error());
-    if (*version == 0) {
-        Result<std::int64_t> tables = db.QueryInt("SELECT count(*) FROM sqlite_schema", "reading " + name);
-        if (!tables.ok())
-            return Fail(std::move(tables).error());
-        if (*tables != 0)
-            return Fail(ErrorKind::Storage, name + " is a database of something else, not a ledger; it is left as it is");
-    }
     for (std::int64_t v = *version; v < kSchemaVersion; ++v) {
         if (Status step = db.Exec(kSteps[v], "bringing " + name + " to version " + std::to_string(v + 1));
             !step.ok())

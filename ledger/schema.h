@@ -18,8 +18,13 @@ inline constexpr int kSchemaVersion = 2;
 // step by step; a file that holds other tables, or one of a later version,
 // is refused and left as it is.
 //   an empty file -> version 2     a version 1 ledger -> version 2, its bets kept
-//   a file of version 3 -> Storage Error "... was written by a newer version (3) ..."
 Status Migrate(const Connection& db, const std::string& path);
+
+// Whether the file is a ledger this version can take, without changing it:
+// an empty file or one of our tables at this version or an earlier one.
+//   a file of version 3 -> Storage Error "... was written by a newer version (3) ..."
+//   a file with other tables -> Storage Error "... is a database of something else, not a ledger ..."
+Status CheckKnown(const Connection& db, const std::string& path);
 
 // The SQL that makes version 1 from nothing, for the test that migrates a file of it.
 const char* SchemaVersion1();
