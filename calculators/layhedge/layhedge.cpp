@@ -1,11 +1,13 @@
 #include "calculators/layhedge/layhedge.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
 #include "calculators/common/messages.h"
+#include "calculators/common/resultfields.h"
 #include "calculators/common/systemseparator.h"
 #include "calculators/layhedge/layhedge_core.h"
 #include "odds/keyfilter.h"
@@ -98,7 +100,7 @@ constexpr CaptionedField kHedgeFields[] = {
 QLineEdit* MakeInput(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     QLineEdit* edit = MakeEdit(parent, name, geometry, text);
-    FilterKeystrokes(edit, OddsKeyFilter);
+    CheckTyping(edit, OddsKeyFilter);
     return edit;
 }
 
@@ -107,7 +109,7 @@ QLineEdit* MakeInput(QWidget* parent, const char* name, const QRect& geometry, c
 void MakeFields(TFormLayHedge& form, QWidget* part, std::span<const CaptionedField> fields)
 {
     for (const CaptionedField& f : fields) {
-        MakeLabel(part, f.label_name, f.column.label_x, f.y + 3, QString::fromUtf8(f.caption));
+        QLabel* caption = MakeLabel(part, f.label_name, f.column.label_x, f.y + 3, QString::fromUtf8(f.caption));
         const QRect geometry = Field(f.column.field_x, f.y);
         QLineEdit*& edit = form.*f.edit;
         switch (f.holds) {
@@ -121,15 +123,17 @@ void MakeFields(TFormLayHedge& form, QWidget* part, std::span<const CaptionedFie
             edit = MakeResultEdit(part, f.edit_name, geometry, WindowColour());
             break;
         }
+        caption->setBuddy(edit);
     }
 }
 
-QComboBox* MakeChoice(QWidget* parent, const char* name, const QRect& geometry, const auto& captions)
+// A list of `items` beside its caption, the label made here.
+QComboBox* MakeChoice(QWidget* parent, const char* label_name, const char* caption, const char* name,
+                      const QRect& geometry, const auto& items)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setGeometry(geometry);
-    for (const char* caption : captions)
+    QLabel* label = MakeLabel(parent, label_name, kLabel1X, geometry.y() + 3, QString::fromUtf8(caption));
+    QComboBox* combo = MakeCaptionedComboBox(parent, name, geometry, label, QString(caption).remove(QLatin1Char(':')));
+    for (const char* caption : items)
         combo->addItem(QString::fromUtf8(caption));
     return combo;
 }
@@ -154,15 +158,14 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
 
     PanelLay = MakePanel(this, "PanelLay", {0, 0, kWidth, kPartHeight}, Bevel::InnerRaised);
     MakeFields(*this, PanelLay, kLayInputs);
-    MakeLabel(PanelLay, "LabelKind", kLabel1X, 63, QStringLiteral("Bet kind:"));
-    ComboKind = MakeChoice(PanelLay, "ComboKind", {kField1X, 60, kField2X + kFieldWidth - kField1X, 21}, kBetKinds);
+    ComboKind = MakeChoice(PanelLay, "LabelKind", "Bet kind:", "ComboKind",
+                           {kField1X, 60, kField2X + kFieldWidth - kField1X, 21}, kBetKinds);
     MakeFields(*this, PanelLay, kLayResults);
     BitBtnLay = MakeCalculate(PanelLay, "BitBtnLay", QStringLiteral("Calculate Lay"));
     connect(BitBtnLay, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnLayClick));
 
     PanelHedge = MakePanel(this, "PanelHedge", {0, kPartHeight, kWidth, kPartHeight}, Bevel::InnerRaised);
-    MakeLabel(PanelHedge, "LabelOpen", kLabel1X, 13, QStringLiteral("Open bet:"));
-    ComboOpen = MakeChoice(PanelHedge, "ComboOpen", Field(kField1X, 10), kOpenBets);
+    ComboOpen = MakeChoice(PanelHedge, "LabelOpen", "Open bet:", "ComboOpen", Field(kField1X, 10), kOpenBets);
     CheckExchange = new QCheckBox(QStringLiteral("Both on the exchange"), PanelHedge);
     CheckExchange->setObjectName(QStringLiteral("CheckExchange"));
     CheckExchange->setGeometry(kLabel2X, 12, kRightSpan, 17);
@@ -170,17 +173,24 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
     BitBtnHedge = MakeCalculate(PanelHedge, "BitBtnHedge", QStringLiteral("Calculate Hedge"));
     connect(BitBtnHedge, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnHedgeClick));
 
-    setTabOrder(EditBackStake, EditBackOdds);
-    setTabOrder(EditBackOdds, EditLayOdds);
-    setTabOrder(EditLayOdds, EditCommission);
-    setTabOrder(EditCommission, ComboKind);
-    setTabOrder(ComboKind, BitBtnLay);
-    setTabOrder(BitBtnLay, ComboOpen);
-    setTabOrder(ComboOpen, CheckExchange);
-    setTabOrder(CheckExchange, EditOpenStake);
-    setTabOrder(EditOpenStake, EditOpenOdds);
-    setTabOrder(EditOpenOdds, EditCurrentOdds);
-    setTabOrder(EditCurrentOdds, BitBtnHedge);
+    // Each part's inputs, its button, then its results.
+    QWidget* previous = nullptr;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             EditBackStake, EditBackOdds, EditLayOdds, EditCommission, ComboKind, BitBtnLay, EditLayStake,
+             EditLiability, EditIfBackWins, EditIfLayWins, EditKept, ComboOpen, CheckExchange, EditOpenStake,
+             EditOpenOdds, EditCurrentOdds, BitBtnHedge, EditHedgeStake, EditHedgeLiability, EditIfWins,
+             EditIfLoses}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    layResults_ = new ResultFields(this, {EditLayStake, EditLiability, EditIfBackWins, EditIfLayWins, EditKept});
+    layResults_->clearOnChangeOf({EditBackStake, EditBackOdds, EditLayOdds, EditCommission, ComboKind});
+    hedgeResults_ = new ResultFields(this, {EditHedgeStake, EditHedgeLiability, EditIfWins, EditIfLoses});
+    hedgeResults_->clearOnChangeOf(
+        {ComboOpen, CheckExchange, EditOpenStake, EditOpenOdds, EditCurrentOdds, EditCommission});
+    PressOnEnter(PanelLay, BitBtnLay);
+    PressOnEnter(PanelHedge, BitBtnHedge);
     NameFields(this, kLayHedgeFields);
 }
 
@@ -188,17 +198,17 @@ void TFormLayHedge::BitBtnLayClick()
 {
     const LayTexts texts{Text(EditBackStake), Text(EditBackOdds), Text(EditLayOdds), Text(EditCommission),
                          ComboKind->currentIndex()};
-    showOutcome(LayWindowOutcome(texts, DecimalSeparator()));
+    showOutcome(LayWindowOutcome(texts, DecimalSeparator()), *layResults_);
 }
 
 void TFormLayHedge::BitBtnHedgeClick()
 {
     const HedgeTexts texts{ComboOpen->currentIndex(), Text(EditOpenStake), Text(EditOpenOdds),
                            Text(EditCurrentOdds), Text(EditCommission), CheckExchange->isChecked()};
-    showOutcome(HedgeWindowOutcome(texts, DecimalSeparator()));
+    showOutcome(HedgeWindowOutcome(texts, DecimalSeparator()), *hedgeResults_);
 }
 
-void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown)
+void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown, ResultFields& part)
 {
     ApplyOutcome(this, shown.outcome);
     if (shown.refusal)
@@ -210,6 +220,7 @@ void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown)
         paint.colour = colour;
         ApplyOutcome(this, paint);
     }
+    part.neutralWhereEmpty();
 }
 
 } // namespace kestrane
