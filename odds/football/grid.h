@@ -32,7 +32,7 @@ struct RhoBounds {
 };
 
 // The values of rho for which every tau is at least 0.
-//   RhoBoundsFor(1.5, 1.2) -> low -0.8333333333333334, high 0.5555555555555556
+//   RhoBoundsFor(1.5, 1.2) -> low -0.6666666666666666, high 0.5555555555555556
 //   RhoBoundsFor(0.5, 0.5) -> low -2, high 1
 RhoBounds RhoBoundsFor(double home_goals, double away_goals);
 
@@ -48,10 +48,10 @@ struct ScoreGrid {
 };
 
 // The grid for the two expected goals and rho.
-//   MakeScoreGrid({1.5, 1.2, 0})   -> size 14, at(0,0) 0.0672055127650567 (e^-2.7), cells sum to 1
+//   MakeScoreGrid({1.5, 1.2, 0})   -> size 20, at(0,0) 0.067205512739749784 (e^-2.7), cells sum to 1
 //   MakeScoreGrid({1.0, 1.0, 0.1}) -> at(0,0) = 0.9 e^-2 / S, at(1,1) = 0.9 e^-2 / S, S the sum before renormalising
 //   MakeScoreGrid({1.5, 1.2, 0.7}) -> Input error
-//       "rho 0.7 is outside -0.8333333333333334 to 0.5555555555555556 for expected goals 1.5 and 1.2"
+//       "rho 0.7 is outside -0.6666666666666666 to 0.5555555555555556 for expected goals 1.5 and 1.2"
 //   MakeScoreGrid({0, 1.2, 0})     -> Input error "home expected goals 0 must be above 0 and at most 20"
 Result<ScoreGrid> MakeScoreGrid(const GridInput& input);
 

@@ -2,6 +2,7 @@
 // and margin against the two half-stake bets written out, and the line texts
 // that are refused.
 
+#include "tests/football/plainline.h"
 #include "tests/support/case_name.h"
 
 #include "odds/football/quarterline.h"
@@ -58,21 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, WorkedOutcome, testing::Values(
 // the rule written as two bets of half the stake, each settled on its own.
 TEST(QuarterLine, EqualsTwoHalfStakeBets)
 {
-    const auto half_bet = [](int margin, int line_quarters) { // in quarters: +1 won, 0 push, -1 lost
-        const int value = 4 * margin + line_quarters;
-        return value > 0 ? 1 : value < 0 ? -1 : 0;
-    };
     for (int line = -40; line <= 40; ++line)
-        for (int margin = -12; margin <= 12; ++margin) {
-            const int parts = line % 2 != 0 ? half_bet(margin, line - 1) + half_bet(margin, line + 1)
-                                            : 2 * half_bet(margin, line);
-            const LineOutcome expected = parts == 2    ? LineOutcome::Won
-                                         : parts == 1  ? LineOutcome::HalfWon
-                                         : parts == 0  ? LineOutcome::Push
-                                         : parts == -1 ? LineOutcome::HalfLost
-                                                       : LineOutcome::Lost;
-            ASSERT_EQ(LineResult(margin, line), expected) << "margin " << margin << " line " << line / 4.0;
-        }
+        for (int margin = -12; margin <= 12; ++margin)
+            ASSERT_EQ(LineResult(margin, line), test::PlainOutcome(margin, line))
+                << "margin " << margin << " line " << line / 4.0;
 }
 
 // Over and under the same line are the two sides of one bet: what one wins, the other loses.
