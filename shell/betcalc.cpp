@@ -6,6 +6,7 @@
 #include "calculators/common/guard.h"
 #include "shell/iconrow.h"
 #include "shell/menubarkeys.h"
+#include "shell/placement.h"
 #include "shell/settings.h"
 #include "shell/shellopen.h"
 
@@ -26,7 +27,9 @@
 namespace kestrane {
 namespace {
 
+// Ctrl+X is Exit's specified key; Ctrl+Q is the one most programs give it.
 const QKeySequence kExitShortcut(Qt::CTRL | Qt::Key_X);
+const QKeySequence kQuitShortcut(Qt::CTRL | Qt::Key_Q);
 
 } // namespace
 
@@ -40,6 +43,10 @@ TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
     createBanner();
     createActions();
     createMenus();
+    for (QAction* item : {MenuArbCalc, MenuOddsCalc, MenuOddsConv, MenuOddsInverter, MenuParlCalc,
+                          ProbabilityCalculator1})
+        windows_.push_back({item, {}});
+    static_assert(static_cast<int>(Calculator::Perc) == kCalculatorCount - 1);
 
     // A line edit claims Ctrl+X for Cut; Exit must win wherever the focus is.
     qApp->installEventFilter(this);
@@ -68,6 +75,10 @@ void TFormBetCalc::createBanner()
 
     MdiArea = new QMdiArea(central);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // Without scroll bars the area would ask for room for its largest window,
+    // which would hold the frame larger than a small screen (a large scale
+    // factor) and push its menus off it.
+    MdiArea->setMinimumSize(1, 1);
     icons_ = new IconRow(MdiArea);
     layout->addWidget(Panel1);
     layout->addWidget(MdiArea, 1);
@@ -93,9 +104,10 @@ void TFormBetCalc::createActions()
     MenuCascade = action("MenuCascade", QStringLiteral("&Cascade"), &TFormBetCalc::MenuCascadeClick);
     MenuMinimize = action("MenuMinimize", QStringLiteral("&Minimize All"), &TFormBetCalc::MenuMinimizeClick);
     MenuExit = action("MenuExit", QStringLiteral("E&xit"), &TFormBetCalc::MenuExitClick);
-    MenuExit->setShortcut(kExitShortcut);
+    MenuExit->setShortcuts({kExitShortcut, kQuitShortcut});
     MenuExit->setShortcutContext(Qt::WindowShortcut);
     MenuHelpTopics = action("MenuHelpTopics", QStringLiteral("&Help Topics"), &TFormBetCalc::MenuHelpTopicsClick);
+    MenuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
     MenuHome = action("MenuHome", QString::fromUtf8(kHomePageCaption), &TFormBetCalc::MenuHomeClick);
     MenuAbout = action("MenuAbout", QStringLiteral("&About"), &TFormBetCalc::MenuAboutClick);
 }
@@ -142,7 +154,7 @@ CalcSubWindow* TFormBetCalc::addChild(QWidget* form)
 
 CalcSubWindow* TFormBetCalc::AddCalculator(Calculator which, QWidget* form)
 {
-    return children_[static_cast<int>(which)] = addChild(form);
+    return windows_[static_cast<std::size_t>(which)].window = addChild(form);
 }
 
 QAction* TFormBetCalc::AddTool(const char* actionName, const QString& caption, std::function<QWidget*()> make)
@@ -150,35 +162,50 @@ QAction* TFormBetCalc::AddTool(const char* actionName, const QString& caption, s
     auto* item = new QAction(caption, this);
     item->setObjectName(QLatin1String(actionName));
     MenuTools->addAction(item);
-    tools_.push_back({item, std::move(make)});
-    const std::size_t index = tools_.size() - 1;
-    connect(item, &QAction::triggered, this, [this, index] { RunGuarded([&] { openTool(tools_[index]); }); });
+    const std::size_t index = windows_.size();
+    windows_.push_back({item, std::move(make)});
+    connect(item, &QAction::triggered, this, [this, index] { RunGuarded([&] { openTool(windows_[index]); }); });
     return item;
 }
 
 CalcSubWindow* TFormBetCalc::ToolWindow(const QString& actionName) const
 {
-    for (const Tool& tool : tools_)
-        if (tool.item->objectName() == actionName)
-            return tool.window;
+    for (const Kept& kept : windows_)
+        if (kept.make && kept.item->objectName() == actionName)
+            return kept.window;
     return nullptr;
 }
 
 // Unlike the Window menu's items, a tool comes to the front when asked for:
 // the menu is how a user opens it, not only how an icon is brought back.
-void TFormBetCalc::openTool(Tool& tool)
+void TFormBetCalc::openTool(Kept& tool)
 {
     if (!tool.window) {
         tool.window = addChild(tool.make());
-        return;
+    } else {
+        tool.window->restore();
+        MdiArea->setActiveSubWindow(tool.window);
     }
-    tool.window->restore();
-    MdiArea->setActiveSubWindow(tool.window);
+    showWhole(tool.window);
+}
+
+// A window asked for is of no use half outside the client area, where no
+// scroll bar reaches it: the frame grows to hold it, as far as the screen
+// allows, and the window moves by the least that shows all of it.
+void TFormBetCalc::showWhole(CalcSubWindow* child)
+{
+    const QSize missing = child->size() - MdiArea->viewport()->size();
+    if ((missing.width() > 0 || missing.height() > 0) && windowState() == Qt::WindowNoState) {
+        const QRect outer = GrownFrame(frameGeometry(), missing, screen()->availableGeometry());
+        resize(size() + (outer.size() - frameGeometry().size()));
+        move(outer.topLeft());
+    }
+    child->move(PlaceWhole(child->pos(), child->size(), MdiArea->viewport()->size()));
 }
 
 CalcSubWindow* TFormBetCalc::SubWindow(Calculator which) const
 {
-    return children_[static_cast<int>(which)];
+    return windows_[static_cast<std::size_t>(which)].window;
 }
 
 void TFormBetCalc::SetAboutBox(TFormAbout* about)
@@ -215,14 +242,9 @@ void TFormBetCalc::MenuCascadeClick()
 
 void TFormBetCalc::MenuMinimizeClick()
 {
-    const auto minimise = [](CalcSubWindow* child) {
-        if (child && !child->isMinimized())
-            child->showMinimized();
-    };
-    for (CalcSubWindow* child : children_)
-        minimise(child);
-    for (const Tool& tool : tools_)
-        minimise(tool.window);
+    for (const Kept& kept : windows_)
+        if (kept.window && !kept.window->isMinimized())
+            kept.window->showMinimized();
 }
 
 void TFormBetCalc::MenuExitClick()
@@ -253,20 +275,21 @@ bool TFormBetCalc::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (QKeySequence(key->keyCombination()) == kExitShortcut)
+        const QKeySequence pressed(key->keyCombination());
+        if (pressed == kExitShortcut || pressed == kQuitShortcut)
             return true; // left unaccepted, so the Exit shortcut fires
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The outer rectangle is fixed and centred on the screen; the client area is
-// what the window frame leaves of it. Without decorations the two are one.
+// The outer rectangle is fixed and centred on the screen, and cut to the
+// screen where that is smaller (a large scale factor); the client area is what
+// the window frame leaves of it. Without decorations the two are one.
 void TFormBetCalc::placeOnScreen()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kOuterSize,
-                                            screen()->availableGeometry());
-    resize(kOuterSize.shrunkBy(frame));
+    const QRect outer = FrameOnScreen(kOuterSize, screen()->availableGeometry());
+    resize(outer.size().shrunkBy(frame));
     move(outer.topLeft()); // a window's position is that of its frame
 }
 

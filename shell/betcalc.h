@@ -2,11 +2,12 @@
 // The main window: a frame holding the six calculator windows under a banner
 // that states the three odds notations, with the Window, Tools and Help menus.
 // The Tools menu holds the further calculators, each made on its first use.
+// Every calculator window, the six and the tools alike, is kept in one list
+// with the menu item that brings it back, in the order Minimize All takes them.
 
 #include <QMainWindow>
 #include <QSize>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -40,10 +41,17 @@ public:
     CalcSubWindow* AddCalculator(Calculator which, QWidget* form);
     CalcSubWindow* SubWindow(Calculator which) const;
 
-    // An item of the Tools menu whose calculator window `make` creates on its
-    // first use; later uses restore it. Returns the menu item.
+    // How a new calculator joins the program: an item at the foot of the Tools
+    // menu, named `actionName` and showing `caption`, whose window `make`
+    // creates on the item's first use, where it shows whole (the frame grows
+    // to hold it where it must). Later uses restore it and bring it to the
+    // front; closing it minimises it; Minimize All takes it after the six and
+    // the tools added before it. Returns the menu item. In CreateWindows:
+    //   frame->AddTool("MenuLayHedge", "&Lay and Hedge", [] { return new TFormLayHedge; });
+    //   -> Tools > Lay and Hedge; ToolWindow("MenuLayHedge") is its window once made
     QAction* AddTool(const char* actionName, const QString& caption, std::function<QWidget*()> make);
     // The window of a Tools menu item, or nullptr before its first use.
+    //   ToolWindow("MenuLayHedge") -> nullptr, then the window once the item was used
     CalcSubWindow* ToolWindow(const QString& actionName) const;
     void SetAboutBox(TFormAbout* about);
 
@@ -90,7 +98,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Tool {
+    // A calculator window and the menu item that brings it back. The six are
+    // made at start-up and have no `make`; a tool is made on its first use.
+    struct Kept {
         QAction* item;
         std::function<QWidget*()> make;
         CalcSubWindow* window = nullptr;
@@ -100,14 +110,16 @@ private:
     void createActions();
     void createMenus();
     CalcSubWindow* addChild(QWidget* form);
-    void openTool(Tool& tool);
+    void openTool(Kept& tool);
+    void showWhole(CalcSubWindow* child);
     void restore(Calculator which);
     void placeOnScreen();
     void placeOnceDecorated();
     QPoint cascadePosition(int index) const;
 
-    std::array<CalcSubWindow*, kCalculatorCount> children_{};
-    std::vector<Tool> tools_; // in menu order, which is also Minimize All's
+    // The six in the Window menu's order (a Calculator is its index), then the
+    // tools in the Tools menu's: the order of Minimize All.
+    std::vector<Kept> windows_;
     int childrenAdded_ = 0;
     TFormAbout* about_ = nullptr;
     IconRow* icons_ = nullptr;

@@ -2,9 +2,8 @@
 
 #include "calculators/arbcalc/multiplier_core.h"
 #include "calculators/common/oddsfields_core.h"
-#include "odds/fperror.h"
+#include "engine/arbitrage.h"
 #include "odds/numtext.h"
-#include "odds/rounding.h"
 
 #include <algorithm>
 #include <string>
@@ -23,54 +22,31 @@ std::string Field(std::size_t at)
 ArbitrageResult CalcArbitrage(int outcomes, const std::array<double, 4>& odds, int multiplier, char separator)
 {
     ArbitrageResult result;
-    const int n = std::clamp(outcomes, 2, 4);
-    for (int i = 0; i < n; ++i) {
-        if (!(odds[i] > 0))
-            return result;
-    }
+    const Result<engine::ArbitrageStakes> stakes = engine::Arbitrage({outcomes, odds, multiplier});
+    if (!stakes)
+        return result;
 
-    // Each text goes into the result as soon as its value is known, so that a
-    // failure further on leaves exactly the texts written before it.
-    auto write = [&](std::string field, double value) {
-        result.writes.push_back({std::move(field), GeneralText(RoundToCents(value), separator)});
+    using engine::ArbitrageStep;
+    const std::size_t n = static_cast<std::size_t>(stakes->outcomes);
+    // Each figure the engine worked out is written, in the order it was
+    // worked out; a stop leaves exactly the texts before it.
+    auto write = [&](ArbitrageStep step, std::size_t column, std::size_t field, double value) {
+        if (!stakes->Has(step, column))
+            return false;
+        result.writes.push_back({Field(field), GeneralText(value, separator)});
+        return true;
     };
-    try {
-        // e is one formula: the prices summed and multiplied with a 64-bit
-        // significand, rounded to double once.
-        long double sum = odds[0];
-        for (int i = 1; i < n; ++i)
-            sum = Add(sum, odds[i]);
-        const double e = ToDouble(Mul(multiplier, sum));
-
-        std::array<double, 4> stakes{};
-        for (int i = 0; i < n; ++i) {
-            stakes[i] = ToDouble(Div(e, odds[i]));
-            write(Field(kArbitrageStakes + static_cast<std::size_t>(i)), stakes[i]);
-        }
-
-        // The total comes from the unrounded stakes, so it can differ by a cent
-        // from the sum of the stakes shown.
-        long double total = stakes[0];
-        for (int i = 1; i < n; ++i)
-            total = Add(total, stakes[i]);
-        const double t = ToDouble(total);
-        write(Field(kArbitrageTotal), t);
-
-        double firstWinPay = 0;
-        for (int i = 0; i < n; ++i) {
-            const double winPay = ToDouble(Mul(stakes[i], odds[i]));
-            if (i == 0)
-                firstWinPay = winPay;
-            write(Field(kArbitrageWinPays + static_cast<std::size_t>(i)), winPay);
-        }
-
-        const double profit = ToDouble(Sub(firstWinPay, t));
-        write(Field(kArbitrageProfit), profit);
-        // The unrounded profit decides: exactly 0 is no profit.
-        result.colour = profit > 0 ? ProfitColour::Green : ProfitColour::Red;
-    } catch (const FloatError&) {
-        // The calculation ends where it failed; what was written stays.
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!write(ArbitrageStep::Stake, i, kArbitrageStakes + i, stakes->stakes[i]))
+            return result;
+    if (!write(ArbitrageStep::Total, 0, kArbitrageTotal, stakes->total))
+        return result;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!write(ArbitrageStep::WinPay, i, kArbitrageWinPays + i, stakes->winPays[i]))
+            return result;
+    if (!write(ArbitrageStep::Profit, 0, kArbitrageProfit, stakes->profit))
+        return result;
+    result.colour = stakes->profitable ? ProfitColour::Green : ProfitColour::Red;
     return result;
 }
 

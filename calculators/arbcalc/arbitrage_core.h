@@ -1,5 +1,6 @@
 #pragma once
-// The Arbitrage Calculator's computation.
+// The Arbitrage Calculator's presenter: its fields, and the engine's stakes
+// (engine/arbitrage.h) as the texts the window writes.
 
 #include "calculators/common/fieldwrite_core.h"
 
@@ -39,9 +40,9 @@ struct ArbitrageResult {
     std::optional<ProfitColour> colour;
 };
 
-// outcomes is 2, 3 or 4; odds are the four fields read as EU odds (0 for an
-// empty or rejected field); multiplier lies in 1..99999; separator is the
-// decimal separator of the texts.
+// engine::Arbitrage's figures as texts. outcomes is 2, 3 or 4; odds are the
+// four fields read as EU odds (0 for an empty or rejected field); multiplier
+// lies in 1..99999; separator is the decimal separator of the texts.
 //   CalcArbitrage(2, {2.10, 2.10, 0, 0}, 100, '.') -> S1 200, S2 200, ST 400, W1 420, W2 420, WT 20, green
 //   CalcArbitrage(2, {2.00, 2.00, 0, 0}, 100, '.') -> ..., WT 0, red
 //   CalcArbitrage(3, {2.5, 3.4, 0, 0}, 100, '.') -> no writes, no colour

@@ -1,5 +1,6 @@
 #include "calculators/betsettler/betsettler.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
@@ -10,11 +11,16 @@
 #include "odds/settle/bettype.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <vector>
 
 namespace kestrane {
 
@@ -39,31 +45,57 @@ QString Numbered(const char* stem, int i)
     return QLatin1String(stem) + QString::number(i + 1);
 }
 
-QComboBox* MakeChoice(QWidget* parent, const QString& name, const QRect& geometry, const char* const* items,
-                      std::size_t count)
+QComboBox* MakeChoice(QWidget* parent, const QString& name, const QRect& geometry, QLabel* caption,
+                      const QString& spoken, const char* const* items, std::size_t count)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setGeometry(geometry);
+    QComboBox* combo = MakeCaptionedComboBox(parent, name.toLatin1().constData(), geometry, caption, spoken);
     for (std::size_t i = 0; i < count; ++i)
         combo->addItem(QLatin1String(items[i]));
     return combo;
 }
 
 QLineEdit* MakeNamedEdit(QWidget* parent, const QString& name, const QRect& geometry, const QString& spoken,
-                         KeyRule rule, const QString& text = {})
+                         KeyRule rule, const QString& text = {}, QLabel* caption = nullptr)
 {
     QLineEdit* edit = MakeEdit(parent, name.toLatin1().constData(), geometry, text);
     edit->setAccessibleName(spoken);
-    FilterKeystrokes(edit, rule);
+    if (caption)
+        caption->setBuddy(edit);
+    CheckTyping(edit, rule);
     return edit;
 }
 
+// Ctrl+C copies the lines selected, one to a line of text, in the list's
+// order (Ctrl+A selects them all), where a list copies only its current line.
+class CopySelectedLines final : public QObject {
+public:
+    explicit CopySelectedLines(QListWidget* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QStringList lines;
+            for (int i = 0; i < list_->count(); ++i)
+                if (list_->item(i)->isSelected())
+                    lines << list_->item(i)->text();
+            if (!lines.isEmpty())
+                QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* list_;
+};
+
 QLineEdit* MakeTotal(QWidget* parent, const char* name, int y, const QString& caption, const QColor& colour)
 {
-    MakeLabel(parent, (QByteArray("Label") + name).constData(), 360, y + 4, caption);
+    QLabel* label = MakeLabel(parent, (QByteArray("Label") + name).constData(), 360, y + 4, caption);
     QLineEdit* edit = MakeResultEdit(parent, name, {450, y, 80, 21}, colour);
     edit->setAccessibleName(caption);
+    label->setBuddy(edit);
     return edit;
 }
 
@@ -73,24 +105,24 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
 {
     SetUpForm(this, "FormBetSettler", QStringLiteral("Bet Settler"), kFormWidth, kFormHeight);
 
-    MakeLabel(this, "LabelBet", 10, 14, QStringLiteral("Bet type"));
-    ComboBet = MakeChoice(this, QStringLiteral("ComboBet"), {80, 10, 100, 21}, kBetTypes, std::size(kBetTypes));
-    ComboBet->setAccessibleName(QStringLiteral("Bet type"));
-    MakeLabel(this, "LabelStake", 195, 14, QStringLiteral("Unit stake"));
+    QLabel* bet = MakeLabel(this, "LabelBet", 10, 14, QStringLiteral("Bet type"));
+    ComboBet = MakeChoice(this, QStringLiteral("ComboBet"), {80, 10, 100, 21}, bet, bet->text(), kBetTypes,
+                          std::size(kBetTypes));
+    QLabel* stake = MakeLabel(this, "LabelStake", 195, 14, QStringLiteral("Unit stake"));
     EditStake = MakeNamedEdit(this, QStringLiteral("EditStake"), {260, 10, 70, 21}, QStringLiteral("Unit stake"),
-                              OddsKeyFilter, QStringLiteral("1"));
+                              OddsKeyFilter, QStringLiteral("1"), stake);
 
     CheckEachWay = new QCheckBox(QStringLiteral("Each way"), this);
     CheckEachWay->setObjectName(QStringLiteral("CheckEachWay"));
     CheckEachWay->setGeometry(10, 40, 80, 21);
     FitCaption(CheckEachWay);
     CheckEachWay->setAccessibleName(QStringLiteral("Each way"));
-    MakeLabel(this, "LabelFraction", 95, 44, QStringLiteral("Fraction"));
+    QLabel* fraction = MakeLabel(this, "LabelFraction", 95, 44, QStringLiteral("Fraction"));
     EditFraction = MakeNamedEdit(this, QStringLiteral("EditFraction"), {145, 40, 35, 21},
-                                 QStringLiteral("Place fraction"), OddsKeyFilter, QStringLiteral("1/5"));
-    MakeLabel(this, "LabelPlaces", 195, 44, QStringLiteral("Places"));
+                                 QStringLiteral("Place fraction"), OddsKeyFilter, QStringLiteral("1/5"), fraction);
+    QLabel* places = MakeLabel(this, "LabelPlaces", 195, 44, QStringLiteral("Places"));
     EditPlaces = MakeNamedEdit(this, QStringLiteral("EditPlaces"), {260, 40, 30, 21}, QStringLiteral("Places"),
-                               DigitKeyFilter, QStringLiteral("3"));
+                               DigitKeyFilter, QStringLiteral("3"), places);
 
     // The legs' table: a heading over each column, a row per leg.
     const std::pair<int, const char*> headings[] = {{35, "Price"},   {110, "Result"},    {190, "Position"},
@@ -103,8 +135,8 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
         LegRow& row = Legs[static_cast<std::size_t>(i)];
         row.price = MakeNamedEdit(this, Numbered("EditPrice", i), {35, y, 65, 21}, Numbered("Price ", i),
                                   OddsKeyFilter);
-        row.result = MakeChoice(this, Numbered("ComboResult", i), {110, y, 70, 21}, kResults, std::size(kResults));
-        row.result->setAccessibleName(Numbered("Result ", i));
+        row.result = MakeChoice(this, Numbered("ComboResult", i), {110, y, 70, 21}, nullptr, Numbered("Result ", i),
+                                kResults, std::size(kResults));
         row.position = MakeNamedEdit(this, Numbered("EditPos", i), {190, y, 50, 21}, Numbered("Position ", i),
                                      DigitKeyFilter);
         row.dead_heat = MakeNamedEdit(this, Numbered("EditDH", i), {250, y, 50, 21}, Numbered("Dead heat ", i),
@@ -121,13 +153,25 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
     BitBtnSettle = MakeButton(this, "BitBtnSettle", {360, 150, 170, 25}, QStringLiteral("Settle Bet"));
 
     const int working_top = kLegTop + kLegStep * kSettlerLegs + 6;
-    MakeLabel(this, "LabelWorking", 10, working_top, QStringLiteral("Working"));
+    QLabel* working = MakeLabel(this, "LabelWorking", 10, working_top, QStringLiteral("Working"));
     ListWorking = new QListWidget(this);
+    working->setBuddy(ListWorking);
     ListWorking->setObjectName(QStringLiteral("ListWorking"));
     ListWorking->setGeometry(10, working_top + 16, kFormWidth - 20, kFormHeight - working_top - 16 - 10);
     ListWorking->setAccessibleName(QStringLiteral("Working"));
+    ListWorking->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListWorking->installEventFilter(new CopySelectedLines(ListWorking));
 
     connect(BitBtnSettle, &QPushButton::clicked, this, Guarded(this, &TFormBetSettler::BitBtnSettleClick));
+
+    // The slip's fields row by row, the button, then what it settled to.
+    std::vector<QWidget*> order{ComboBet, EditStake, CheckEachWay, EditFraction, EditPlaces};
+    for (const LegRow& row : Legs)
+        order.insert(order.end(), {row.price, row.result, row.position, row.dead_heat, row.rule4});
+    order.insert(order.end(), {BitBtnSettle, EditLines, EditTotal, EditReturns, EditMax, EditProfit, ListWorking});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    PressOnEnter(this, BitBtnSettle);
 }
 
 SettlerTexts TFormBetSettler::Texts() const

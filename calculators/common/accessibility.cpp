@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -108,6 +110,13 @@ private:
     }
 
     QStringList pending_;
+};
+
+// A list box whose accessible interface is CaptionedComboInterface.
+class CaptionedComboBox final : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
 };
 
 // A label that takes the focus like a link, drawn with the style's focus frame
@@ -239,6 +248,48 @@ public:
     }
 };
 
+// A list box spoken by its caption, where Qt's interface on this platform
+// gives the item chosen as its name too; the item chosen is its value, and
+// its list of items its one child, as in Qt's own interface.
+class CaptionedComboInterface final : public QAccessibleWidget {
+public:
+    explicit CaptionedComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return widget()->accessibleName();
+        case QAccessible::Value: return combo()->currentText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return combo()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && combo()->view() ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 // Qt's own interfaces answer for its classes first, so the factory keys on
 // classes of our own.
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
@@ -251,6 +302,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
         return new LinkInterface(static_cast<QWidget*>(object));
+    if (className == QLatin1String(CaptionedComboBox::staticMetaObject.className()))
+        return new CaptionedComboInterface(static_cast<QComboBox*>(object));
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
@@ -301,6 +354,19 @@ QFrame* MakeGroupingFrame(QWidget* parent)
 {
     InstallAccessibleInterfaces();
     return new GroupingFrame(parent);
+}
+
+QComboBox* MakeCaptionedComboBox(QWidget* parent, const char* name, const QRect& geometry, QLabel* caption,
+                                 const QString& spokenName)
+{
+    InstallAccessibleInterfaces();
+    auto* combo = new CaptionedComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setGeometry(geometry);
+    combo->setAccessibleName(spokenName);
+    if (caption)
+        caption->setBuddy(combo);
+    return combo;
 }
 
 QLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QString& caption)

@@ -2,8 +2,10 @@
 // What a screen reader and UI automation are told about the calculator windows
 // beyond what Qt's own accessibility interfaces say.
 
+class QComboBox;
 class QFrame;
 class QLabel;
+class QRect;
 class QString;
 class QWidget;
 
@@ -41,6 +43,16 @@ QFrame* MakeGroupingFrame(QWidget* parent);
 // the Space key, so whoever acts on its clicks and on Enter and Space on it
 // serves the screen reader too.
 QLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QString& caption);
+
+// A list box that a screen reader speaks by `spokenName`, the caption beside
+// it, with the item chosen as its value (Qt's own interface on Linux speaks
+// the item as its name, leaving the caption to a label relation that a
+// screen reader may not follow). `caption`, when given, is the label that
+// shows the caption; the list box becomes its buddy.
+//   MakeCaptionedComboBox(panel, "ComboKind", {..}, LabelKind, "Bet kind")
+//     -> name "Bet kind", value "Qualifying bet", labelled by LabelKind
+QComboBox* MakeCaptionedComboBox(QWidget* parent, const char* name, const QRect& geometry, QLabel* caption,
+                                 const QString& spokenName);
 
 // Has Qt ask here for the interfaces of the labels and frames above and of
 // the calculators' child windows, which are reported movable but never

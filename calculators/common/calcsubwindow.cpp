@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
@@ -29,6 +28,20 @@ void KeepFixedSizeCommands(QMenu* menu)
     for (QAction* action : menu->actions())
         if (dropped.contains(QString(action->text()).remove(QLatin1Char('&'))))
             menu->removeAction(action);
+}
+
+// Ctrl+F4 closes a child window, which minimises it, as its close button
+// does; the system menu shows that key beside Close. The menu's action serves
+// the key too, through the window, whichever of its fields has the focus.
+void CloseWithCtrlF4(QMdiSubWindow* window)
+{
+    for (QAction* action : window->systemMenu()->actions()) {
+        if (QString(action->text()).remove(QLatin1Char('&')) == QStringLiteral("Close")) {
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            window->addAction(action);
+        }
+    }
 }
 
 // The forms' own font, narrower than most title bars' bold or larger ones,
@@ -52,6 +65,7 @@ CalcSubWindow::CalcSubWindow(QWidget* form)
     setObjectName(form->objectName() + QStringLiteral("Window"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     KeepFixedSizeCommands(systemMenu());
+    CloseWithCtrlF4(this);
     InstallAccessibleInterfaces();
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::takeFocusWhenActivated);

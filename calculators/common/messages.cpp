@@ -24,6 +24,11 @@ public:
         show(QMessageBox::Critical, QApplication::applicationName(), text);
     }
 
+    void beep() override
+    {
+        QApplication::beep();
+    }
+
 private:
     static void show(QMessageBox::Icon icon, const QString& caption, const QString& text)
     {
@@ -62,6 +67,11 @@ void ShowWarning(const std::string& message)
 void ShowApplicationError(const std::string& message)
 {
     current->error(QString::fromStdString(ErrorBoxText(message)));
+}
+
+void Beep()
+{
+    current->beep();
 }
 
 } // namespace kestrane

@@ -16,6 +16,8 @@ public:
     // The application error box: caption the application title, text already
     // carrying its full stop.
     virtual void error(const QString& text) = 0;
+    // The warning beep of a key or a pasted text that a field refuses.
+    virtual void beep() = 0;
 };
 
 // Installs a seam and gives back the one it replaces; nullptr restores the real boxes.
@@ -27,5 +29,8 @@ void ShowWarning(const std::string& message);
 
 // Shows an error that no handler caught, in the application error box.
 void ShowApplicationError(const std::string& message);
+
+// Sounds the warning beep (QApplication::beep) for what a field refuses.
+void Beep();
 
 } // namespace kestrane

@@ -1,5 +1,6 @@
 #include "calculators/fairodds/fairodds.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+
+#include <vector>
 
 namespace kestrane {
 
@@ -54,12 +57,14 @@ const char* Name(FairColumn column, std::size_t row)
 QLineEdit* LabelledField(QWidget* parent, const FieldName& name, int column, int y, bool result,
                          QRect geometry = {})
 {
-    MakeLabel(parent, (std::string(name.field) + "Label").c_str(), column == 1 ? kLabelX1 : kLabelX2, y + 4,
-              Text(name.caption));
+    QLabel* label = MakeLabel(parent, (std::string(name.field) + "Label").c_str(), column == 1 ? kLabelX1 : kLabelX2,
+                              y + 4, Text(name.caption));
     if (geometry.isNull())
         geometry = QRect(column == 1 ? kFieldX1 : kFieldX2, y, kFieldWidth, 21);
-    return result ? MakeResultEdit(parent, name.field.data(), geometry, kLightYellow)
-                  : MakeEdit(parent, name.field.data(), geometry);
+    QLineEdit* field = result ? MakeResultEdit(parent, name.field.data(), geometry, kLightYellow)
+                              : MakeEdit(parent, name.field.data(), geometry);
+    label->setBuddy(field);
+    return field;
 }
 
 } // namespace
@@ -72,20 +77,15 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     SetUpForm(this, "FormFairOdds", QStringLiteral("Fair Odds"), kWidth, belowRows + 150);
 
     QFrame* top = MakePanel(this, "PanelChoices", {0, 0, kWidth, 60}, Bevel::InnerRaised);
-    MakeLabel(top, "LabelMethod", kLabelX1, 12, QStringLiteral("Method"));
-    ComboMethod = new QComboBox(top);
-    ComboMethod->setObjectName(QStringLiteral("ComboMethod"));
-    ComboMethod->setGeometry(60, 8, 130, 21);
-    ComboMethod->setAccessibleName(QStringLiteral("Method"));
+    QLabel* method = MakeLabel(top, "LabelMethod", kLabelX1, 12, QStringLiteral("Method"));
+    ComboMethod = MakeCaptionedComboBox(top, "ComboMethod", {60, 8, 130, 21}, method, method->text());
     for (const MethodChoice& choice : kMethodChoices) {
         ComboMethod->addItem(Text(choice.caption));
         ComboMethod->setItemData(ComboMethod->count() - 1, Text(choice.description), Qt::ToolTipRole);
     }
-    MakeLabel(top, "LabelNotation", kLabelX2, 12, QStringLiteral("Fair odds in"));
-    ComboNotation = new QComboBox(top);
-    ComboNotation->setObjectName(QStringLiteral("ComboNotation"));
-    ComboNotation->setGeometry(kFieldX2, 8, kFieldWidth, 21);
-    ComboNotation->setAccessibleName(QStringLiteral("Fair odds notation"));
+    QLabel* notation = MakeLabel(top, "LabelNotation", kLabelX2, 12, QStringLiteral("Fair odds in"));
+    ComboNotation = MakeCaptionedComboBox(top, "ComboNotation", {kFieldX2, 8, kFieldWidth, 21}, notation,
+                                          notation->text());
     for (const NotationChoice& choice : kFairNotations)
         ComboNotation->addItem(Text(choice.caption));
     LabelDescription = MakeLabel(top, "LabelDescription", kLabelX1, 36, QString());
@@ -103,6 +103,10 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     ScrollRows->setGeometry(0, 78, kWidth, rowsHeight);
     ScrollRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollRows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab walks the fields in it, which scroll into view as they take the
+    // focus; the area itself is no stop of its own.
+    ScrollRows->setFocusPolicy(Qt::NoFocus);
+    ScrollRows->setAccessibleName(QStringLiteral("Book"));
     auto* rows = new QWidget;
     rows->setObjectName(QStringLiteral("PanelRows"));
     rows->setFixedSize(kWidth - 24, static_cast<int>(kFairOddsRows) * kRowHeight + 2);
@@ -111,7 +115,7 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
         const int y = static_cast<int>(i) * kRowHeight + 2;
         MakeLabel(rows, ("LabelRow" + std::to_string(row)).c_str(), kNumberX, y + 4, QString::number(row));
         EditPrice[i] = MakeEdit(rows, Name(FairColumn::Price, row), {kPriceX, y, kColumnWidth, 21});
-        FilterKeystrokes(EditPrice[i], OddsKeyFilter);
+        CheckTyping(EditPrice[i], OddsKeyFilter);
         EditFairProbability[i] = MakeResultEdit(rows, Name(FairColumn::Probability, row),
                                                 {kProbabilityX, y, kColumnWidth, 21}, kLightYellow);
         EditFairOdds[i] = MakeResultEdit(rows, Name(FairColumn::Odds, row), {kOddsX, y, kColumnWidth, 21},
@@ -126,8 +130,9 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     // The widest figure: 15 significant digits and an exponent.
     EditParameter = LabelledField(below, kFairParameter, 2, 5, true, {kFieldX2 - 50, 5, kFieldWidth + 50, 21});
     EditBudget = LabelledField(below, kFairBudget, 1, 32, false);
-    MakeLabel(below, "SpinKellyOutcomeLabel", kLabelX2, 36, QStringLiteral("Kelly outcome"));
+    QLabel* kelly = MakeLabel(below, "SpinKellyOutcomeLabel", kLabelX2, 36, QStringLiteral("Kelly outcome"));
     SpinKellyOutcome = new QSpinBox(below);
+    kelly->setBuddy(SpinKellyOutcome);
     SpinKellyOutcome->setObjectName(QStringLiteral("SpinKellyOutcome"));
     SpinKellyOutcome->setGeometry(kFieldX2, 32, kFieldWidth, 21);
     SpinKellyOutcome->setRange(1, static_cast<int>(kFairOddsRows));
@@ -138,25 +143,24 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     EditKellyFraction->setText(QString::fromStdString(FairOddsTexts{}.kelly_fraction));
     EditKellyStake = LabelledField(below, kFairKellyStake, 2, 86, true);
     for (QLineEdit* amount : {EditBudget, EditYourProbability, EditBankroll, EditKellyFraction})
-        FilterKeystrokes(amount, AmountKeyFilter);
+        CheckTyping(amount, AmountKeyFilter);
 
     QFrame* buttons = MakePanel(this, "PanelButtons", {0, belowRows + 115, kWidth, 35}, Bevel::Raised);
     BitBtnRemoveMargin = MakeButton(buttons, "BitBtnRemoveMargin", {(kWidth - 110) / 2, 5, 110, 25},
                                     QStringLiteral("Remove Margin"));
     connect(BitBtnRemoveMargin, &QPushButton::clicked, this, Guarded(this, &TFormFairOdds::BitBtnRemoveMarginClick));
 
-    // The input fields first, the results after them, as the eye reads the rows.
-    QWidget* previous = ComboNotation;
-    setTabOrder(ComboMethod, ComboNotation);
-    for (QLineEdit* price : EditPrice) {
-        setTabOrder(previous, price);
-        previous = price;
-    }
-    for (QWidget* next : std::initializer_list<QWidget*>{EditBudget, SpinKellyOutcome, EditYourProbability,
-                                                          EditBankroll, EditKellyFraction, BitBtnRemoveMargin}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    // The inputs first, then the button, then the results, as the eye reads the rows.
+    std::vector<QWidget*> order{ComboMethod, ComboNotation};
+    order.insert(order.end(), EditPrice.begin(), EditPrice.end());
+    order.insert(order.end(), {EditBudget, SpinKellyOutcome, EditYourProbability, EditBankroll, EditKellyFraction,
+                               BitBtnRemoveMargin});
+    for (std::size_t i = 0; i < kFairOddsRows; ++i)
+        order.insert(order.end(), {EditFairProbability[i], EditFairOdds[i], EditStake[i]});
+    order.insert(order.end(), {EditMargin, EditParameter, EditKellyStake});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    PressOnEnter(this, BitBtnRemoveMargin);
     NameFields(this, FairOddsFields());
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/layhedge/layhedge.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
@@ -98,7 +99,7 @@ constexpr CaptionedField kHedgeFields[] = {
 QLineEdit* MakeInput(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     QLineEdit* edit = MakeEdit(parent, name, geometry, text);
-    FilterKeystrokes(edit, OddsKeyFilter);
+    CheckTyping(edit, OddsKeyFilter);
     return edit;
 }
 
@@ -107,7 +108,7 @@ QLineEdit* MakeInput(QWidget* parent, const char* name, const QRect& geometry, c
 void MakeFields(TFormLayHedge& form, QWidget* part, std::span<const CaptionedField> fields)
 {
     for (const CaptionedField& f : fields) {
-        MakeLabel(part, f.label_name, f.column.label_x, f.y + 3, QString::fromUtf8(f.caption));
+        QLabel* caption = MakeLabel(part, f.label_name, f.column.label_x, f.y + 3, QString::fromUtf8(f.caption));
         const QRect geometry = Field(f.column.field_x, f.y);
         QLineEdit*& edit = form.*f.edit;
         switch (f.holds) {
@@ -121,15 +122,17 @@ void MakeFields(TFormLayHedge& form, QWidget* part, std::span<const CaptionedFie
             edit = MakeResultEdit(part, f.edit_name, geometry, WindowColour());
             break;
         }
+        caption->setBuddy(edit);
     }
 }
 
-QComboBox* MakeChoice(QWidget* parent, const char* name, const QRect& geometry, const auto& captions)
+// A list of `items` beside its caption, the label made here.
+QComboBox* MakeChoice(QWidget* parent, const char* label_name, const char* caption, const char* name,
+                      const QRect& geometry, const auto& items)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setGeometry(geometry);
-    for (const char* caption : captions)
+    QLabel* label = MakeLabel(parent, label_name, kLabel1X, geometry.y() + 3, QString::fromUtf8(caption));
+    QComboBox* combo = MakeCaptionedComboBox(parent, name, geometry, label, QString(caption).remove(QLatin1Char(':')));
+    for (const char* caption : items)
         combo->addItem(QString::fromUtf8(caption));
     return combo;
 }
@@ -154,15 +157,14 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
 
     PanelLay = MakePanel(this, "PanelLay", {0, 0, kWidth, kPartHeight}, Bevel::InnerRaised);
     MakeFields(*this, PanelLay, kLayInputs);
-    MakeLabel(PanelLay, "LabelKind", kLabel1X, 63, QStringLiteral("Bet kind:"));
-    ComboKind = MakeChoice(PanelLay, "ComboKind", {kField1X, 60, kField2X + kFieldWidth - kField1X, 21}, kBetKinds);
+    ComboKind = MakeChoice(PanelLay, "LabelKind", "Bet kind:", "ComboKind",
+                           {kField1X, 60, kField2X + kFieldWidth - kField1X, 21}, kBetKinds);
     MakeFields(*this, PanelLay, kLayResults);
     BitBtnLay = MakeCalculate(PanelLay, "BitBtnLay", QStringLiteral("Calculate Lay"));
     connect(BitBtnLay, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnLayClick));
 
     PanelHedge = MakePanel(this, "PanelHedge", {0, kPartHeight, kWidth, kPartHeight}, Bevel::InnerRaised);
-    MakeLabel(PanelHedge, "LabelOpen", kLabel1X, 13, QStringLiteral("Open bet:"));
-    ComboOpen = MakeChoice(PanelHedge, "ComboOpen", Field(kField1X, 10), kOpenBets);
+    ComboOpen = MakeChoice(PanelHedge, "LabelOpen", "Open bet:", "ComboOpen", Field(kField1X, 10), kOpenBets);
     CheckExchange = new QCheckBox(QStringLiteral("Both on the exchange"), PanelHedge);
     CheckExchange->setObjectName(QStringLiteral("CheckExchange"));
     CheckExchange->setGeometry(kLabel2X, 12, kRightSpan, 17);
@@ -170,17 +172,19 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
     BitBtnHedge = MakeCalculate(PanelHedge, "BitBtnHedge", QStringLiteral("Calculate Hedge"));
     connect(BitBtnHedge, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnHedgeClick));
 
-    setTabOrder(EditBackStake, EditBackOdds);
-    setTabOrder(EditBackOdds, EditLayOdds);
-    setTabOrder(EditLayOdds, EditCommission);
-    setTabOrder(EditCommission, ComboKind);
-    setTabOrder(ComboKind, BitBtnLay);
-    setTabOrder(BitBtnLay, ComboOpen);
-    setTabOrder(ComboOpen, CheckExchange);
-    setTabOrder(CheckExchange, EditOpenStake);
-    setTabOrder(EditOpenStake, EditOpenOdds);
-    setTabOrder(EditOpenOdds, EditCurrentOdds);
-    setTabOrder(EditCurrentOdds, BitBtnHedge);
+    // Each part's inputs, its button, then its results.
+    QWidget* previous = nullptr;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             EditBackStake, EditBackOdds, EditLayOdds, EditCommission, ComboKind, BitBtnLay, EditLayStake,
+             EditLiability, EditIfBackWins, EditIfLayWins, EditKept, ComboOpen, CheckExchange, EditOpenStake,
+             EditOpenOdds, EditCurrentOdds, BitBtnHedge, EditHedgeStake, EditHedgeLiability, EditIfWins,
+             EditIfLoses}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    PressOnEnter(PanelLay, BitBtnLay);
+    PressOnEnter(PanelHedge, BitBtnHedge);
     NameFields(this, kLayHedgeFields);
 }
 

@@ -1,12 +1,11 @@
 #include "calculators/oddscalc/matchodds_core.h"
 
-#include "odds/fperror.h"
-#include "odds/fraction.h"
+#include "engine/matchodds.h"
 #include "odds/numtext.h"
 #include "odds/parse.h"
-#include "odds/rounding.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kestrane {
 namespace {
@@ -15,48 +14,25 @@ constexpr const char* kInvalidNumber = "Invalid number";
 
 enum Row { kEU, kUK, kUS, kProbability };
 
-// A zero count means no evidence yet; one more result of every kind keeps each
-// market priced. Each test sees the increases before it, so a negative count
-// can reach zero and add one again.
-void SmoothZeros(std::array<std::int32_t, 6>& counts)
+// Every figure the engine worked out becomes its cell; a stop leaves the
+// cells after it empty. False when it stopped.
+bool FillTable(OddsTable& table, const engine::MatchOdds& odds, char separator)
 {
-    for (std::int32_t& tested : counts) {
-        if (tested != 0)
-            continue;
-        for (std::int32_t& count : counts)
-            count = Fit32(std::int64_t{count} + 1);
+    using engine::MatchOddsStep;
+    for (std::size_t market = 0; market < engine::kMarkets; ++market) {
+        const engine::MarketOdds& figures = odds.markets[market];
+        if (!odds.Has(market, MatchOddsStep::EU))
+            return false;
+        table.cells[kEU][market] = GeneralText(figures.eu, separator);
+        table.cells[kUK][market] = IntegerText(figures.uk.num) + " / " + IntegerText(figures.uk.den);
+        if (!odds.Has(market, MatchOddsStep::US))
+            return false;
+        table.cells[kUS][market] = IntegerText(figures.us);
+        if (!odds.Has(market, MatchOddsStep::Probability))
+            return false;
+        table.cells[kProbability][market] = IntegerText(figures.probability);
     }
-}
-
-// Every cell is stored as soon as it is ready, so a failure keeps the cells before it.
-// Sums are formed exactly in 64 bits, where no count or sum can overflow, and
-// must fit 32 (Fit32): beyond them the prices would be made of the low bits of
-// the true sums.
-void FillTable(OddsTable& table, const std::array<std::string_view, 6>& texts, char separator)
-{
-    std::array<std::int32_t, 6> counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        counts[i] = ParseInteger(texts[i]);
-    SmoothZeros(counts);
-
-    const auto [hw, hd, hl, aw, ad, al] = counts;
-    const std::int32_t home = Fit32(std::int64_t{hw} + al);
-    const std::int32_t draw = Fit32(std::int64_t{hd} + ad);
-    const std::int32_t away = Fit32(std::int64_t{aw} + hl);
-    const std::int32_t total = Fit32(std::int64_t{hw} + hd + hl + aw + ad + al);
-    const std::int32_t marketCounts[6] = {
-        home, draw, away, Fit32(std::int64_t{draw} + home), Fit32(std::int64_t{draw} + away),
-        Fit32(std::int64_t{away} + home)};
-
-    for (std::size_t market = 0; market < 6; ++market) {
-        const std::int32_t k = marketCounts[market];
-        // The odds against k results out of the total.
-        const Fraction odds = SimplifyFrac(Fit32(std::int64_t{total} - k), k);
-        table.cells[kEU][market] = GeneralText(RoundToCents(ToDouble(Add(Div(odds.num, odds.den), 1))), separator);
-        table.cells[kUK][market] = IntegerText(odds.num) + " / " + IntegerText(odds.den);
-        table.cells[kUS][market] = IntegerText(UKToUS(odds.num, odds.den));
-        table.cells[kProbability][market] = IntegerText(RoundToWhole(Mul(Div(k, total), 100)));
-    }
+    return true;
 }
 
 } // namespace
@@ -64,13 +40,17 @@ void FillTable(OddsTable& table, const std::array<std::string_view, 6>& texts, c
 OddsTable CalcOdds(const std::array<std::string_view, 6>& counts, char separator)
 {
     OddsTable table;
-    try {
-        FillTable(table, counts, separator);
-    } catch (const ConvertError&) {
-        table.warning = kInvalidNumber;
-    } catch (const FloatError&) {
-        table.warning = kInvalidNumber;
+    engine::MatchOddsInput input;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const std::optional<std::int32_t> count = TryParseInteger(counts[i]);
+        if (!count) {
+            table.warning = kInvalidNumber;
+            return table;
+        }
+        input.counts[i] = *count;
     }
+    if (!FillTable(table, engine::MatchOddsOf(input), separator))
+        table.warning = kInvalidNumber;
     return table;
 }
 

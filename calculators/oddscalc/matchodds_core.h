@@ -1,5 +1,6 @@
 #pragma once
-// The Odds Calculator's computation: prices for six markets from two teams' records.
+// The Odds Calculator's presenter: the six count texts read, and the engine's
+// prices for six markets (engine/matchodds.h) as the grid's cells.
 
 #include <array>
 #include <optional>
@@ -15,7 +16,8 @@ struct OddsTable {
     std::optional<std::string> warning; // "Invalid number"
 };
 
-// counts are the texts of home wins, draws, losses and away wins, draws, losses.
+// counts are the texts of home wins, draws, losses and away wins, draws, losses;
+// a text that is not a whole number gives no cells and the warning.
 // A zero count adds one to every count; the market counts are then H = hw + al,
 // D = hd + ad, A = aw + hl, D + H, D + A, A + H out of T, the sum of all six.
 //   CalcOdds({"0","0","0","0","0","0"}, '.') -> EU 3 3 3 1.5 1.5 1.5, UK "2 / 1" ... "1 / 2",

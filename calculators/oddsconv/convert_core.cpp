@@ -6,7 +6,7 @@ namespace kestrane {
 
 OddsLabels ConvertOdds(std::string_view text, char separator)
 {
-    return DescribeOdds(text, separator, Side::AsTyped);
+    return DescribeOdds(text, separator, engine::Side::AsTyped);
 }
 
 } // namespace kestrane

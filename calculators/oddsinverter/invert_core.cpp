@@ -6,7 +6,7 @@ namespace kestrane {
 
 OddsLabels InvertOdds(std::string_view text, char separator)
 {
-    return DescribeOdds(text, separator, Side::Other);
+    return DescribeOdds(text, separator, engine::Side::Other);
 }
 
 } // namespace kestrane

@@ -1,7 +1,9 @@
 #pragma once
-// The Parlay Calculator's computation.
+// The Parlay Calculator's presenter: its fields, and the engine's win pay
+// (engine/winpay.h) as the text the window writes.
 
 #include "calculators/common/fieldwrite_core.h"
+#include "engine/winpay.h"
 
 #include <array>
 #include <cstddef>
@@ -10,7 +12,7 @@
 
 namespace kestrane {
 
-inline constexpr int kParlayLegs = 14;
+inline constexpr int kParlayLegs = static_cast<int>(engine::kParlayLegs);
 
 // The window's fields in window order, each with the caption beside it.
 inline constexpr std::array<FieldName, kParlayLegs + 2> kParlayFields{{
@@ -24,9 +26,10 @@ inline constexpr std::size_t kParlayLeg = 0;
 inline constexpr std::size_t kParlayWager = kParlayLegs;
 inline constexpr std::size_t kParlayWinPay = kParlayLegs + 1;
 
-// legs are the fourteen leg fields as read by EditToDec (0 for an empty or
-// rejected field, which counts as 1); the wager text is read as a decimal
-// number. Never fails: any failure gives "0".
+// engine::ParlayWinPay's win pay as its text. legs are the fourteen leg fields
+// as read by EditToDec (0 for an empty or rejected field, which counts as 1);
+// the wager text is read as a decimal number. Never fails: a wager that does
+// not read and any failure of the arithmetic give "0".
 //   CalcWinPay({2.5, 1.8, 1 + 100.0 / 150, 2.2, 0...}, "10", '.') -> "165"
 //   CalcWinPay({1.91, 0...}, "", '.') -> "0"
 std::string CalcWinPay(const std::array<double, kParlayLegs>& legs, std::string_view wager, char separator);

@@ -1,5 +1,6 @@
 #pragma once
-// The Probability Calculator's computation.
+// The Probability Calculator's presenter: its fields, and the engine's margin
+// and probabilities (engine/probability.h) as the texts the window writes.
 
 #include "calculators/common/fieldwrite_core.h"
 
@@ -27,9 +28,10 @@ inline constexpr std::size_t kProbabilityOdds = 0;
 inline constexpr std::size_t kProbabilityMargin = 4;
 inline constexpr std::size_t kProbabilities = 5;
 
-// Writes in order: EditMN, then EditP1.. for the first `outcomes` columns.
-// Empty when the guard fails (a price of 0 or below). A floating-point failure
-// throws FloatError before anything is written.
+// engine::Probability's figures as writes in order: EditMN, then EditP1.. for
+// the first `outcomes` columns. Empty when the guard fails (a price of 0 or
+// below). An arithmetic failure throws FloatError, for the application error
+// box, before anything is written.
 //   CalcProbability(2, {1.90, 1.90, 0, 0}) -> MN 5.26, P1 50, P2 50
 std::vector<FieldWrite> CalcProbability(int outcomes, const std::array<double, 4>& odds, char separator);
 

@@ -11,12 +11,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -126,6 +129,74 @@ private slots:
         QWidget* widget = found->findChild<QWidget*>(field);
         QVERIFY(widget);
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    }
+
+    // The Tools windows, opened as a user opens them, have no nameless control either.
+    void everyFocusableToolControlHasAName()
+    {
+        QStringList unnamed;
+        for (QAction* item : frame_->MenuTools->actions()) {
+            item->trigger();
+            QMdiSubWindow* tool = frame_->findChild<QMdiArea*>()->activeSubWindow();
+            QVERIFY(tool);
+            CollectUnnamed(QAccessible::queryAccessibleInterface(tool), tool->windowTitle(), unnamed);
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n") + unnamed.join(QLatin1Char('\n'))));
+    }
+
+    // Every list, spin box and check box of a Tools window is spoken by its
+    // caption, not by the value it holds, and its caption's label is tied to it.
+    void toolControlIsNamedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label"); // the caption's label, whose buddy the control is
+        QTest::newRow("bet type") << "MenuBetSettler" << "ComboBet" << "Bet type" << "LabelBet";
+        QTest::newRow("each way") << "MenuBetSettler" << "CheckEachWay" << "Each way" << "";
+        for (int leg = 1; leg <= 8; ++leg)
+            QTest::addRow("result %d", leg) << "MenuBetSettler" << QStringLiteral("ComboResult%1").arg(leg)
+                                            << QStringLiteral("Result %1").arg(leg) << QString();
+        QTest::newRow("unit stake") << "MenuBetSettler" << "EditStake" << "Unit stake" << "LabelStake";
+        QTest::newRow("places") << "MenuBetSettler" << "EditPlaces" << "Places" << "LabelPlaces";
+        // Qt reports no label relation for a list view, whatever its buddy.
+        QTest::newRow("working") << "MenuBetSettler" << "ListWorking" << "Working" << "";
+        QTest::newRow("method") << "MenuFairOdds" << "ComboMethod" << "Method" << "LabelMethod";
+        QTest::newRow("notation") << "MenuFairOdds" << "ComboNotation" << "Fair odds in" << "LabelNotation";
+        QTest::newRow("kelly outcome") << "MenuFairOdds" << "SpinKellyOutcome" << "Kelly outcome"
+                                       << "SpinKellyOutcomeLabel";
+        QTest::newRow("budget") << "MenuFairOdds" << "EditBudget" << "Budget" << "EditBudgetLabel";
+        QTest::newRow("bet kind") << "MenuLayHedge" << "ComboKind" << "Bet kind" << "LabelKind";
+        QTest::newRow("open bet") << "MenuLayHedge" << "ComboOpen" << "Open bet" << "LabelOpen";
+        QTest::newRow("exchange") << "MenuLayHedge" << "CheckExchange" << "Both bets on the exchange" << "";
+        QTest::newRow("back stake") << "MenuLayHedge" << "EditBackStake" << "Back stake" << "LabelBackStake";
+        QTest::newRow("commission") << "MenuLayHedge" << "EditCommission" << "Commission (%)" << "LabelCommission";
+    }
+
+    void toolControlIsNamedByItsCaption()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        frame_->findChild<QAction*>(item)->trigger();
+        QMdiSubWindow* tool = frame_->findChild<QMdiArea*>()->activeSubWindow();
+        QVERIFY(tool);
+        auto* widget = tool->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(reported->text(QAccessible::Name), name);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            QCOMPARE(reported->text(QAccessible::Value), combo->currentText());
+        if (label.isEmpty())
+            return;
+        auto* caption = tool->findChild<QLabel*>(label);
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), widget);
+        bool labelled = false;
+        for (const auto& [other, relation] : reported->relations(QAccessible::Label))
+            labelled = labelled || other->object() == caption;
+        QVERIFY2(labelled, "no label relation to its caption");
     }
 
     // After Convert Odds each result label is renamed with its value, while

@@ -447,6 +447,82 @@ private slots:
         QVERIFY(seam.warnings.isEmpty());
     }
 
+    // Ctrl+F4 in any field of a calculator does what its close button does,
+    // for the six and the Tools windows alike; the system menu says so.
+    void ctrlF4MinimisesACalculatorAsItsCloseButtonDoes_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Arbitrage Calculator") << "MenuArbCalc" << "EditO1";
+        QTest::newRow("Odds Calculator") << "MenuOddsCalc" << "EditHW";
+        QTest::newRow("Odds Converter") << "MenuOddsConv" << "EditOdds";
+        QTest::newRow("Odds Inverter") << "MenuOddsInverter" << "EditOdds";
+        QTest::newRow("Parlay Calculator") << "MenuParlCalc" << "Edit1";
+        QTest::newRow("Probability Calculator") << "ProbabilityCalculator1" << "EditO1";
+        QTest::newRow("Bet Settler") << "MenuBetSettler" << "EditPrice1";
+        QTest::newRow("Fair Odds") << "MenuFairOdds" << "EditPrice1";
+        QTest::newRow("Lay and Hedge") << "MenuLayHedge" << "EditBackStake";
+    }
+
+    void ctrlF4MinimisesACalculatorAsItsCloseButtonDoes()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, field);
+        auto* action = frame_->findChild<QAction*>(item);
+        QVERIFY(action);
+        action->trigger();
+        QMdiSubWindow* window = nullptr;
+        for (QMdiSubWindow* sub : frame_->MdiArea->subWindowList())
+            if (sub->windowTitle() == QString::fromLatin1(QTest::currentDataTag()))
+                window = sub;
+        QVERIFY(window);
+        frame_->MdiArea->setActiveSubWindow(window);
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("5/2"));
+        edit->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+
+        QStringList close;
+        for (QAction* command : window->systemMenu()->actions())
+            if (QString(command->text()).remove(QLatin1Char('&')) == QStringLiteral("Close"))
+                close << command->shortcut().toString();
+        QCOMPARE(close, QStringList{QStringLiteral("Ctrl+F4")});
+
+        QTest::keyClick(edit, Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->width(), CalcSubWindow::kIconWidth);
+        QCOMPARE(edit->text(), QStringLiteral("5/2"));
+        QVERIFY(frame_->isVisible());
+    }
+
+    void f1OpensHelpTopicsFromAField()
+    {
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        frame_->MdiArea->setActiveSubWindow(conv);
+        auto* field = conv->findChild<QLineEdit*>(QStringLiteral("EditOdds"));
+        field->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        QTest::keyClick(field, Qt::Key_F1);
+        QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help.chm")});
+        QCOMPARE(frame_->MenuHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    // Beside the specified Ctrl+X, which stays Exit's first key.
+    void ctrlQInsideAFieldEndsTheProgram()
+    {
+        CalcSubWindow* conv = frame_->SubWindow(Calculator::OddsConv);
+        frame_->MdiArea->setActiveSubWindow(conv);
+        auto* field = conv->findChild<QLineEdit*>(QStringLiteral("EditOdds"));
+        field->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!frame_->isVisible());
+        QCOMPARE(frame_->MenuExit->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
+    }
+
     void helpTopicsOpensTheHelpFileBesideTheProgram()
     {
         RecordingSeam seam;

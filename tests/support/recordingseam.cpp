@@ -21,4 +21,9 @@ void RecordingSeam::error(const QString& text)
     errors << text;
 }
 
+void RecordingSeam::beep()
+{
+    ++beeps;
+}
+
 } // namespace kestrane::testing

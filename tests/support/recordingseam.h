@@ -17,9 +17,11 @@ public:
 
     void warning(const QString& message) override;
     void error(const QString& text) override;
+    void beep() override;
 
     QStringList warnings;
     QStringList errors;
+    int beeps = 0;
     // Runs while a warning is "on screen", before the caller goes on.
     std::function<void(const QString&)> whileWarningShown;
 

@@ -1,0 +1,69 @@
+#include "engine/arbitrage.h"
+
+#include "odds/fperror.h"
+#include "odds/rounding.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kestrane::engine {
+
+Result<ArbitrageStakes> Arbitrage(const ArbitrageInput& input)
+{
+    const int n = std::clamp(input.outcomes, 2, 4);
+    const std::size_t count = static_cast<std::size_t>(n);
+    const std::array<double, 4>& odds = input.odds;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(odds[i] > 0))
+            return Fail(ErrorKind::Input, "odds " + std::to_string(i + 1) + " is not above 0");
+    }
+
+    ArbitrageStakes result;
+    result.outcomes = n;
+    ArbitrageStep at = ArbitrageStep::Sum;
+    std::size_t column = 0;
+    try {
+        // e is one formula: the prices summed and multiplied with a 64-bit
+        // significand, rounded to double once.
+        long double sum = odds[0];
+        for (std::size_t i = 1; i < count; ++i)
+            sum = Add(sum, odds[i]);
+        const double e = ToDouble(Mul(input.multiplier, sum));
+
+        at = ArbitrageStep::Stake;
+        std::array<double, 4> stakes{};
+        for (column = 0; column < count; ++column) {
+            stakes[column] = ToDouble(Div(e, odds[column]));
+            result.stakes[column] = RoundToCents(stakes[column]);
+        }
+
+        // The total comes from the unrounded stakes.
+        at = ArbitrageStep::Total;
+        column = 0;
+        long double total = stakes[0];
+        for (std::size_t i = 1; i < count; ++i)
+            total = Add(total, stakes[i]);
+        const double t = ToDouble(total);
+        result.total = RoundToCents(t);
+
+        at = ArbitrageStep::WinPay;
+        double firstWinPay = 0;
+        for (column = 0; column < count; ++column) {
+            const double winPay = ToDouble(Mul(stakes[column], odds[column]));
+            if (column == 0)
+                firstWinPay = winPay;
+            result.winPays[column] = RoundToCents(winPay);
+        }
+
+        at = ArbitrageStep::Profit;
+        column = 0;
+        const double profit = ToDouble(Sub(firstWinPay, t));
+        result.profit = RoundToCents(profit);
+        result.profitable = profit > 0;
+    } catch (const FloatError& e) {
+        result.stopped = Stop<ArbitrageStep>{at, column, {ErrorKind::Arithmetic, e.what()}};
+    }
+    return result;
+}
+
+} // namespace kestrane::engine
