@@ -34,13 +34,14 @@ Result<std::int32_t> ReadDate(std::string_view text);
 // The results of a CSV text (RFC 4180 quoting, a byte-order mark allowed),
 // its columns found by the header: Date,home,visitor,hgoal,vgoal or
 // football-data's Date,HomeTeam,AwayTeam,FTHG,FTAG, in any order among
-// others. All or nothing: one bad row refuses the file, its line named.
+// others (names in any case), blank rows skipped. All or nothing: one bad
+// row refuses the file, its row named (the header is row 1).
 //   ReadResults("Date,home,visitor,hgoal,vgoal\n2015-08-08,Arsenal,West Ham,0,2\n")
 //       -> teams {Arsenal, West Ham}, one match {16655, 0, 1, 0, 2}
 //   ReadResults("Date,Home,Away\n")
 //       -> Input error "results: no columns Date,home,visitor,hgoal,vgoal or Date,HomeTeam,AwayTeam,FTHG,FTAG in the header"
 //   ReadResults(header + "2015-08-08,A,B,-1,2\n")
-//       -> Input error "results line 2: hgoal \"-1\" is not a number of goals (a whole number, 0 or more)"
+//       -> Input error "results row 2: hgoal \"-1\" is not a number of goals (a whole number from 0 to 99)"
 Result<ResultsTable> ReadResults(std::string_view csv);
 
 } // namespace kestrane::football
