@@ -8,6 +8,7 @@
 #include "calculators/common/systemseparator.h"
 #include "calculators/matchmodel/scoregridview.h"
 #include "odds/entry.h"
+#include "odds/football/message.h"
 #include "odds/football/results.h"
 #include "odds/keyfilter.h"
 #include "odds/numtext.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace kestrane {
@@ -65,6 +67,15 @@ QComboBox* CaptionedCombo(QWidget* parent, const char* name, const QString& capt
 std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 QString Figure(double value) { return QString::fromStdString(GeneralText(value, DecimalSeparator())); }
+
+// A figure the window fills in for the user: in its shortest exact text, so
+// that the field, read again, gives the very figure the results are of.
+QString ExactFigure(double value)
+{
+    std::string text = football::FigureText(value);
+    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+    return QString::fromStdString(text);
+}
 
 constexpr std::array<const char*, 5> kHeadings{"Market", "Prob. (%)", "Fair odds", "Your price", "EV (%)"};
 
@@ -262,9 +273,9 @@ void TFormMatchOdds::BitBtnUseTeamsClick()
         ShowWarning(input.error().message);
         return;
     }
-    EditHomeGoals->setText(Figure(input->home_goals));
-    EditAwayGoals->setText(Figure(input->away_goals));
-    EditRho->setText(Figure(input->rho));
+    EditHomeGoals->setText(ExactFigure(input->home_goals));
+    EditAwayGoals->setText(ExactFigure(input->away_goals));
+    EditRho->setText(ExactFigure(input->rho));
     showMarkets(*input);
 }
 
@@ -288,9 +299,9 @@ void TFormMatchOdds::BitBtnFromPricesClick()
         ShowWarning(solved.error().message);
         return;
     }
-    EditHomeGoals->setText(Figure(solved->home_goals));
-    EditAwayGoals->setText(Figure(solved->away_goals));
-    EditRho->setText(Figure(solved->rho));
+    EditHomeGoals->setText(ExactFigure(solved->home_goals));
+    EditAwayGoals->setText(ExactFigure(solved->away_goals));
+    EditRho->setText(ExactFigure(solved->rho));
     LabelMiss->setText(QStringLiteral("Largest distance from the book's fair probabilities: %1")
                            .arg(Figure(solved->largest_miss)));
     showMarkets({solved->home_goals, solved->away_goals, solved->rho});
