@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Books per second of `kestrane-calc batch fair` on generated books: 2 to
-# MOST_OUTCOMES outcomes (10 unless set; 30 at most) with a margin from about
+# Books per second of `kestrane-calc batch fair` on generated books: FEWEST_OUTCOMES
+# (2 unless set) to MOST_OUTCOMES outcomes (10 unless set; 30 at most; both 30
+# for racing fields alone) with a margin from about
 # -5 % to +40 %, EU prices from 1.01 up, for every method or the methods named,
 # each beside its aim: 1,000,000 books/s for a closed form, 100,000 for a root.
 # With IMPLIED_R_SRC set to a folder holding the R sources of the `implied`
@@ -11,12 +12,13 @@
 # Ours runs RUNS times (5 unless set) and its least processor time counts:
 # a run of a tenth of a second is slowed by up to a fifth by whatever else
 # the host does, and nothing makes one faster than the program is.
-#   [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] [RUNS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
+#   [FEWEST_OUTCOMES=n] [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] [RUNS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 calc="${1:-$here/../build/cli/kestrane-calc}"
 books="${2:-100000}"
 most="${MOST_OUTCOMES:-10}"
+fewest="${FEWEST_OUTCOMES:-2}"
 runs="${RUNS:-5}"
 shift $(( $# > 2 ? 2 : $# ))
 methods=("$@")
@@ -38,7 +40,7 @@ TIMEFORMAT='%R %U %S'
 # Wall, user and system seconds of one run of the program on the books, with
 # no shell of its own around it to count.
 timed_run() { { time "$calc" --separator . batch fair < "$work/in.jsonl" > "$work/out.jsonl" ; } 2>&1 | tail -1; }
-printf '%d books of 2 to %d outcomes each, the least processor time of %d runs\n' "$books" "$most" "$runs"
+printf '%d books of %d to %d outcomes each, the least processor time of %d runs\n' "$books" "$fewest" "$most" "$runs"
 [ -z "$r_note" ] || printf 'R column left out: %s\n' "$r_note"
 printf '%-32s %8s %8s %14s %10s %8s %12s %8s\n' "" "wall s" "cpu s" "books/s (cpu)" "aim" "refused" \
     "R books/s" "ours/R"
@@ -47,10 +49,10 @@ for method in "${methods[@]}"; do
         basic | additive | wpo | bb | goto) aim=1000000 ;;
         *) aim=100000 ;;
     esac
-    awk -v n="$books" -v method="$method" -v most="$most" 'BEGIN {
+    awk -v n="$books" -v method="$method" -v most="$most" -v fewest="$fewest" 'BEGIN {
         srand(20261216);
         for (b = 0; b < n; ++b) {
-            k = 2 + int(rand() * (most - 1));
+            k = fewest + int(rand() * (most - fewest + 1));
             margin = -0.05 + rand() * 0.45;
             total_w = 0;
             for (i = 1; i <= k; ++i) { w[i] = 0.2 + rand(); total_w += w[i]; }

@@ -2,11 +2,14 @@
 
 #include "cli/fields.h"
 #include "cli/jsonout.h"
+#include "cli/ordered.h"
 #include "cli/utf8.h"
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -124,7 +127,7 @@ void AppendError(std::string& out, const std::string& message)
 }
 
 // One input line's output object, appended to out. Returns false when it is an error object.
-bool RunLine(const Command& command, char separator, const std::string& line, Fields& fields,
+bool RunLine(const Command& command, ResultFunction write, char separator, std::string_view line, Fields& fields,
              FieldTextsReader& reader, std::string& out)
 {
     if (!ReadPlainFields(line, fields)) {
@@ -143,7 +146,7 @@ bool RunLine(const Command& command, char separator, const std::string& line, Fi
     }
     const std::size_t mark = out.size();
     JsonObject object(out);
-    if (const std::optional<std::string> problem = RunRecord(command, separator, "line", fields, object)) {
+    if (const std::optional<std::string> problem = RunRecord(command, write, separator, "line", fields, object)) {
         out.resize(mark);
         AppendError(out, *problem);
         return false;
@@ -152,10 +155,53 @@ bool RunLine(const Command& command, char separator, const std::string& line, Fi
     return true;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of one block, worked on a thread of their own: a fresh reader
+// for its lines, and their output lines in `out`.
+bool RunLines(const Command& command, ResultFunction write, char separator, const std::vector<std::string>& lines,
+              std::string& out)
+{
+    Fields fields;
+    FieldTextsReader reader(fields);
+    bool all_taken = true;
+    for (const std::string& line : lines) {
+        if (!RunLine(command, write, separator, line, fields, reader, out))
+            all_taken = false;
+        out += '\n';
+    }
+    return all_taken;
+}
+
+// The next line of `in`, without a byte-order mark before the first; false
+// at the end of the input, a byte-order mark alone being none.
+bool NextLine(std::istream& in, std::string& line, bool first)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (first && std::string_view(line).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        line.erase(0, kByteOrderMark.size());
+        if (line.empty() && in.eof())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+ResultFunction BatchWriter(const Command& command, const BatchOptions& options)
+{
+    return options.values && command.values != nullptr ? command.values : command.result;
+}
 
 std::optional<std::string> RunRecord(const Command& command, char separator, std::string_view record,
                                      Fields& fields, ResultWriter& out)
+{
+    return RunRecord(command, command.result, separator, record, fields, out);
+}
+
+std::optional<std::string> RunRecord(const Command& command, ResultFunction write, char separator,
+                                     std::string_view record, Fields& fields, ResultWriter& out)
 {
     const std::size_t count = command.start_texts.size();
     if (fields.size() > count) {
@@ -171,7 +217,7 @@ std::optional<std::string> RunRecord(const Command& command, char separator, std
             fields[i] = command.start_texts[i];
     }
     try {
-        command.result(fields, separator, out);
+        write(fields, separator, out);
         return std::nullopt;
     } catch (const LineError& e) {
         return e.Message();
@@ -196,8 +242,8 @@ int RunBatch(const Command& command, char separator, std::istream& in, std::ostr
     Fields fields;
     FieldTextsReader reader(fields);
     bool any_error = false;
-    while (std::getline(in, line)) {
-        if (!RunLine(command, separator, line, fields, reader, pending))
+    for (bool first = true; NextLine(in, line, first); first = false) {
+        if (!RunLine(command, command.result, separator, line, fields, reader, pending))
             any_error = true;
         pending += '\n';
         if (pending.size() >= block_size) {
@@ -210,6 +256,43 @@ int RunBatch(const Command& command, char separator, std::istream& in, std::ostr
     out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
     out.flush();
     return any_error || !out || in.bad() ? 1 : 0;
+}
+
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out,
+             const BatchOptions& options)
+{
+    const ResultFunction write = BatchWriter(command, options);
+    if (options.jobs <= 1 && write == command.result)
+        return RunBatch(command, separator, in, out);
+    // Blocks of about the output block's size in lines, so that a thread's
+    // share is worth handing over and the lines waiting stay few.
+    constexpr std::size_t kBlockText = kBatchBlockSize;
+    std::atomic<bool> any_error = false;
+    OrderedWork work(options.jobs, out);
+    std::vector<std::string> lines;
+    std::size_t text = 0;
+    std::string line;
+    const auto submit = [&] {
+        auto block = std::make_shared<std::vector<std::string>>(std::move(lines));
+        lines.clear();
+        text = 0;
+        return work.Submit([&command, write, separator, block, &any_error](std::string& output) {
+            if (!RunLines(command, write, separator, *block, output))
+                any_error = true;
+        });
+    };
+    bool written = true;
+    for (bool first = true; written && NextLine(in, line, first); first = false) {
+        text += line.size() + 1;
+        lines.push_back(std::move(line));
+        if (text >= kBlockText)
+            written = submit();
+    }
+    if (written && !lines.empty())
+        written = submit();
+    written = work.Finish() && written;
+    out.flush();
+    return any_error || !written || !out || in.bad() ? 1 : 0;
 }
 
 } // namespace kestrane::cli

@@ -26,6 +26,20 @@ namespace kestrane::cli {
 //   convert: [<NUL>"4/6"] -> {"error":"byte 2 of the line is a NUL"}
 int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out);
 
+// How a batch runs besides its command and separator.
+struct BatchOptions {
+    // The threads that work the records: blocks of records are worked side by
+    // side and written in input order, the same bytes whatever the number.
+    unsigned jobs = 1;
+    // Each record's values (Command::values) in place of its result.
+    bool values = false;
+};
+
+// RunBatch, as the options ask.
+//   convert, values: ["4/6"] -> {"eu":1.6666666666666667,"uk":"2/3","us":"-150","warning":null}
+int RunBatch(const Command& command, char separator, std::istream& in, std::ostream& out,
+             const BatchOptions& options);
+
 // The size of the blocks batch output is handed to the stream in, and a CSV
 // batch's input read in.
 inline constexpr std::size_t kBatchBlockSize = 1 << 16;
@@ -47,5 +61,12 @@ int RunBatch(const Command& command, char separator, std::istream& in, std::ostr
 //   arbitrage {"5"}              -> "the outcome count must be 2, 3 or 4, not \"5\""
 std::optional<std::string> RunRecord(const Command& command, char separator, std::string_view record,
                                      Fields& fields, ResultWriter& out);
+// The same with `write` in place of command.result (command.values, say).
+std::optional<std::string> RunRecord(const Command& command, ResultFunction write, char separator,
+                                     std::string_view record, Fields& fields, ResultWriter& out);
+
+// The function a batch writes each record with, as the options ask: the
+// result, or the values.
+ResultFunction BatchWriter(const Command& command, const BatchOptions& options);
 
 } // namespace kestrane::cli

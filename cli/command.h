@@ -19,6 +19,10 @@ class ResultWriter;
 // The texts of a window's input fields, in window order.
 using Fields = std::vector<std::string>;
 
+// One calculation on all of a command's fields, its result written member by
+// member. Throws LineError for fields that the window cannot hold.
+using ResultFunction = void (*)(const Fields& fields, char separator, ResultWriter& out);
+
 struct Command {
     std::string_view name;
     std::string_view summary;
@@ -33,13 +37,27 @@ struct Command {
     // One calculation on all of start_texts.size() fields, shown plainly.
     void (*plain)(const Fields& fields, char separator, Report& report);
 
-    // One calculation's result, member by member (in JSON, one object).
-    // Throws LineError for fields that the window cannot hold.
-    void (*result)(const Fields& fields, char separator, ResultWriter& out);
+    // One calculation's result, member by member (in JSON, one object), as
+    // the window shows it: labels, field writes, texts.
+    ResultFunction result;
 
     // The batch's CSV sheet: input column names, and the columns each result
     // member fills.
     CsvForm csv;
+
+    // The same calculation's values for machines (--values, --json): each
+    // member a quantity under a snake_case key that names it, numbers as
+    // numbers (Value), fractions and moneylines as texts.
+    ResultFunction values = nullptr;
+
+    // The CSV sheet of the values: values_csv.fields is unused (the input
+    // columns are csv.fields).
+    CsvForm values_csv{};
+
+    // Whether an empty field is a state of the window's own (an emptied
+    // multiplier reads 1), which an empty CSV cell keeps; where it is not,
+    // an empty cell takes the field's start text, as a cell left out does.
+    bool empty_is_window_state = false;
 };
 
 } // namespace kestrane::cli

@@ -2,12 +2,17 @@
 
 #include "cli/commands/commands.h"
 #include "cli/csvbatch.h"
+#include "cli/ordered.h"
 #include "cli/separator.h"
+#include "cli/suggest.h"
+
+#include "odds/inputerror.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +34,26 @@ void AddOption(CLI::App& sub, const Option& described, std::string& field)
         option->required();
     if (described.show_default)
         option->capture_default_str();
+}
+
+// The parser's message with every argument longer than a message quotes
+// put as Quoted puts it, by its start and length, as the commands' own
+// messages quote input; nothing where no long argument shows in it.
+//   "--kind: <1000 × é> not in {...}" -> "--kind: \"<200 × é>…\" (1000 characters) not in {...}"
+std::optional<std::string> Shortened(std::string message, int argc, char** argv)
+{
+    bool shortened = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (Excerpt(arg).size() >= arg.size())
+            continue;
+        const std::string shown = Quoted(arg);
+        for (std::size_t at = message.find(arg); at != std::string::npos; at = message.find(arg, at + shown.size())) {
+            message.replace(at, arg.size(), shown);
+            shortened = true;
+        }
+    }
+    return shortened ? std::optional<std::string>(std::move(message)) : std::nullopt;
 }
 
 // The texts of one command: those the parser gives its positional argument,
@@ -117,6 +142,37 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
 
 constexpr int kUsageError = 2;
 
+// The names a first word may be: the commands, batch and completions.
+std::vector<std::string> TopNames(const std::vector<std::string>& commands)
+{
+    std::vector<std::string> names = commands;
+    names.emplace_back("batch");
+    names.emplace_back("completions");
+    return names;
+}
+
+// The first word that is neither an option nor --separator's text, where it
+// names no command: the parser would only say it was not expected.
+//   {"conver", "4/6"} -> "conver"   {"--separator", ",", "convert"} -> none
+std::optional<std::string> UnknownCommand(int argc, char** argv, const std::vector<std::string>& names)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            return std::nullopt;
+        if (arg == "--separator") {
+            ++i;
+            continue;
+        }
+        if (arg.empty() || arg[0] == '-')
+            continue;
+        if (std::find(names.begin(), names.end(), arg) != names.end())
+            return std::nullopt;
+        return std::string(arg);
+    }
+    return std::nullopt;
+}
+
 const char* const kFooter = R"(Exit status: 0 when all went well, 1 when a warning or error was shown
 (for batch: when a line gave an error object), 2 for a usage error.
 Warnings go to standard error as the window's box reads them.)";
@@ -151,34 +207,54 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
 
     std::vector<std::vector<Fields>> runs(commands.size());
     std::vector<std::string> names;
+    bool json = false;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& command = *commands[i];
         CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
         DeclareArguments(*sub, command, after_mark, runs[i]);
+        sub->add_flag("--json", json, "each calculation's values as one JSON object line, for machines");
         names.emplace_back(command.name);
+    }
+    if (const std::optional<std::string> unknown = UnknownCommand(options_end, argv, TopNames(names))) {
+        err << "kestrane-calc: " << NotACommand(*unknown, TopNames(names)) << '\n';
+        return kUsageError;
     }
 
     CLI::App* batch = app.add_subcommand(
         "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
     std::string batch_name;
-    CLI::Option* batch_command =
-        batch->add_option("COMMAND", batch_name, "the command to run on every line")->check(CLI::IsMember(names));
+    const auto known = [&names](std::string& text) {
+        return std::find(names.begin(), names.end(), text) == names.end() ? NotACommand(text, names)
+                                                                           : std::string();
+    };
+    CLI::Option* batch_command = batch->add_option("COMMAND", batch_name, "the command to run on every line")
+                                     ->check(CLI::Validator(known, "COMMAND"));
     if (after_mark.empty())
         batch_command->required();
+    std::vector<std::string> files;
+    batch->add_option("FILE", files, "the files to read in turn, - for standard input (default: standard input)");
     batch->callback([&] {
-        // "batch -- convert": the command named after the mark.
+        // "batch -- convert": the command named after the mark (files go
+        // before the mark, as the command's name has to stand alone after it).
         std::vector<std::string> rest = after_mark;
         if (batch_name.empty() && !rest.empty()) {
             batch_name = rest.front();
             rest.erase(rest.begin());
-            if (std::find(names.begin(), names.end(), batch_name) == names.end())
-                throw CLI::ValidationError("COMMAND", batch_name + " is not a command");
+            if (std::string problem = known(batch_name); !problem.empty())
+                throw CLI::ValidationError("COMMAND", problem);
         }
         if (batch_name.empty())
             throw CLI::RequiredError("COMMAND");
         if (!rest.empty())
             throw CLI::ExtrasError(rest);
     });
+    bool values = false;
+    batch->add_flag("--values", values,
+                    "each record's values for machines: numbers as numbers under keys that name them");
+    unsigned jobs = DefaultJobs();
+    batch->add_option("--jobs", jobs, "the threads that work the records; the output is the same for any number")
+        ->capture_default_str()
+        ->check(CLI::Range(1u, 1024u));
     bool csv = false;
     batch->add_flag("--csv", csv, "CSV in, CSV out: one row of field texts per record, a header row out");
     std::string delimiter_text;
@@ -186,30 +262,59 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
                       "the CSV field delimiter (default: ';' where the decimal separator is ',', else ',')")
         ->type_name("C")
         ->needs("--csv");
+    std::vector<std::string> maps;
+    batch->add_option("--map", maps, "fields from the sheet's own columns: FIELD=COLUMN[,FIELD=COLUMN...]")
+        ->type_name("FIELD=COLUMN,...")
+        ->needs("--csv");
+    std::vector<std::string> sets;
+    batch->add_option("--set", sets, "a field's text for every row of a --map sheet: FIELD=VALUE")
+        ->type_name("FIELD=VALUE")
+        ->needs("--map");
+
+    CLI::App* completions = app.add_subcommand("completions", "the completions of kestrane-calc for a shell");
+    std::string shell;
+    completions->add_option("SHELL", shell, "bash, zsh or fish")
+        ->required()
+        ->check(CLI::IsMember({"bash", "zsh", "fish"}));
 
     try {
         app.parse(options_end, argv);
     } catch (const CLI::ParseError& e) {
+        if (const auto message = Shortened(e.what(), argc, argv))
+            return app.exit(CLI::ValidationError(*message, e.get_exit_code()), out, err) == 0 ? 0 : kUsageError;
         return app.exit(e, out, err) == 0 ? 0 : kUsageError;
     }
 
     Request request;
     request.separator = separator_text.empty() ? LocaleDecimalSeparator() : separator_text[0];
     // Which delimiters a sheet can use depends on the separator, known only now.
-    if (!delimiter_text.empty()) {
+    if (batch->count("--delimiter") > 0) {
         if (const std::string problem = DelimiterProblem(delimiter_text, request.separator); !problem.empty())
             return app.exit(CLI::ValidationError("--delimiter", problem), out, err) == 0 ? 0 : kUsageError;
     }
     request.delimiter = delimiter_text.empty() ? DefaultDelimiter(request.separator) : delimiter_text[0];
+    if (completions->parsed()) {
+        request.form = Form::kCompletions;
+        request.shell = shell;
+        return request;
+    }
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (batch->parsed() && commands[i]->name == batch_name) {
             request.command = commands[i];
             request.form = csv ? Form::kCsvBatch : Form::kBatch;
+            request.files = std::move(files);
+            request.batch.batch.jobs = jobs;
+            request.batch.batch.values = values;
+            std::variant<CsvLayout, std::string> layout = ReadCsvLayout(commands[i]->name, commands[i]->csv, maps, sets);
+            if (const std::string* problem = std::get_if<std::string>(&layout))
+                return app.exit(CLI::ValidationError("--map", *problem), out, err) == 0 ? 0 : kUsageError;
+            request.batch.layout = std::get<CsvLayout>(std::move(layout));
             return request;
         }
         if (app.got_subcommand(names[i])) {
             request.command = commands[i];
             request.runs = std::move(runs[i]);
+            request.json = json;
             return request;
         }
     }

@@ -1,36 +1,37 @@
 #include "cli/csvbatch.h"
 
 #include "cli/batch.h"
+#include "cli/csvparser.h"
 #include "cli/csvrow.h"
+#include "cli/ordered.h"
 #include "cli/utf8.h"
 
-#include <csv.h>
-
+#include <atomic>
 #include <istream>
-#include <new>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string_view>
 
 namespace kestrane::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kQuoteInside = "a quote inside an unquoted field, or text after a closing quote";
 
-// Blanks are part of a field's text, as in the window's field.
-int NoBlanks(unsigned char)
+std::string_view Trimmed(std::string_view text)
 {
-    return 0;
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
 // Spreadsheets write header names in any case, and may pad them.
 bool SameName(std::string_view text, std::string_view name)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return false;
-    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-    if (text.size() != name.size())
+    text = Trimmed(text);
+    if (text.empty() || text.size() != name.size())
         return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -42,172 +43,419 @@ bool SameName(std::string_view text, std::string_view name)
     return true;
 }
 
-// The rows of one batch as libcsv hands them over, field by field.
-class Sheet {
+// Fills `block` from `in` as far as it goes; the bytes read. A read that
+// fails makes `in` bad and keeps what came before it (istream::read would
+// count none of a block that a failure ends).
+std::size_t Fill(std::istream& in, std::string& block)
+{
+    std::size_t got = 0;
+    while (got < block.size() && in.peek() != std::istream::traits_type::eof())
+        got += static_cast<std::size_t>(in.readsome(block.data() + got, static_cast<std::streamsize>(block.size() - got)));
+    return got;
+}
+
+// A NUL or a byte that is not UTF-8 in any field: such a row is refused,
+// so that the output sheet, which echoes texts in its warnings, stays UTF-8.
+std::optional<std::string> BadField(const Fields& cells)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (std::optional<std::string> problem = BadByte(cells[i], "field " + std::to_string(i + 1)))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+// What every row of a batch is worked with; fixed before the first row is.
+struct Plan {
+    const Command& command;
+    ResultFunction write;
+    const CsvForm& form; // the output's columns
+    char separator;
+    char delimiter;
+    bool user_layout = false;
+    // The user's layout: each command field's input column (-1 for none),
+    // the header's cells, and the output cells shown.
+    std::vector<std::ptrdiff_t> sources{};
+    std::vector<std::pair<std::size_t, std::string>> constants{};
+    Fields header{};
+    std::vector<std::size_t> cells{};
+};
+
+struct Record {
+    std::size_t number = 0;
+    Fields cells;        // as read
+    std::string problem; // a malformed row's reason; empty for the others
+};
+
+// Turns rows into output rows. Each thread has its own.
+class RowWorker {
 public:
-    Sheet(const Command& command, char separator, char delimiter, std::string& pending, std::size_t block_size)
-        : command_(command)
-        , separator_(separator)
-        , delimiter_(delimiter)
-        , row_(command.csv)
-        , pending_(pending)
-        , block_size_(block_size)
+    explicit RowWorker(const Plan& plan)
+        : plan_(plan)
+        , row_(plan.form, plan.separator)
     {
-        pending_.clear();
-        pending_.reserve(block_size_); // a row past the block makes it grow once
-        AppendCsvHeader(pending_, command.csv, delimiter_);
     }
 
-    static void OnField(void* text, std::size_t size, void* sheet)
+    // Appends the row of input row `number` to `out`; false when it is an error row.
+    bool Work(std::size_t number, Fields& cells, const std::string& malformed, std::string_view name,
+              std::string& out)
     {
-        static_cast<Sheet*>(sheet)->fields_.emplace_back(static_cast<const char*>(text), size);
-    }
-
-    // `end` is the character that ended the row: '\r', '\n', or -1 at the end of the input.
-    static void OnRowEnd(int end, void* sheet) { static_cast<Sheet*>(sheet)->EndRow(end); }
-
-    // The row being read is not valid CSV. Reading goes on from the line end
-    // that closes it, which the parser hands over as the end of an empty row.
-    void Malformed(std::string_view why)
-    {
-        fields_.clear();
-        ++number_;
-        Error("malformed CSV: " + std::string(why));
-        closing_malformed_ = true;
-    }
-
-    bool AnyError() const { return any_error_; }
-
-    // Hands full blocks of output to `out`; false when the output failed.
-    bool Flush(std::ostream& out, bool all)
-    {
-        if (pending_.size() < block_size_ && !all)
-            return true;
-        out.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-        pending_.clear();
-        return static_cast<bool>(out);
+        row_.Clear();
+        std::optional<std::string> problem;
+        if (!malformed.empty())
+            problem = malformed;
+        else if ((problem = BadField(cells)))
+            ;
+        else if (plan_.user_layout && cells.size() > plan_.header.size())
+            problem = "the row has " + std::to_string(cells.size()) + " fields, the header "
+                      + std::to_string(plan_.header.size());
+        else
+            problem = RunRecord(plan_.command, plan_.write, plan_.separator, "row", Fill(cells), row_);
+        if (problem) {
+            // Put together in a text kept from one error to the next.
+            error_.clear();
+            if (!name.empty())
+                error_.append(name).append(" ");
+            error_.append("row ").append(std::to_string(number)).append(": ").append(*problem);
+        }
+        if (plan_.user_layout)
+            AppendLayoutRow(malformed.empty() ? cells : Fields(), problem.has_value(), out);
+        else if (problem)
+            AppendCsvErrorRow(out, row_.Cells().size(), error_, plan_.delimiter);
+        else
+            AppendCsvRow(out, row_.Cells(), plan_.delimiter);
+        return !problem;
     }
 
 private:
+    // The command's fields of a row: an empty field takes the window's start
+    // text, as a field left out does.
+    Fields& Fill(Fields& cells)
+    {
+        const std::vector<std::string>& start = plan_.command.start_texts;
+        if (!plan_.user_layout) {
+            if (plan_.command.empty_is_window_state)
+                return cells;
+            for (std::size_t i = 0; i < cells.size() && i < start.size(); ++i) {
+                if (cells[i].empty() && !start[i].empty())
+                    cells[i] = start[i];
+            }
+            return cells;
+        }
+        fields_.assign(start.begin(), start.end());
+        for (std::size_t i = 0; i < plan_.sources.size(); ++i) {
+            const std::ptrdiff_t source = plan_.sources[i];
+            if (source >= 0 && static_cast<std::size_t>(source) < cells.size() && !cells[source].empty())
+                fields_[i] = cells[source];
+        }
+        for (const auto& [field, text] : plan_.constants) {
+            if (!text.empty())
+                fields_[field] = text;
+        }
+        return fields_;
+    }
+
+    void AppendLayoutRow(const Fields& cells, bool refused, std::string& out)
+    {
+        const char d = plan_.delimiter;
+        for (std::size_t i = 0; i < plan_.header.size(); ++i) {
+            if (i < cells.size())
+                AppendCsvCell(out, cells[i], d);
+            out += d;
+        }
+        const std::vector<std::string>& results = row_.Cells();
+        for (std::size_t k = 0; k + 1 < plan_.cells.size(); ++k) {
+            if (!refused)
+                AppendCsvCell(out, results[plan_.cells[k]], d);
+            out += d;
+        }
+        AppendCsvCell(out, refused ? std::string_view(error_) : std::string_view(results[plan_.cells.back()]), d);
+        out += '\n';
+    }
+
+    const Plan& plan_;
+    CsvRow row_;
+    Fields fields_;
+    std::string error_;
+};
+
+} // namespace
+
+class CsvBatch::Impl {
+public:
+    Impl(const Command& command, char separator, char delimiter, const CsvBatchOptions& options, std::ostream& out,
+         CsvBatchBlocks& blocks)
+        : plan_{command,
+                BatchWriter(command, options.batch),
+                options.batch.values && command.values != nullptr ? command.values_csv : command.csv,
+                separator,
+                delimiter}
+        , layout_(options.layout)
+        , out_(out)
+        , blocks_(blocks)
+        , worker_(plan_)
+    {
+        plan_.user_layout = !layout_.Empty();
+        if (plan_.user_layout) {
+            plan_.sources.assign(command.start_texts.size(), -1);
+            plan_.cells = CsvLayoutCells(plan_.form, layout_);
+            plan_.constants = layout_.constants;
+        }
+        if (options.batch.jobs > 1)
+            work_.emplace(options.batch.jobs, out);
+        std::string& pending = blocks_.output;
+        pending.clear();
+        pending.reserve(blocks_.size); // a row past the block makes it grow once
+        if (!plan_.user_layout)
+            AppendCsvHeader(pending, plan_.form, delimiter);
+    }
+
+    void Read(std::istream& in, std::string_view name)
+    {
+        name_ = name;
+        number_ = 0;
+        last_end_ = -1;
+        closing_malformed_ = false;
+        cells_.clear();
+        CsvParser parser(plan_.delimiter);
+        std::string& block = blocks_.input;
+        if (block.size() != blocks_.size)
+            block.resize(blocks_.size);
+        bool first = true;
+        bool skipping = false; // to the line end of a malformed row
+        while (!failed_) {
+            std::string_view text(block.data(), Fill(in, block));
+            if (text.empty())
+                break;
+            if (first && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+                text.remove_prefix(kByteOrderMark.size());
+            first = false;
+            while (!text.empty()) {
+                if (skipping) {
+                    // CR, LF or CRLF: the parser, started afresh on the line end,
+                    // ends the malformed row with it.
+                    const std::size_t line_end = text.find_first_of("\r\n");
+                    if (line_end == std::string_view::npos)
+                        break;
+                    text.remove_prefix(line_end);
+                    skipping = false;
+                    parser.Restart();
+                    continue;
+                }
+                const std::size_t taken = parser.Parse(text, OnField, OnRowEnd, this);
+                if (taken == text.size())
+                    break;
+                if (!parser.Malformed())
+                    throw std::bad_alloc(); // a field larger than memory
+                Malformed(kQuoteInside);
+                text.remove_prefix(taken);
+                skipping = true;
+            }
+        }
+        // After a read error the last row is not known to be whole: it is dropped.
+        if (in.bad())
+            read_failed_ = true;
+        else if (!skipping && !failed_ && !parser.Finish(OnField, OnRowEnd, this))
+            Malformed("a quoted field is not closed");
+    }
+
+    int Finish()
+    {
+        if (work_) {
+            if (!block_->empty())
+                Submit();
+            failed_ = !work_->Finish() || failed_;
+        }
+        Flush(true);
+        failed_ = !out_.flush() || failed_;
+        return any_error_ || failed_ || read_failed_ ? 1 : 0;
+    }
+
+private:
+    static void OnField(void* text, std::size_t size, void* impl)
+    {
+        static_cast<Impl*>(impl)->cells_.emplace_back(static_cast<const char*>(text), size);
+    }
+
+    // `end` is the character that ended the row: '\r', '\n', or -1 at the end of the input.
+    static void OnRowEnd(int end, void* impl) { static_cast<Impl*>(impl)->EndRow(end); }
+
     void EndRow(int end)
     {
         // Every line end is reported, so that a blank line is a row; the line
         // feed of a CRLF is not a second one.
-        const bool crlf_tail = fields_.empty() && end == '\n' && last_end_ == '\r';
+        const bool crlf_tail = cells_.empty() && end == '\n' && last_end_ == '\r';
         last_end_ = end;
         if (crlf_tail)
             return;
         if (closing_malformed_) {
             closing_malformed_ = false;
-            fields_.clear();
+            cells_.clear();
             return;
         }
         ++number_;
-        if (number_ == 1 && IsHeader()) {
-            fields_.clear();
+        if (number_ == 1 && (plan_.user_layout ? TakeHeader() : IsHeader())) {
+            cells_.clear();
             return;
         }
-        row_.Clear();
-        if (const std::optional<std::string> problem = BadField())
-            Error(*problem);
-        else if (const std::optional<std::string> problem = RunRecord(command_, separator_, "row", fields_, row_))
-            Error(*problem);
-        else
-            AppendCsvRow(pending_, row_.Cells(), delimiter_);
-        fields_.clear();
+        Take(std::string());
+        cells_.clear();
     }
 
-    // A NUL or a byte that is not UTF-8 in any field: such a row is refused,
-    // so that the output sheet, which echoes texts in its warnings, stays UTF-8.
-    std::optional<std::string> BadField() const
+    // The row being read is not valid CSV. Reading goes on from the line end
+    // that closes it, which the parser hands over as the end of an empty row.
+    void Malformed(std::string_view why)
     {
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (std::optional<std::string> problem = BadByte(fields_[i], "field " + std::to_string(i + 1)))
-                return problem;
-        }
-        return std::nullopt;
+        cells_.clear();
+        ++number_;
+        if (plan_.user_layout && number_ == 1)
+            throw std::runtime_error(Source() + "the header row is not valid CSV: " + std::string(why));
+        Take("malformed CSV: " + std::string(why));
+        closing_malformed_ = true;
     }
+
+    std::string Source() const { return name_.empty() ? std::string() : std::string(name_) + ": "; }
 
     bool IsHeader() const
     {
-        const std::vector<std::string>& names = command_.csv.fields;
-        if (fields_.empty() || fields_.size() > names.size())
+        const std::vector<std::string>& names = plan_.command.csv.fields;
+        if (cells_.empty() || cells_.size() > names.size())
             return false;
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (!SameName(fields_[i], names[i]))
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (!SameName(cells_[i], names[i]))
                 return false;
         }
         return true;
     }
 
-    void Error(const std::string& message)
+    // The user's header: the first sheet's makes the plan and the output's
+    // header; each later one must be the same.
+    bool TakeHeader()
     {
-        any_error_ = true;
-        // Put together in a text kept from one error to the next.
-        error_.assign("row ").append(std::to_string(number_)).append(": ").append(message);
-        AppendCsvErrorRow(pending_, row_.Cells().size(), error_, delimiter_);
+        if (header_taken_) {
+            if (cells_ != plan_.header)
+                throw std::runtime_error(Source() + "its header is not the first sheet's");
+            return true;
+        }
+        for (const auto& [field, column] : layout_.columns) {
+            std::ptrdiff_t found = -1;
+            for (std::size_t i = 0; i < cells_.size() && found < 0; ++i) {
+                if (Trimmed(cells_[i]) == column)
+                    found = static_cast<std::ptrdiff_t>(i);
+            }
+            if (found < 0)
+                throw std::runtime_error(Source() + "the sheet has no column \"" + column + "\" (for "
+                                         + plan_.command.csv.fields[field] + ")");
+            plan_.sources[field] = found;
+        }
+        plan_.header = cells_;
+        header_taken_ = true;
+
+        std::string& pending = blocks_.output;
+        for (const std::string& cell : plan_.header) {
+            AppendCsvCell(pending, cell, plan_.delimiter);
+            pending += plan_.delimiter;
+        }
+        const std::vector<std::string> names = CsvColumns(plan_.form);
+        const std::string prefix = std::string(plan_.command.name) + "_";
+        for (std::size_t k = 0; k < plan_.cells.size(); ++k) {
+            if (k > 0)
+                pending += plan_.delimiter;
+            AppendCsvCell(pending, prefix + names[plan_.cells[k]], plan_.delimiter);
+        }
+        pending += '\n';
+        return true;
     }
 
-    const Command& command_;
-    const char separator_;
-    const char delimiter_;
-    CsvRow row_;
-    Fields fields_;
-    std::string& pending_;
-    const std::size_t block_size_;
-    std::string error_; // the last row error's text
-    std::size_t number_ = 0; // rows so far, the header included
+    // The row just read, with `malformed` its reason where it is not valid CSV.
+    void Take(std::string malformed)
+    {
+        if (!work_) {
+            if (!worker_.Work(number_, cells_, malformed, name_, blocks_.output))
+                any_error_ = true;
+            Flush(false);
+            return;
+        }
+        block_text_ += 32 + malformed.size();
+        for (const std::string& cell : cells_)
+            block_text_ += cell.size() + 8;
+        block_->push_back(Record{number_, std::move(cells_), std::move(malformed)});
+        cells_ = Fields();
+        if (block_text_ >= kBatchBlockSize)
+            Submit();
+    }
+
+    void Submit()
+    {
+        // What was gathered before the first piece (the header) goes first.
+        if (!blocks_.output.empty()) {
+            auto header = std::make_shared<std::string>(std::move(blocks_.output));
+            blocks_.output.clear();
+            failed_ = !work_->Submit([header](std::string& output) { output = *header; }) || failed_;
+        }
+        auto records = std::make_shared<std::vector<Record>>(std::move(*block_));
+        block_ = std::make_shared<std::vector<Record>>();
+        block_text_ = 0;
+        const Plan* plan = &plan_;
+        std::atomic<bool>* any_error = &any_error_;
+        failed_ = !work_->Submit([plan, records, any_error, name = name_](std::string& output) {
+            RowWorker worker(*plan);
+            for (Record& record : *records) {
+                if (!worker.Work(record.number, record.cells, record.problem, name, output))
+                    *any_error = true;
+            }
+        }) || failed_;
+    }
+
+    // Hands the gathered output to `out` once it fills a block, or at the
+    // end. Where threads work the rows, their pieces carry it, and what is
+    // left at the end is a header that no row followed.
+    void Flush(bool all)
+    {
+        std::string& pending = blocks_.output;
+        if (failed_ || pending.empty() || (!all && (work_ || pending.size() < blocks_.size)))
+            return;
+        out_.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+        pending.clear();
+        failed_ = !out_;
+    }
+
+    Plan plan_;
+    const CsvLayout layout_;
+    std::ostream& out_;
+    CsvBatchBlocks& blocks_;
+    RowWorker worker_; // the rows' worker where no thread works them
+    std::optional<OrderedWork> work_;
+    std::shared_ptr<std::vector<Record>> block_ = std::make_shared<std::vector<Record>>();
+    std::size_t block_text_ = 0;
+    std::string name_;
+    Fields cells_;
+    std::size_t number_ = 0; // rows of this sheet so far, the header included
     int last_end_ = -1;
     bool closing_malformed_ = false; // the next line end closes a malformed row
-    bool any_error_ = false;
+    bool header_taken_ = false;
+    std::atomic<bool> any_error_ = false;
+    bool failed_ = false;      // the output
+    bool read_failed_ = false; // an input
 };
 
-// libcsv in strict mode, every line end reported, blanks kept.
-class Parser {
-public:
-    explicit Parser(char delimiter)
-        : delimiter_(delimiter)
-    {
-        Start();
-    }
-    ~Parser() { csv_free(&parser_); }
-    Parser(const Parser&) = delete;
-    Parser& operator=(const Parser&) = delete;
+CsvBatch::CsvBatch(const Command& command, char separator, char delimiter, const CsvBatchOptions& options,
+                   std::ostream& out, CsvBatchBlocks& blocks)
+    : impl_(std::make_unique<Impl>(command, separator, delimiter, options, out, blocks))
+{
+}
 
-    // Parses what it can of text; returns the bytes taken, fewer than all when the row is malformed.
-    std::size_t Parse(std::string_view text, Sheet& sheet)
-    {
-        return csv_parse(&parser_, text.data(), text.size(), Sheet::OnField, Sheet::OnRowEnd, &sheet);
-    }
+CsvBatch::~CsvBatch() = default;
 
-    bool Malformed() { return csv_error(&parser_) == CSV_EPARSE; }
+void CsvBatch::Read(std::istream& in, std::string_view name)
+{
+    impl_->Read(in, name);
+}
 
-    // Ends the last row; false when a quoted field is never closed.
-    bool Finish(Sheet& sheet) { return csv_fini(&parser_, Sheet::OnField, Sheet::OnRowEnd, &sheet) == 0; }
-
-    // Forgets the row being read, to go on from the next line.
-    void Restart()
-    {
-        csv_free(&parser_);
-        Start();
-    }
-
-private:
-    void Start()
-    {
-        if (csv_init(&parser_, CSV_STRICT | CSV_REPALL_NL | CSV_STRICT_FINI) != 0)
-            throw std::bad_alloc();
-        csv_set_delim(&parser_, static_cast<unsigned char>(delimiter_));
-        csv_set_space_func(&parser_, NoBlanks);
-    }
-
-    const char delimiter_;
-    csv_parser parser_{};
-};
-
-constexpr std::string_view kQuoteInside = "a quote inside an unquoted field, or text after a closing quote";
-
-} // namespace
+int CsvBatch::Finish()
+{
+    return impl_->Finish();
+}
 
 int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out)
 {
@@ -218,48 +466,18 @@ int RunCsvBatch(const Command& command, char separator, char delimiter, std::ist
 int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out,
                 CsvBatchBlocks& blocks)
 {
-    Sheet sheet(command, separator, delimiter, blocks.output, blocks.size);
-    Parser parser(delimiter);
-    std::string& block = blocks.input;
-    if (block.size() != blocks.size)
-        block.resize(blocks.size);
-    bool first = true;
-    bool skipping = false; // to the line end of a malformed row
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        std::string_view text(block.data(), static_cast<std::size_t>(in.gcount()));
-        if (first && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-            text.remove_prefix(kByteOrderMark.size());
-        first = false;
-        while (!text.empty()) {
-            if (skipping) {
-                // CR, LF or CRLF: the parser, started afresh on the line end,
-                // ends the malformed row with it.
-                const std::size_t line_end = text.find_first_of("\r\n");
-                if (line_end == std::string_view::npos)
-                    break;
-                text.remove_prefix(line_end);
-                skipping = false;
-                parser.Restart();
-                continue;
-            }
-            const std::size_t taken = parser.Parse(text, sheet);
-            if (taken == text.size())
-                break;
-            if (!parser.Malformed())
-                throw std::bad_alloc(); // a field larger than memory
-            sheet.Malformed(kQuoteInside);
-            text.remove_prefix(taken);
-            skipping = true;
-        }
-        if (!sheet.Flush(out, false))
-            return 1;
-    }
-    // After a read error the last row is not known to be whole: it is dropped.
-    if (!skipping && !in.bad() && !parser.Finish(sheet))
-        sheet.Malformed("a quoted field is not closed");
-    const bool written = sheet.Flush(out, true) && out.flush();
-    return sheet.AnyError() || !written || in.bad() ? 1 : 0;
+    CsvBatch batch(command, separator, delimiter, CsvBatchOptions{}, out, blocks);
+    batch.Read(in);
+    return batch.Finish();
+}
+
+int RunCsvBatch(const Command& command, char separator, char delimiter, std::istream& in, std::ostream& out,
+                const CsvBatchOptions& options)
+{
+    CsvBatchBlocks blocks;
+    CsvBatch batch(command, separator, delimiter, options, out, blocks);
+    batch.Read(in);
+    return batch.Finish();
 }
 
 std::string DelimiterProblem(const std::string& text, char separator)

@@ -1,6 +1,7 @@
 #include "cli/csvrow.h"
 
 #include "cli/exacttext.h"
+#include "cli/shortest.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -59,8 +60,9 @@ void AppendCsvErrorRow(std::string& out, std::size_t cells, std::string_view mes
     out += '\n';
 }
 
-CsvRow::CsvRow(const CsvForm& form)
+CsvRow::CsvRow(const CsvForm& form, char separator)
     : form_(form)
+    , separator_(separator)
 {
     // CsvColumns' columns, counted instead of named: the row is made once a
     // batch, and a batch of a few rows would spend more on the names than on
@@ -138,10 +140,42 @@ CsvRow& CsvRow::Texts(std::string_view key, const std::vector<std::string>& text
     return *this;
 }
 
+void CsvRow::Decimal(std::string& cell) const
+{
+    if (separator_ != '.')
+        std::replace(cell.begin(), cell.end(), '.', separator_);
+}
+
 CsvRow& CsvRow::Number(std::string_view key, std::string_view digits)
 {
     // No value is an empty cell, as a missing text is.
-    return Text(key, digits == "null" ? std::string_view() : digits);
+    std::string& cell = Cell(Member(key), 0, key);
+    if (digits != "null") {
+        cell = digits;
+        Decimal(cell);
+    }
+    return *this;
+}
+
+CsvRow& CsvRow::Value(std::string_view key, std::optional<double> value)
+{
+    std::string& cell = Cell(Member(key), 0, key);
+    AppendShortest(cell, value, separator_);
+    if (cell == "null")
+        cell.clear();
+    return *this;
+}
+
+CsvRow& CsvRow::Values(std::string_view key, std::span<const double> values)
+{
+    const std::size_t member = Member(key);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string& cell = Cell(member, i, key);
+        AppendShortest(cell, values[i], separator_);
+        if (cell == "null")
+            cell.clear();
+    }
+    return *this;
 }
 
 CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<int>& numbers)
@@ -155,8 +189,11 @@ CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<int>& numbers)
 CsvRow& CsvRow::Numbers(std::string_view key, const std::vector<double>& numbers)
 {
     const std::size_t member = Member(key);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        Cell(member, i, key) = ExactText(numbers[i]);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        std::string& cell = Cell(member, i, key);
+        cell = ExactText(numbers[i]);
+        Decimal(cell);
+    }
     return *this;
 }
 

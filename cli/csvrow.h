@@ -38,11 +38,13 @@ void AppendCsvErrorRow(std::string& out, std::size_t cells, std::string_view mes
 //   convert "0/5": Texts("labels", {"EU Odds = 1", "UK Odds = 0/1"}) and
 //   OptionalText("warning", "0/5 is an invalid value\rExample: 4/6 or 2/1") ->
 //   cells {"EU Odds = 1", "UK Odds = 0/1", "", "0/5 is an invalid value\rExample: 4/6 or 2/1", ""}
+// Numbers take the decimal separator `separator`, as the texts beside them
+// do, so that no row mixes two: Number("fraction", "0.5") under ',' -> 0,5.
 // A member the form does not declare, or a list longer than its columns, is a
 // fault in the command's declaration: std::logic_error.
 class CsvRow final : public ResultWriter {
 public:
-    explicit CsvRow(const CsvForm& form);
+    explicit CsvRow(const CsvForm& form, char separator = '.');
 
     // Every column empty, for the next record.
     void Clear();
@@ -54,6 +56,8 @@ public:
     CsvRow& Number(std::string_view key, std::string_view digits) override;
     CsvRow& Numbers(std::string_view key, const std::vector<int>& numbers) override;
     CsvRow& Numbers(std::string_view key, const std::vector<double>& numbers) override;
+    CsvRow& Value(std::string_view key, std::optional<double> value) override;
+    CsvRow& Values(std::string_view key, std::span<const double> values) override;
     CsvRow& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override;
 
 protected:
@@ -66,7 +70,11 @@ private:
     // The cell of the member's column `index`, checked against the declaration.
     std::string& Cell(std::size_t member, std::size_t index, std::string_view key);
 
+    // A number's text in the sheet's decimal rule.
+    void Decimal(std::string& cell) const;
+
     const CsvForm& form_;
+    const char separator_;
     std::vector<std::size_t> column_cells_;  // the cell of each column, member after member
     std::vector<std::size_t> member_starts_; // each member's first in column_cells_, then their count
     std::vector<std::string> cells_;

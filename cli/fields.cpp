@@ -2,6 +2,8 @@
 
 #include "cli/report.h"
 
+#include "odds/inputerror.h"
+
 #include <algorithm>
 
 namespace kestrane::cli {
@@ -10,7 +12,7 @@ int OutcomeCount(const std::string& text)
 {
     if (text == "2" || text == "3" || text == "4")
         return text[0] - '0';
-    throw LineError("the outcome count must be 2, 3 or 4, not \"" + text + "\"");
+    throw LineError("the outcome count must be 2, 3 or 4, not " + Quoted(text));
 }
 
 std::vector<std::string> WarningTexts(const Outcome& outcome)

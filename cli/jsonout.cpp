@@ -1,6 +1,7 @@
 #include "cli/jsonout.h"
 
 #include "cli/exacttext.h"
+#include "cli/shortest.h"
 #include "cli/utf8.h"
 
 #include <array>
@@ -158,6 +159,24 @@ JsonObject& JsonObject::Writes(std::string_view key, const std::vector<FieldWrit
         line_ += ',';
         AppendJsonText(line_, writes[i].text);
         line_ += ']';
+    }
+    line_ += ']';
+    return *this;
+}
+
+JsonObject& JsonObject::Value(std::string_view key, std::optional<double> value)
+{
+    AppendShortest(Key(key), value, '.');
+    return *this;
+}
+
+JsonObject& JsonObject::Values(std::string_view key, std::span<const double> values)
+{
+    Key(key) += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line_ += ',';
+        AppendShortest(line_, values[i], '.');
     }
     line_ += ']';
     return *this;

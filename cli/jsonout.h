@@ -33,6 +33,8 @@ public:
     JsonObject& Numbers(std::string_view key, const std::vector<int>& numbers) override;
     JsonObject& Writes(std::string_view key, const std::vector<FieldWrite>& writes) override;
     JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers) override;
+    JsonObject& Value(std::string_view key, std::optional<double> value) override;
+    JsonObject& Values(std::string_view key, std::span<const double> values) override;
 
     void End();
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     virtual ResultWriter& Numbers(std::string_view key, const std::vector<int>& numbers) = 0;
     // Doubles as ExactText writes them: {0.5, 2} -> 0.5 and 2.
     virtual ResultWriter& Numbers(std::string_view key, const std::vector<double>& numbers) = 0;
+    // A quantity as a number in the shortest text that reads back to the same
+    // double (std::to_chars): 0.1 -> 0.1, 2.0 / 3 -> 0.6666666666666666;
+    // none (nullopt, NaN or infinity) is JSON null, an empty CSV cell.
+    virtual ResultWriter& Value(std::string_view key, std::optional<double> value) = 0;
+    virtual ResultWriter& Values(std::string_view key, std::span<const double> values) = 0;
     // Field writes in the order the window makes them: {{"EditS1", "200"}}.
     virtual ResultWriter& Writes(std::string_view key, const std::vector<FieldWrite>& writes) = 0;
 

@@ -66,3 +66,21 @@ function(kestrane_window_tests executable)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()
+
+# A Tools window's storm on more seeds than its own test runs (seeds 1 and 2
+# under the test's name): one test a seed, each a seed of its own, named
+# NAME_seed_N. Under the sanitizers every seed's storm runs longer, since
+# there a storm hunts for what only runs of memory faults show.
+#   kestrane_tool_storm_seeds(layhedge_storm_window_test calculator_window_tests LayHedgeStormWindowTest)
+function(kestrane_tool_storm_seeds name executable class)
+  set(length)
+  if(KESTRANE_SANITIZE)
+    set(length ";KESTRANE_STORM_ACTIONS=4000")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KESTRANE_STORM_ACTIONS=4000)
+  endif()
+  foreach(seed 3 4 5 6)
+    add_test(NAME ${name}_seed_${seed} COMMAND ${executable} ${class})
+    set_tests_properties(${name}_seed_${seed} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;KESTRANE_STORM_FIRST_SEED=${seed};KESTRANE_STORM_SEEDS=1${length}")
+  endforeach()
+endfunction()

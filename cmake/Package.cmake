@@ -28,4 +28,31 @@ Every price can be typed as EU odds (1.45), UK odds (4/6) or US odds
 (+250, -150); results are exact to the cent. The help file opens in a CHM
 viewer such as xchm. The command-line tool kestrane-calc runs the same
 calculations without a window, one at a time or as JSON Lines.")
+# The program's package holds everything but the Python module, which has
+# a package of its own (below).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 include(CPack)
+
+# python3-kestrane: `cpack --config CPackConfig-python3.cmake` makes it from
+# the install component `python`, with the program package's settings but
+# its own name, dependencies and description.
+if(KESTRANE_PYTHON)
+  file(WRITE ${PROJECT_BINARY_DIR}/CPackConfig-python3.cmake
+"include(\"${PROJECT_BINARY_DIR}/CPackConfig.cmake\")
+set(CPACK_INSTALL_CMAKE_PROJECTS \"${PROJECT_BINARY_DIR};${PROJECT_NAME};python;/\")
+set(CPACK_PACKAGE_NAME python3-kestrane)
+set(CPACK_DEBIAN_PACKAGE_NAME python3-kestrane)
+set(CPACK_DEBIAN_PACKAGE_SOURCE kestrane)
+set(CPACK_DEBIAN_PACKAGE_SECTION python)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY \"betting calculator for EU, UK and US odds - Python 3 module\")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION \"The Kestrane betting calculator's arithmetic as a Python library on numpy:
+the bookmaker's margin taken out of whole tables of books by any of nine
+methods, odds in every format, stakes for a budget, Kelly stakes, bet slips
+settled exactly and the lay and hedge of exchange bets, with the figures of
+kestrane-calc to the bit. A pandas helper adds result columns to a
+DataFrame; the module's array calls run on Dask workers as they are.\")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS \"${KESTRANE_PYTHON_DEPENDS}, python3-numpy\")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS python3-pandas)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS \"python3-dask, python3-distributed\")
+")
+endif()

@@ -1,8 +1,8 @@
 // A pasted bet slip (bet type, unit stake, each-way terms, fourteen legs)
 // read and settled: it either reads, or fails with a SettleError that says
 // why; a slip that reads settles to returns between 0 and its maximum, a
-// stake of the unit on every line, and working lines whose exact returns add
-// up to the totals.
+// stake of the unit on every line, working lines whose exact returns add up
+// to the totals, and the same figures summed by cover as line by line.
 
 #include "fuzz/checks.h"
 #include "fuzz/fuzzinput.h"
@@ -59,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KESTRANE_FUZZ_CHECK(leg.odds > 1 && leg.dead_heat >= 1 && leg.rule4 >= 0 && leg.rule4 <= 90,
                                 "a leg at " + leg.odds.get_str());
         }
-        CheckSettlement(slip, Settle(slip, true));
+        const Settlement settled = Settle(slip, true);
+        CheckSettlement(slip, settled);
+        const Settlement cover = Settle(slip, false);
+        KESTRANE_FUZZ_CHECK(cover.returns == settled.returns && cover.max_returns == settled.max_returns
+                                && cover.lines == settled.lines && cover.stake_cents == settled.stake_cents,
+                            "by cover " + cover.returns.get_str() + " of at most " + cover.max_returns.get_str());
     } catch (const SettleError& e) {
         KESTRANE_FUZZ_CHECK(e.Message().size() > 10, fuzz::Quote(e.Message()));
     }

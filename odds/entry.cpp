@@ -81,11 +81,15 @@ std::variant<double, InputError> TryReadPrice(std::string_view text, std::string
         // into the message.
         const std::string_view example = ExampleOf(notation, kExamples);
         std::string message;
-        // Room for all of it: the text twice, and fixed words under 64 characters.
-        message.reserve(name.size() + 2 * text.size() + example.size() + 64);
-        message.append(name).append(" \"").append(text).append("\" does not read: ");
+        // Room for all of it: the text twice, at most a screenful each, and
+        // fixed words under 64 characters.
+        const std::string excerpt = Excerpt(text);
+        message.reserve(name.size() + 2 * excerpt.size() + example.size() + 64);
+        message.append(name).push_back(' ');
+        AppendQuoted(message, text);
+        message.append(" does not read: ");
         const std::size_t warning = message.size();
-        AppendInvalidValueWarning(message, text, example);
+        AppendInvalidValueWarning(message, excerpt, example);
         // The warning's first line break, which may be one the text holds.
         message.replace(message.find('\r', warning), 1, " (");
         message.push_back(')');

@@ -28,8 +28,15 @@ int main(int argc, char* argv[])
 {
     // Answered before Qt looks for a display, so it works without one.
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--version") {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
             std::printf("kestrane %s\n", kestrane::kVersion);
+            return 0;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::printf("Usage: kestrane [--help] [--version] [Qt's options]\n"
+                        "The Kestrane Betting Calculator: betting calculators in one window.\n"
+                        "kestrane-calc runs the same calculations without a window; see kestrane-calc --help.\n");
             return 0;
         }
     }

@@ -6,6 +6,7 @@
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
+#include "calculators/common/resultfields.h"
 #include "calculators/common/systemseparator.h"
 #include "odds/keyfilter.h"
 #include "odds/settle/bettype.h"
@@ -172,6 +173,13 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     PressOnEnter(this, BitBtnSettle);
+
+    results_ = new ResultFields(this, {EditLines, EditTotal, EditReturns, EditMax, EditProfit});
+    results_->alsoClear([this] { ListWorking->clear(); });
+    std::vector<QWidget*> inputs{ComboBet, EditStake, CheckEachWay, EditFraction, EditPlaces};
+    for (const LegRow& row : Legs)
+        inputs.insert(inputs.end(), {row.price, row.result, row.position, row.dead_heat, row.rule4});
+    results_->clearOnChangeOf(inputs);
 }
 
 SettlerTexts TFormBetSettler::Texts() const
@@ -196,6 +204,7 @@ void TFormBetSettler::BitBtnSettleClick()
     const SettlerOutcome settled = SettleBetOutcome(Texts(), DecimalSeparator());
     ListWorking->clear();
     ApplyOutcome(this, settled.outcome);
+    results_->neutralWhereEmpty();
     for (const std::string& line : settled.working)
         ListWorking->addItem(QString::fromStdString(line));
 }

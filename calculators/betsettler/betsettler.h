@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace kestrane {
 
+class ResultFields;
+
 class TFormBetSettler final : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +52,8 @@ public:
 
 private:
     SettlerTexts Texts() const;
+
+    ResultFields* results_;
 };
 
 } // namespace kestrane

@@ -1,5 +1,7 @@
 #include "calculators/betsettler/betsettler_core.h"
 
+#include "odds/inputerror.h"
+
 #include "odds/notation.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
@@ -29,8 +31,8 @@ std::string LegText(const SettlerLegTexts& leg, int number)
         if (value->empty())
             continue;
         if (value->find_first_not_of("0123456789") != std::string::npos)
-            throw SettleError("leg " + std::to_string(number) + ": " + key + " \"" + *value
-                              + "\" is not a whole number");
+            throw SettleError("leg " + std::to_string(number) + ": " + key + " " + Quoted(*value)
+                              + " is not a whole number");
         text.append(" ").append(key).append("=").append(*value);
     }
     return text;

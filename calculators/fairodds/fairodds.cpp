@@ -7,6 +7,7 @@
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
 #include "calculators/common/messages.h"
+#include "calculators/common/resultfields.h"
 #include "calculators/common/systemseparator.h"
 #include "odds/keyfilter.h"
 
@@ -161,6 +162,17 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     PressOnEnter(this, BitBtnRemoveMargin);
+
+    std::vector<QLineEdit*> results;
+    for (std::size_t i = 0; i < kFairOddsRows; ++i)
+        results.insert(results.end(), {EditFairProbability[i], EditFairOdds[i], EditStake[i]});
+    results.insert(results.end(), {EditMargin, EditParameter, EditKellyStake});
+    results_ = new ResultFields(this, results);
+    std::vector<QWidget*> inputs{ComboMethod, EditBudget, SpinKellyOutcome, EditYourProbability, EditBankroll,
+                                 EditKellyFraction};
+    inputs.insert(inputs.end(), EditPrice.begin(), EditPrice.end());
+    results_->clearOnChangeOf(inputs);
+    connect(ComboNotation, &QComboBox::currentIndexChanged, this, Guarded(this, &TFormFairOdds::reformat));
     NameFields(this, FairOddsFields());
 }
 
@@ -186,9 +198,20 @@ FairOddsTexts TFormFairOdds::texts() const
     return texts;
 }
 
+// The notation only shows the results: a book on screen is shown again in
+// the new one at once. Its warnings were shown when it was worked out.
+void TFormFairOdds::reformat()
+{
+    if (!results_->anyShown())
+        return;
+    results_->clear();
+    ApplyOutcome(this, RemoveMargin(texts(), DecimalSeparator()).outcome);
+}
+
 void TFormFairOdds::BitBtnRemoveMarginClick()
 {
     const FairOddsOutcome result = RemoveMargin(texts(), DecimalSeparator());
+    results_->clear();
     ApplyOutcome(this, result.outcome);
     for (const std::string& warning : result.warnings)
         ShowWarning(warning);

@@ -19,6 +19,8 @@ class QSpinBox;
 
 namespace kestrane {
 
+class ResultFields;
+
 class TFormFairOdds final : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +50,10 @@ public:
 
 private:
     void showDescription(int index);
+    void reformat();
     FairOddsTexts texts() const;
+
+    ResultFields* results_;
 };
 
 } // namespace kestrane

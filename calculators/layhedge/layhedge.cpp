@@ -7,6 +7,7 @@
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
 #include "calculators/common/messages.h"
+#include "calculators/common/resultfields.h"
 #include "calculators/common/systemseparator.h"
 #include "calculators/layhedge/layhedge_core.h"
 #include "odds/keyfilter.h"
@@ -183,6 +184,11 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
             setTabOrder(previous, next);
         previous = next;
     }
+    layResults_ = new ResultFields(this, {EditLayStake, EditLiability, EditIfBackWins, EditIfLayWins, EditKept});
+    layResults_->clearOnChangeOf({EditBackStake, EditBackOdds, EditLayOdds, EditCommission, ComboKind});
+    hedgeResults_ = new ResultFields(this, {EditHedgeStake, EditHedgeLiability, EditIfWins, EditIfLoses});
+    hedgeResults_->clearOnChangeOf(
+        {ComboOpen, CheckExchange, EditOpenStake, EditOpenOdds, EditCurrentOdds, EditCommission});
     PressOnEnter(PanelLay, BitBtnLay);
     PressOnEnter(PanelHedge, BitBtnHedge);
     NameFields(this, kLayHedgeFields);
@@ -192,17 +198,17 @@ void TFormLayHedge::BitBtnLayClick()
 {
     const LayTexts texts{Text(EditBackStake), Text(EditBackOdds), Text(EditLayOdds), Text(EditCommission),
                          ComboKind->currentIndex()};
-    showOutcome(LayWindowOutcome(texts, DecimalSeparator()));
+    showOutcome(LayWindowOutcome(texts, DecimalSeparator()), *layResults_);
 }
 
 void TFormLayHedge::BitBtnHedgeClick()
 {
     const HedgeTexts texts{ComboOpen->currentIndex(), Text(EditOpenStake), Text(EditOpenOdds),
                            Text(EditCurrentOdds), Text(EditCommission), CheckExchange->isChecked()};
-    showOutcome(HedgeWindowOutcome(texts, DecimalSeparator()));
+    showOutcome(HedgeWindowOutcome(texts, DecimalSeparator()), *hedgeResults_);
 }
 
-void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown)
+void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown, ResultFields& part)
 {
     ApplyOutcome(this, shown.outcome);
     if (shown.refusal)
@@ -214,6 +220,7 @@ void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown)
         paint.colour = colour;
         ApplyOutcome(this, paint);
     }
+    part.neutralWhereEmpty();
 }
 
 } // namespace kestrane

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace kestrane {
 
+class ResultFields;
 struct LayHedgeOutcome;
 
 class TFormLayHedge final : public QWidget {
@@ -50,7 +51,10 @@ public:
     void BitBtnHedgeClick();
 
 private:
-    void showOutcome(const LayHedgeOutcome& shown);
+    void showOutcome(const LayHedgeOutcome& shown, ResultFields& part);
+
+    ResultFields* layResults_;
+    ResultFields* hedgeResults_;
 };
 
 } // namespace kestrane

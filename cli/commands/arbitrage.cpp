@@ -4,6 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/arbcalc/arbitrage_core.h"
@@ -72,6 +73,27 @@ Arguments PlainArguments()
     return arguments;
 }
 
+// The values: the stakes, their total, the win pays and the profit, as the
+// window shows them (null where it writes nothing).
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Outcome outcome = Calculate(fields, separator);
+    const int count = OutcomeCount(fields[0]);
+    out.Values("stakes", WrittenNumbers(outcome.writes, "EditS", count, separator))
+        .Value("total_wager", WrittenNumber(outcome.writes, "EditST", separator))
+        .Values("win_pays", WrittenNumbers(outcome.writes, "EditW", count, separator))
+        .Value("profit", WrittenNumber(outcome.writes, "EditWT", separator))
+        .Texts("warnings", WarningTexts(outcome));
+}
+
+CsvForm ValuesSheet()
+{
+    return {{},
+            {CsvList("stakes", CsvNumbered("stake", 4)), CsvOne("total_wager"),
+             CsvList("win_pays", CsvNumbered("win_pay", 4)), CsvOne("profit"),
+             CsvList("warnings", CsvNumbered("warning", 4))}};
+}
+
 } // namespace
 
 const Command& ArbitrageCommand()
@@ -84,6 +106,9 @@ const Command& ArbitrageCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        ValuesSheet(),
+        true,
     };
     return command;
 }

@@ -27,6 +27,12 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
     out.Number("value", ExactText(entry.value)).OptionalText("warning", entry.warning);
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const OddsEntry entry = EditToDec(fields[0], separator);
+    out.Value("value", entry.value).OptionalText("warning", entry.warning);
+}
+
 } // namespace
 
 const Command& EntryCommand()
@@ -36,6 +42,7 @@ const Command& EntryCommand()
         {.name = "TEXT", .help = "the text of an odds field: EU (1.45), UK (4/6) or US (+200, -150)"},
         Plain, Result,
         {{"odds"}, {CsvOne("value"), CsvOne("warning")}},
+        Values, {{}, {CsvOne("value"), CsvOne("warning")}}, true,
     };
     return command;
 }

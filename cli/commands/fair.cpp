@@ -5,10 +5,12 @@
 #include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "odds/cents.h"
 #include "odds/entry.h"
+#include "odds/inputerror.h"
 #include "odds/margin/fairodds.h"
 #include "odds/numtext.h"
 
@@ -26,7 +28,7 @@ MarginMethod MethodOf(const std::string& name)
 {
     if (const auto method = MarginMethodNamed(name))
         return *method;
-    throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not \"" + name + "\"");
+    throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not " + Quoted(name));
 }
 
 // The names prices go by in messages: "price 1" ... "price 30".
@@ -129,6 +131,17 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    std::array<double, kMostPrices> prices;
+    const FairBook fair = FairOdds(MethodOf(fields[0]), ReadBook(fields, separator, prices));
+    if (fair.error)
+        out.Value("probabilities", std::nullopt).Value("fair_odds", std::nullopt);
+    else
+        out.Values("probabilities", fair.probabilities).Values("fair_odds", fair.fair_odds);
+    out.Value("margin", fair.margin).Value("parameter", fair.parameter).OptionalText("error", fair.error);
+}
+
 } // namespace
 
 const Command& FairCommand()
@@ -144,6 +157,8 @@ const Command& FairCommand()
         PlainArguments(),
         Plain,
         Result,
+        Sheet(),
+        Values,
         Sheet(),
     };
     return command;

@@ -7,6 +7,7 @@
 #include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/oddsconv/convert_core.h"
@@ -15,6 +16,7 @@
 #include "odds/entry.h"
 #include "odds/euoddstext.h"
 #include "odds/exchange/quoted.h"
+#include "odds/inputerror.h"
 #include "odds/parse.h"
 
 #include <algorithm>
@@ -48,11 +50,11 @@ double FromAsian(const std::string& text, const std::string& from, char separato
 {
     const std::optional<AsianFormat> format = AsianFormatNamed(from);
     if (!format)
-        throw LineError("the format \"" + from + "\" is not hk, malay, indo or implied");
+        throw LineError("the format " + Quoted(from) + " is not hk, malay, indo or implied");
     const auto value = TryParseDecimal(text, separator);
     const std::optional<double> eu = value ? DecimalFromAsian(*format, *value) : std::nullopt;
     if (!eu)
-        throw LineError("\"" + text + "\" is not a price in " + from + " odds");
+        throw LineError(Quoted(text) + " is not a price in " + from + " odds");
     eu_text = EuOddsText(*eu);
     return *eu;
 }
@@ -145,6 +147,20 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Formats formats = Calculate(fields, separator);
+    out.Value("eu", formats.eu)
+        .OptionalText("uk", formats.uk)
+        .OptionalText("us", formats.us)
+        .Value("hk", Member(formats.asian, &AsianOdds::hk))
+        .Value("malay", Member(formats.asian, &AsianOdds::malay))
+        .Value("indo", Member(formats.asian, &AsianOdds::indo))
+        .Value("implied", Member(formats.asian, &AsianOdds::implied))
+        .OptionalText("quoted", formats.quoted)
+        .OptionalText("warning", formats.warning);
+}
+
 } // namespace
 
 const Command& FormatsCommand()
@@ -155,6 +171,10 @@ const Command& FormatsCommand()
         {"", ""},
         PlainArguments(), Plain, Result,
         {{"odds", "from"},
+         {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
+          CsvOne("quoted"), CsvOne("warning")}},
+        Values,
+        {{},
          {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
           CsvOne("quoted"), CsvOne("warning")}},
     };

@@ -5,11 +5,13 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
+#include "odds/inputerror.h"
 
 namespace kestrane::cli {
 namespace {
@@ -28,7 +30,7 @@ Side OpenSide(const std::string& text)
         return Side::kBack;
     if (text == "lay")
         return Side::kLay;
-    throw LineError("the open bet \"" + text + "\" is not back or lay");
+    throw LineError("the open bet " + Quoted(text) + " is not back or lay");
 }
 
 Venue Where(const std::string& text)
@@ -37,7 +39,7 @@ Venue Where(const std::string& text)
         return Venue::kBookmaker;
     if (text == "exchange")
         return Venue::kExchange;
-    throw LineError("where the bets are, \"" + text + "\", is not bookmaker or exchange");
+    throw LineError("where the bets are, " + Quoted(text) + ", is not bookmaker or exchange");
 }
 
 HedgeOutcome Calculate(const Fields& fields, char separator)
@@ -104,6 +106,15 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const HedgeOutcome hedge = Calculate(fields, separator);
+    out.Value("stake", CentsValue(hedge.stake))
+        .Value("liability", CentsValue(hedge.liability))
+        .Value("if_wins", CentsValue(hedge.if_wins))
+        .Value("if_loses", CentsValue(hedge.if_loses));
+}
+
 } // namespace
 
 const Command& HedgeCommand()
@@ -117,6 +128,8 @@ const Command& HedgeCommand()
         Result,
         {{"open", "stake", "odds", "current", "commission", "where"},
          {CsvOne("stake"), CsvOne("liability"), CsvOne("if_wins"), CsvOne("if_loses"), CsvOne("error")}},
+        Values,
+        {{}, {CsvOne("stake"), CsvOne("liability"), CsvOne("if_wins"), CsvOne("if_loses")}},
     };
     return command;
 }

@@ -5,6 +5,7 @@
 #include "cli/exacttext.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "odds/cents.h"
@@ -69,6 +70,13 @@ Arguments PlainArguments()
     };
 }
 
+// The values: the fraction of the bankroll, and the stake in whole cents as shown.
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const KellyStake kelly = Calculate(fields, separator);
+    out.Value("fraction", kelly.fraction).Value("stake", ShownNumber(MoneyText(kelly.stake, '.'), '.'));
+}
+
 } // namespace
 
 const Command& KellyCommand()
@@ -78,6 +86,7 @@ const Command& KellyCommand()
         {"", "", "1", ""},
         PlainArguments(), Plain, Result,
         {{"probability", "bankroll", "fraction", "odds"}, {CsvOne("fraction"), CsvOne("stake"), CsvOne("error")}},
+        Values, {{}, {CsvOne("fraction"), CsvOne("stake")}},
     };
     return command;
 }

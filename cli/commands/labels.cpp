@@ -2,6 +2,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/oddsconv/convert_core.h"
@@ -29,6 +30,31 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
     out.Texts("labels", result.labels).OptionalText("warning", result.warning);
 }
 
+// The values: EU odds as a number, UK and US as the texts they are.
+template <Labelling Compute>
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const OddsLabels result = Compute(fields[0], separator);
+    std::optional<double> eu;
+    std::optional<std::string> uk;
+    std::optional<std::string> us;
+    for (const std::string& label : result.labels) {
+        const std::string_view text = LabelText(label);
+        if (label.starts_with("EU"))
+            eu = ShownNumber(text, separator);
+        else if (label.starts_with("UK"))
+            uk = std::string(text);
+        else
+            us = std::string(text);
+    }
+    out.Value("eu", eu).OptionalText("uk", uk).OptionalText("us", us).OptionalText("warning", result.warning);
+}
+
+CsvForm ValuesSheet()
+{
+    return {{}, {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("warning")}};
+}
+
 // The labels in write order are EU, UK, US, whichever were written.
 CsvForm Sheet()
 {
@@ -48,7 +74,7 @@ const Command& ConvertCommand()
     static const Command command{
         "convert", "Odds Converter: a price in all three notations", {""},
         EachOddsText(), Plain<ConvertOdds>,                           Result<ConvertOdds>,
-        Sheet(),
+        Sheet(), Values<ConvertOdds>, ValuesSheet(), true,
     };
     return command;
 }
@@ -58,7 +84,7 @@ const Command& InvertCommand()
     static const Command command{
         "invert", "Odds Inverter: the other side of a two-way price", {""},
         EachOddsText(), Plain<InvertOdds>,                             Result<InvertOdds>,
-        Sheet(),
+        Sheet(), Values<InvertOdds>, ValuesSheet(), true,
     };
     return command;
 }

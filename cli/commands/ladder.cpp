@@ -6,12 +6,14 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/quoted.h"
+#include "odds/inputerror.h"
 
 #include <charconv>
 
@@ -40,7 +42,7 @@ Direction ReadDirection(const std::string& text)
         return Direction::kUp;
     if (text == "down")
         return Direction::kDown;
-    throw LineError("the direction \"" + text + "\" is not nearest, up or down");
+    throw LineError("the direction " + Quoted(text) + " is not nearest, up or down");
 }
 
 int ReadTicks(const std::string& text)
@@ -48,7 +50,7 @@ int ReadTicks(const std::string& text)
     int ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        throw LineError("the ticks \"" + text + "\" are not a whole number");
+        throw LineError("the ticks " + Quoted(text) + " are not a whole number");
     return ticks;
 }
 
@@ -58,7 +60,7 @@ int Snapped(const std::string& text, const std::string& name, Direction directio
     try {
         return exchange::SnapToLadder(ReadPrice(text, name, separator), direction);
     } catch (const ExchangeError& e) {
-        throw LineError(name + " \"" + text + "\": " + e.what());
+        throw LineError(name + " " + Quoted(text) + ": " + e.what());
     }
 }
 
@@ -79,9 +81,9 @@ Prices Calculate(const Fields& fields, char separator)
         prices.quoted_missing = e.what();
     }
     if (!prices.exchange && !prices.quoted)
-        throw LineError("the price \"" + fields[kPrice] + "\" lies off every ladder: " + prices.exchange_missing);
+        throw LineError("the price " + Quoted(fields[kPrice]) + " lies off every ladder: " + prices.exchange_missing);
     if ((!fields[kTicks].empty() || !fields[kTo].empty()) && !prices.exchange)
-        throw LineError("the price \"" + fields[kPrice] + "\": " + prices.exchange_missing);
+        throw LineError("the price " + Quoted(fields[kPrice]) + ": " + prices.exchange_missing);
     try {
         if (!fields[kTicks].empty())
             prices.stepped = exchange::StepTicks(*prices.exchange, ReadTicks(fields[kTicks]));
@@ -146,6 +148,19 @@ Arguments PlainArguments()
     };
 }
 
+// The values: prices as numbers, the quoted fraction as its text.
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Prices prices = Calculate(fields, separator);
+    const auto price = [](const std::optional<int>& hundredths) {
+        return hundredths ? std::optional<double>(CentsValue(*hundredths)) : std::nullopt;
+    };
+    out.Value("exchange", price(prices.exchange))
+        .OptionalText("quoted", prices.quoted)
+        .Value("stepped", price(prices.stepped))
+        .Value("ticks", prices.ticks ? std::optional<double>(*prices.ticks) : std::nullopt);
+}
+
 } // namespace
 
 const Command& LadderCommand()
@@ -159,6 +174,8 @@ const Command& LadderCommand()
         Result,
         {{"price", "direction", "ticks", "to"},
          {CsvOne("exchange"), CsvOne("quoted"), CsvOne("stepped"), CsvOne("ticks"), CsvOne("error")}},
+        Values,
+        {{}, {CsvOne("exchange"), CsvOne("quoted"), CsvOne("stepped"), CsvOne("ticks")}},
     };
     return command;
 }

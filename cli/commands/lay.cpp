@@ -5,11 +5,13 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/lay.h"
+#include "odds/inputerror.h"
 
 namespace kestrane::cli {
 namespace {
@@ -29,7 +31,7 @@ BetKind Kind(const std::string& text)
         return BetKind::kFreeNotReturned;
     if (text == "sr")
         return BetKind::kFreeReturned;
-    throw LineError("the kind \"" + text + "\" is not qualifying, snr or sr");
+    throw LineError("the kind " + Quoted(text) + " is not qualifying, snr or sr");
 }
 
 LayOutcome Calculate(const Fields& fields, char separator)
@@ -98,6 +100,17 @@ Arguments PlainArguments()
     };
 }
 
+// The values; a free bet's share kept in per cent.
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const LayOutcome lay = Calculate(fields, separator);
+    out.Value("lay_stake", CentsValue(lay.lay_stake))
+        .Value("liability", CentsValue(lay.liability))
+        .Value("if_back_wins", CentsValue(lay.if_back_wins))
+        .Value("if_lay_wins", CentsValue(lay.if_lay_wins))
+        .Value("kept", lay.kept ? std::optional<double>(CentsValue(*lay.kept)) : std::nullopt);
+}
+
 } // namespace
 
 const Command& LayCommand()
@@ -112,6 +125,8 @@ const Command& LayCommand()
         {{"back_stake", "back_odds", "lay_odds", "commission", "kind"},
          {CsvOne("lay_stake"), CsvOne("liability"), CsvOne("if_back_wins"), CsvOne("if_lay_wins"), CsvOne("kept"),
           CsvOne("error")}},
+        Values,
+        {{}, {CsvOne("lay_stake"), CsvOne("liability"), CsvOne("if_back_wins"), CsvOne("if_lay_wins"), CsvOne("kept")}},
     };
     return command;
 }

@@ -3,6 +3,8 @@
 
 #include "cli/commands/commands.h"
 #include "cli/result.h"
+#include <limits>
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/oddscalc/matchodds_core.h"
@@ -79,6 +81,39 @@ CsvForm Sheet()
     };
 }
 
+// The values of the six markets (1, X, 2, 1X, X2, 12): EU odds and
+// probabilities as numbers, UK and US odds as the texts the grid shows.
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const OddsTable table = Calculate(fields, separator);
+    const auto numbers = [separator](const auto& row) {
+        std::vector<double> values;
+        for (const std::string& cell : row)
+            values.push_back(ShownNumber(cell, separator).value_or(std::numeric_limits<double>::quiet_NaN()));
+        return values;
+    };
+    const auto texts = [](const auto& row) { return std::vector<std::string>(row.begin(), row.end()); };
+    out.Values("eu", numbers(table.cells[0]))
+        .Texts("uk", texts(table.cells[1]))
+        .Texts("us", texts(table.cells[2]))
+        .Values("probabilities", numbers(table.cells[3]))
+        .OptionalText("warning", table.warning);
+}
+
+CsvForm ValuesSheet()
+{
+    const std::vector<std::string> markets{"1", "x", "2", "1x", "x2", "12"};
+    CsvForm sheet{{}, {}};
+    for (const char* row : {"eu", "uk", "us", "probabilities"}) {
+        std::vector<std::string> columns;
+        for (const std::string& market : markets)
+            columns.push_back(std::string(row == std::string_view("probabilities") ? "probability" : row) + "_" + market);
+        sheet.members.push_back(CsvList(row, columns));
+    }
+    sheet.members.push_back(CsvOne("warning"));
+    return sheet;
+}
+
 } // namespace
 
 const Command& OddsCommand()
@@ -92,7 +127,7 @@ const Command& OddsCommand()
             .help = "home team's wins, draws and losses, then away team's wins, draws and losses",
             .all_required = true,
         },
-        Plain, Result, Sheet(),
+        Plain, Result, Sheet(), Values, ValuesSheet(), true,
     };
     return command;
 }

@@ -4,6 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/parlcalc/winpay_core.h"
@@ -60,6 +61,12 @@ Fields StartTexts()
     return fields;
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Outcome outcome = Calculate(fields, separator);
+    out.Value("win_pay", ShownNumber(outcome.writes.back().text, separator)).Texts("warnings", WarningTexts(outcome));
+}
+
 } // namespace
 
 const Command& ParlayCommand()
@@ -67,6 +74,7 @@ const Command& ParlayCommand()
     static const Command command{
         "parlay", "Parlay Calculator: the win pay of one wager on up to fourteen legs",
         StartTexts(), PlainArguments(), Plain, Result, Sheet(),
+        Values, {{}, {CsvOne("win_pay"), CsvList("warnings", CsvNumbered("warning", kParlayLegs))}}, true,
     };
     return command;
 }

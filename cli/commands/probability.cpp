@@ -4,6 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
+#include "cli/values.h"
 #include "cli/report.h"
 
 #include "calculators/perccalc/probability_core.h"
@@ -49,6 +50,25 @@ CsvForm Sheet()
     return sheet;
 }
 
+// The values: the margin and the probabilities in per cent, as the window shows them.
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Outcome outcome = Calculate(fields, separator);
+    const std::optional<std::string> error =
+        outcome.ending == Ending::Error ? std::optional(outcome.error) : std::nullopt;
+    out.Value("margin", WrittenNumber(outcome.writes, "EditMN", separator))
+        .Values("probabilities", WrittenNumbers(outcome.writes, "EditP", OutcomeCount(fields[0]), separator))
+        .Texts("warnings", WarningTexts(outcome))
+        .OptionalText("error", error);
+}
+
+CsvForm ValuesSheet()
+{
+    return {{},
+            {CsvOne("margin"), CsvList("probabilities", CsvNumbered("probability", 4)),
+             CsvList("warnings", CsvNumbered("warning", 4)), CsvOne("error")}};
+}
+
 } // namespace
 
 const Command& ProbabilityCommand()
@@ -61,6 +81,9 @@ const Command& ProbabilityCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        ValuesSheet(),
+        true,
     };
     return command;
 }

@@ -5,7 +5,9 @@
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/values.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
 #include "odds/settle/rule4.h"
@@ -101,8 +103,9 @@ Arguments PlainArguments()
     return {
         .positional = Positional::kOneRun,
         .name = "LEG",
-        .help = "each leg as one text: its price in any notation, won, placed, lost, void or open, then any of "
-                "pos=P, dh=N, r4=D and terms=F:P (\"9/2 placed pos=3 dh=2\")",
+        .help = "each leg as one text: its price in any notation, won, placed, lost, void, open, half-won, push "
+                "or half-lost, then any of pos=P, dh=N, r4=D and terms=F:P (\"9/2 placed pos=3 dh=2\"); a line "
+                "bet names ah=L, over=L or under=L and its result or score=H-A (\"1.94 ah=-0.75 score=2-1\")",
         .first = kFirstLeg,
         .most = kMostLegs,
         .leading = {{.name = "BET",
@@ -153,7 +156,7 @@ std::vector<int> Deductions(const Fields& fields, char separator, int& total)
     for (std::size_t i = 0; i < end; ++i) {
         const std::optional<mpq_class> odds = ExactOdds(fields[i], separator);
         if (!odds || *odds <= 1)
-            throw LineError("price " + std::to_string(i + 1) + " \"" + fields[i] + "\" is not a price above 1");
+            throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
         prices.push_back(*odds);
         deductions.push_back(Rule4Deduction(*odds));
     }
@@ -178,6 +181,25 @@ void Rule4Result(const Fields& fields, char separator, ResultWriter& out)
         .OptionalText("error", std::nullopt);
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const Settlement settlement = Calculate(fields, separator, false).settlement;
+    out.Value("lines", settlement.lines)
+        .Value("stake", CentsValue(settlement.stake_cents))
+        .Value("returns", CentsValue(settlement.returns_cents))
+        .Value("max_returns", CentsValue(settlement.max_returns_cents))
+        .Value("profit", CentsValue(settlement.profit_cents));
+}
+
+void Rule4Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    int total = 0;
+    std::vector<double> deductions;
+    for (const int deduction : Deductions(fields, separator, total))
+        deductions.push_back(deduction);
+    out.Values("deductions", deductions).Value("deduction", total);
+}
+
 } // namespace
 
 const Command& SettleCommand()
@@ -194,6 +216,8 @@ const Command& SettleCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        {{}, {CsvOne("lines"), CsvOne("stake"), CsvOne("returns"), CsvOne("max_returns"), CsvOne("profit")}},
     };
     return command;
 }
@@ -212,6 +236,8 @@ const Command& Rule4Command()
         Rule4Result,
         {CsvNumbered("price", kMostWithdrawn),
          {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction"), CsvOne("error")}},
+        Rule4Values,
+        {{}, {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction")}},
     };
     return command;
 }

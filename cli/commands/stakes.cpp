@@ -3,13 +3,15 @@
 
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
-#include "cli/result.h"
 #include "cli/report.h"
+#include "cli/result.h"
+#include "cli/values.h"
 
 #include "odds/budget.h"
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/fperror.h"
+#include "odds/inputerror.h"
 
 namespace kestrane::cli {
 namespace {
@@ -31,7 +33,7 @@ std::vector<double> Prices(const Fields& fields, char separator)
         const std::string name = "price " + std::to_string(i - kFirstOdds + 1);
         const double price = ReadPrice(fields[i], name, separator);
         if (price > kHighestBudgetOdds)
-            throw LineError(name + " \"" + fields[i] + "\" is above 100000000");
+            throw LineError(name + " " + Quoted(fields[i]) + " is above 100000000");
         prices.push_back(price);
     }
     return prices;
@@ -42,7 +44,7 @@ BudgetSplit Calculate(const Fields& fields, char separator)
     const std::int64_t total = ReadAmount(fields[0], "the total", separator);
     const std::int64_t unit = ReadAmount(fields[1], "the rounding", separator);
     if (unit == 0)
-        throw LineError("the rounding \"" + fields[1] + "\" must be at least 0.01");
+        throw LineError("the rounding " + Quoted(fields[1]) + " must be at least 0.01");
     const std::vector<double> prices = Prices(fields, separator);
     try {
         return SplitBudget(total, unit, prices);
@@ -124,6 +126,19 @@ Arguments PlainArguments()
     };
 }
 
+void Values(const Fields& fields, char separator, ResultWriter& out)
+{
+    const BudgetSplit split = Calculate(fields, separator);
+    std::vector<double> stakes;
+    for (const std::int64_t stake : split.stakes)
+        stakes.push_back(CentsValue(stake));
+    out.Values("stakes", stakes)
+        .Values("returns", split.returns)
+        .Value("staked", CentsValue(split.staked))
+        .Value("min_profit", split.min_profit)
+        .Value("max_profit", split.max_profit);
+}
+
 } // namespace
 
 const Command& StakesCommand()
@@ -140,6 +155,10 @@ const Command& StakesCommand()
         Plain,
         Result,
         Sheet(),
+        Values,
+        {{},
+         {CsvList("stakes", CsvNumbered("stake", kMostOutcomes)), CsvList("returns", CsvNumbered("return", kMostOutcomes)),
+          CsvOne("staked"), CsvOne("min_profit"), CsvOne("max_profit")}},
     };
     return command;
 }

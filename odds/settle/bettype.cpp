@@ -1,5 +1,6 @@
 #include "odds/settle/bettype.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ const BetType& BetTypeNamed(std::string_view name)
     }
     if (SameName(name, kSuperYankee))
         return BetTypeNamed("canadian");
-    throw SettleError("\"" + std::string(name) + "\" is not a bet type (" + BetTypeNames() + ")");
+    throw SettleError(Quoted(name) + " is not a bet type (" + BetTypeNames() + ")");
 }
 
 std::string BetTypeNames()

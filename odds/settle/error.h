@@ -8,7 +8,7 @@ namespace kestrane {
 
 // Its message names what is wrong and where: the bet type, the leg by its
 // number and text, the stake or the terms.
-//   "leg 2 \"9/2 plced\": \"plced\" is not a result (won, placed, lost, void or open)"
+//   "leg 2 \"9/2 plced\": \"plced\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"
 class SettleError : public std::exception {
 public:
     explicit SettleError(std::string message)

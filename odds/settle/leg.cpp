@@ -1,7 +1,9 @@
 #include "odds/settle/leg.h"
 
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 #include "odds/settle/exactodds.h"
+#include "odds/football/quarterline.h"
 
 #include <array>
 #include <string>
@@ -9,13 +11,19 @@
 namespace kestrane {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LegResult>, 5> kResults{{
+constexpr std::array<std::pair<std::string_view, LegResult>, 8> kResults{{
     {"won", LegResult::kWon},
     {"placed", LegResult::kPlaced},
     {"lost", LegResult::kLost},
     {"void", LegResult::kVoid},
     {"open", LegResult::kOpen},
+    {"half-won", LegResult::kHalfWon},
+    {"push", LegResult::kPush},
+    {"half-lost", LegResult::kHalfLost},
 }};
+
+// The results as the messages list them.
+constexpr const char* kResultList = "won, placed, lost, void, open, half-won, push or half-lost";
 
 bool IsBlank(char c)
 {
@@ -62,20 +70,34 @@ public:
         Leg leg;
         std::optional<mpq_class> odds = ExactOdds(price, separator_);
         if (!odds)
-            throw Problem("the price \"" + std::string(price) + "\" does not read (as 5/1, 6.0 or +500)");
+            throw Problem("the price " + Quoted(price) + " does not read (as 5/1, 6.0 or +500)");
         if (*odds <= 1)
-            throw Problem("the price \"" + std::string(price) + "\" is not above 1 in EU odds: it pays nothing");
+            throw Problem("the price " + Quoted(price) + " is not above 1 in EU odds: it pays nothing");
         leg.odds = std::move(*odds);
-        const std::string_view result = NextWord(text, at);
-        if (result.empty())
-            throw Problem("no result after the price (won, placed, lost, void or open)");
-        leg.result = Result(result);
+        std::size_t after_price = at;
+        const std::string_view second = NextWord(text, at);
+        if (second.empty())
+            throw Problem(std::string("no result after the price (") + kResultList + ")");
+        // A line bet may give its score instead of a result: its options come first then.
+        const bool line_first = IsLineWord(second);
+        bool result_said = !line_first;
+        if (result_said)
+            leg.result = Result(second);
+        else
+            at = after_price;
         bool have_position = false, have_dead_heat = false, have_rule4 = false;
+        std::optional<LineMarket> market;
+        int line = 0;
+        std::optional<std::pair<int, int>> score;
         for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
             const std::size_t equals = word.find('=');
             const std::string_view key = word.substr(0, equals);
             const std::string_view value = equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1);
-            if (key == "pos") {
+            if (line_first && !result_said && equals == std::string_view::npos) {
+                // After the line, its result: "1.94 ah=-0.75 half-won".
+                leg.result = Result(word);
+                result_said = true;
+            } else if (key == "pos") {
                 Once(have_position, word);
                 leg.position = Checked(WholeIn(value, 1, kMostRunners), word, "a position is 1 to 99");
             } else if (key == "dh") {
@@ -86,12 +108,23 @@ public:
                 leg.rule4 = Checked(WholeIn(value, 0, 90), word, "Rule 4 takes 0 to 90 pence");
             } else if (key == "terms") {
                 if (leg.terms)
-                    throw Problem(std::string(word) + ": given twice");
+                    throw Problem(Excerpt(word) + ": given twice");
                 leg.terms = ReadTerms(value);
+            } else if (const std::optional<LineMarket> named = MarketNamed(key)) {
+                if (market)
+                    throw Problem(Excerpt(word) + ": a leg has one line (ah=, over= or under=)");
+                market = named;
+                line = LineOf(*market, key, value);
+            } else if (key == "score") {
+                if (score)
+                    throw Problem(Excerpt(word) + ": given twice");
+                score = Score(word, value);
             } else {
-                throw Problem("\"" + std::string(word) + "\" is not pos=P, dh=N, r4=D or terms=F:P");
+                throw Problem(Quoted(word) + " is not pos=P, dh=N, r4=D, terms=F:P, ah=L, over=L, under=L or score=H-A");
             }
         }
+        if (market || score)
+            SettleLine(leg, market, line, score, result_said);
         CheckPosition(leg, have_position);
         return leg;
     }
@@ -99,26 +132,85 @@ public:
 private:
     static SettleError Problem(const std::string& message) { return SettleError(message); }
 
+    static bool IsLineWord(std::string_view word)
+    {
+        const std::string_view key = word.substr(0, word.find('='));
+        return word.find('=') != std::string_view::npos && (MarketNamed(key) || key == "score");
+    }
+
+    static std::optional<LineMarket> MarketNamed(std::string_view key)
+    {
+        if (key == "ah")
+            return LineMarket::kHandicap;
+        if (key == "over")
+            return LineMarket::kOver;
+        if (key == "under")
+            return LineMarket::kUnder;
+        return std::nullopt;
+    }
+
+    // The line in quarter goals; a total's is 0 or more.
+    static int LineOf(LineMarket market, std::string_view key, std::string_view value)
+    {
+        const kestrane::Result<int> quarters = football::ReadLineQuarters(value, key);
+        if (!quarters.ok())
+            throw Problem(quarters.error().message);
+        if (market != LineMarket::kHandicap && *quarters < 0)
+            throw Problem(std::string(key) + "=" + std::string(value) + ": a total's line is 0 or more");
+        return *quarters;
+    }
+
+    // "2-1": the selection's goals, then the opponent's.
+    static std::pair<int, int> Score(std::string_view word, std::string_view value)
+    {
+        const std::size_t dash = value.find('-');
+        if (dash != std::string_view::npos) {
+            const std::optional<int> goals_for = WholeIn(value.substr(0, dash), 0, kMostGoals);
+            const std::optional<int> goals_against = WholeIn(value.substr(dash + 1), 0, kMostGoals);
+            if (goals_for && goals_against)
+                return {*goals_for, *goals_against};
+        }
+        throw Problem(std::string(word) + ": a score is the selection's goals and the opponent's, 0 to "
+                      + std::to_string(kMostGoals) + " each, as score=2-1");
+    }
+
+    // A line bet settles from its score, or by the result said: never both,
+    // and never as a race does (placed, a position, a dead heat).
+    static void SettleLine(Leg& leg, std::optional<LineMarket> market, int line,
+                           std::optional<std::pair<int, int>> score, bool result_said)
+    {
+        if (!market)
+            throw Problem("score= needs the line it settles (ah=L, over=L or under=L)");
+        if (score && result_said)
+            throw Problem("give the result or the score, not both");
+        if (!score && !result_said)
+            throw Problem(std::string("no result or score=H-A after the line (") + kResultList + ")");
+        if (leg.result == LegResult::kPlaced || leg.dead_heat > 1 || leg.rule4 > 0 || leg.terms)
+            throw Problem("a line bet is not placed and has no dead heat, Rule 4 or each-way terms");
+        if (score)
+            leg.result = LineLegResult(*market, line, score->first, score->second);
+    }
+
     static LegResult Result(std::string_view word)
     {
         for (const auto& [name, result] : kResults) {
             if (word == name)
                 return result;
         }
-        throw Problem("\"" + std::string(word) + "\" is not a result (won, placed, lost, void or open)");
+        throw Problem(Quoted(word) + " is not a result (" + kResultList + ")");
     }
 
     static void Once(bool& seen, std::string_view word)
     {
         if (seen)
-            throw Problem(std::string(word) + ": given twice");
+            throw Problem(Excerpt(word) + ": given twice");
         seen = true;
     }
 
     static int Checked(std::optional<int> value, std::string_view word, const char* rule)
     {
         if (!value)
-            throw Problem(std::string(word) + ": " + rule);
+            throw Problem(Excerpt(word) + ": " + rule);
         return *value;
     }
 
@@ -149,9 +241,38 @@ private:
 
 } // namespace
 
+LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int goals_against)
+{
+    football::LineOutcome outcome = football::LineOutcome::Lost;
+    switch (market) {
+    case LineMarket::kHandicap:
+        outcome = football::HandicapResult(goals_for, goals_against, line_quarters);
+        break;
+    case LineMarket::kOver:
+        outcome = football::OverResult(goals_for + goals_against, line_quarters);
+        break;
+    case LineMarket::kUnder:
+        outcome = football::UnderResult(goals_for + goals_against, line_quarters);
+        break;
+    }
+    switch (outcome) {
+    case football::LineOutcome::Won:
+        return LegResult::kWon;
+    case football::LineOutcome::HalfWon:
+        return LegResult::kHalfWon;
+    case football::LineOutcome::Push:
+        return LegResult::kPush;
+    case football::LineOutcome::HalfLost:
+        return LegResult::kHalfLost;
+    case football::LineOutcome::Lost:
+        break;
+    }
+    return LegResult::kLost;
+}
+
 std::string LegName(int number, std::string_view text)
 {
-    return "leg " + std::to_string(number) + " \"" + std::string(text) + "\"";
+    return "leg " + std::to_string(number) + " " + Quoted(text);
 }
 
 Leg ReadLeg(std::string_view text, int number, char separator)

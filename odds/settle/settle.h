@@ -4,7 +4,8 @@
 //
 // The rules:
 // - a line returns the unit stake times the product of its legs' factors; a
-//   lost leg makes it 0, a void leg counts 1;
+//   lost leg makes it 0, a void leg or a push counts 1, a half-lost leg 1/2,
+//   a half-won leg (1 + odds) / 2 (odds/settle/factor.h has every factor);
 // - each way, every line is two: a win line, and a place line whose legs pay
 //   1 + (odds - 1) x the fraction when placed within the places paid (a
 //   winner is placed too), else 0;
@@ -49,14 +50,20 @@ struct Settlement {
 };
 
 // The slip settled by the rules above, with its working where `working` is
-// set (it costs a little more). A SettleError names a leg that the
-// terms cannot settle: a position beyond the places paid, or a leg's own
-// terms on a win-only slip.
+// set (it costs more: every line is visited). Without it the lines are summed
+// by cover (odds/settle/cover.h), the same figures. A SettleError names a
+// leg that the terms cannot settle: a leg's own terms on a win-only slip, or
+// a half-won, push or half-lost leg on an each-way slip.
 //   trixie, 10 a line, 5/1 won x 3 -> 4 lines, stake 40, returns 3240, profit 3200
 //   single, 15 each way at 1/5:3, 9/2 placed -> 1 line, stake 30, returns 28.5, profit -1.5
 //   patent, 1 a line, 1/1 won, 2/1 void, 3/1 open -> 7 lines, stake 7, returns 5, max returns 29
 //   single each way at 1/4:3, 16/1 placed pos=3 dh=2, 20 a line -> returns 50
 //   single, 10, 8/1 won r4=25 -> returns 70
 Settlement Settle(const Slip& slip, bool working = false);
+
+// The plain settlement every other way must equal: each line's product of
+// its legs' factors, line by line, with the working where `working` is set.
+//   trixie, 10 a line, 5/1 won x 3 -> the same settlement as Settle's
+Settlement SettleLineByLine(const Slip& slip, bool working);
 
 } // namespace kestrane

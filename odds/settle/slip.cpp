@@ -1,6 +1,7 @@
 #include "odds/settle/slip.h"
 
 #include "odds/cents.h"
+#include "odds/inputerror.h"
 #include "odds/settle/error.h"
 
 #include <string>
@@ -15,7 +16,7 @@ mpq_class UnitStake(std::string_view text, char separator)
         stake.canonicalize();
         return stake;
     }
-    throw SettleError("the unit stake \"" + std::string(text) + "\" is not an amount in whole cents");
+    throw SettleError("the unit stake " + Quoted(text) + " is not an amount in whole cents");
 }
 
 std::optional<Terms> SlipTerms(const SlipTexts& texts)
@@ -26,7 +27,7 @@ std::optional<Terms> SlipTerms(const SlipTexts& texts)
         return ReadTerms(texts.terms);
     const std::string runners(texts.runners);
     if (runners.empty() || runners.size() > 3 || runners.find_first_not_of("0123456789") != std::string::npos)
-        throw SettleError("the terms by field size need the runners, 1 to 999, not \"" + runners + "\"");
+        throw SettleError("the terms by field size need the runners, 1 to 999, not " + Quoted(runners));
     return AutoTerms(std::stoi(runners), texts.handicap);
 }
 
@@ -36,7 +37,7 @@ Rounding RoundingNamed(std::string_view name)
         return Rounding::kDown;
     if (name == "nearest")
         return Rounding::kNearest;
-    throw SettleError("the rounding is down or nearest, not \"" + std::string(name) + "\"");
+    throw SettleError("the rounding is down or nearest, not " + Quoted(name));
 }
 
 } // namespace

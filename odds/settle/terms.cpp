@@ -1,5 +1,7 @@
 #include "odds/settle/terms.h"
 
+#include "odds/inputerror.h"
+
 #include "odds/parse.h"
 #include "odds/settle/error.h"
 
@@ -39,8 +41,8 @@ Terms ReadTerms(std::string_view text)
         if (fraction && places && *places >= 1 && *places <= kMostPlaces)
             return {*fraction, *places};
     }
-    throw SettleError("each-way terms \"" + std::string(text)
-                      + "\" are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as 1/5:3)");
+    throw SettleError("each-way terms " + Quoted(text)
+                      + " are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as 1/5:3)");
 }
 
 std::optional<Terms> AutoTerms(int runners, bool handicap)

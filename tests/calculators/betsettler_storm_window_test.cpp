@@ -2,12 +2,16 @@
 // its fields, choices in its lists, the each-way box ticked and unticked, and
 // "Settle Bet" pressed now and then. After every press the window must show
 // exactly the outcome the library computes from the texts it held: the same
-// results, warnings, error box and working.
+// results, warnings, error box and working. After every action the results
+// and the working are none, the profit on the colour it started on, or the
+// library's for the slip on screen.
 
 #include "calculators/betsettler/betsettler.h"
 
+#include "calculators/common/colours.h"
 #include "calculators/common/systemseparator.h"
 #include "odds/settle/bettype.h"
+#include "tests/storm/stormsettings.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestmain.h"
@@ -15,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -72,19 +77,57 @@ void TypeAReadableSlip(TFormBetSettler& form, const std::function<int(int)>& pic
     }
 }
 
+constexpr int kSteps = 600;
+constexpr int kSeeds = 2;
+
+// What is wrong with the results: texts the slip on screen does not settle to,
+// a working of another slip, or an empty profit off its first colour.
+QString StaleResults(const TFormBetSettler& form)
+{
+    QStringList wrong;
+    const QLineEdit* const results[] = {form.EditLines, form.EditTotal, form.EditReturns, form.EditMax,
+                                        form.EditProfit};
+    bool shown = form.ListWorking->count() > 0;
+    for (const QLineEdit* field : results)
+        shown = shown || !field->text().isEmpty();
+    if (shown) {
+        const kestrane::SettlerOutcome belonging =
+            kestrane::SettleBetOutcome(TextsOf(form), kestrane::DecimalSeparator());
+        QHash<QString, QString> expected;
+        for (const kestrane::FieldWrite& write : belonging.outcome.writes)
+            expected.insert(QString::fromStdString(write.field), QString::fromStdString(write.text));
+        for (const QLineEdit* field : results)
+            if (field->text() != expected.value(field->objectName()))
+                wrong << field->objectName() + " shows \"" + field->text() + "\"";
+        if (form.ListWorking->count() != static_cast<int>(belonging.working.size()))
+            wrong << QStringLiteral("the working has %1 lines").arg(form.ListWorking->count());
+    }
+    if (form.EditProfit->text().isEmpty() && kestrane::Background(form.EditProfit) != kestrane::kLightYellow)
+        wrong << "the empty profit is on " + kestrane::Background(form.EditProfit).name();
+    return wrong.join("; ");
+}
+
 } // namespace
 
 class BetSettlerStormWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
+    void everyPressShowsTheLibrarysOutcome_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        for (const std::uint32_t seed : kestrane::storm::StormSeeds(kSeeds))
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
     void everyPressShowsTheLibrarysOutcome()
     {
+        QFETCH(std::uint32_t, seed);
         TFormBetSettler form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         RecordingSeam seam;
-        std::mt19937 random(21);
+        std::mt19937 random(seed);
         auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
         std::vector<QLineEdit*> edits{form.EditStake, form.EditFraction, form.EditPlaces};
@@ -95,7 +138,8 @@ private slots:
         }
         int presses = 0;
         int settled = 0; // presses that wrote every result
-        for (int step = 0; step < 600; ++step) {
+        const int steps = kestrane::storm::StormActions(kSteps);
+        for (int step = 0; step < steps; ++step) {
             switch (pick(7)) {
             case 0:
             case 1: {
@@ -138,9 +182,12 @@ private slots:
                 QCOMPARE(form.ListWorking->count(), static_cast<int>(expected.working.size()));
             }
             }
+            const QString stale = StaleResults(form);
+            QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(stale)));
         }
-        QVERIFY(presses > 100);
-        QVERIFY2(settled > 10, qPrintable(QString::number(settled)));
+        // A storm that seldom presses, or seldom gets a result, proves little.
+        QVERIFY(presses > 100 * steps / kSteps);
+        QVERIFY2(settled > 10 * steps / kSteps, qPrintable(QString::number(settled)));
     }
 };
 

@@ -200,7 +200,8 @@ private slots:
         QCOMPARE(Texts(form, Column("EditPrice", 6)), book);
     }
 
-    // A bad price warns and is kept for mending; the results of the last book stay.
+    // A bad price warns and is kept for mending; the results of the last
+    // book, which no longer stands on screen, are gone.
     void badPricesWarnInRowOrderAndChangeNothing()
     {
         RecordingSeam seam;
@@ -216,7 +217,8 @@ private slots:
         QCOMPARE(seam.warnings, QStringList({"Price 1 \"1.2.3\" does not read: 1.2.3 is an invalid value "
                                              "(Example: 1.50 or 3,00)",
                                              "Price 2 is empty", "Price 3 \"1.0\" is not above 1"}));
-        QCOMPARE(Texts(form, Column("EditFairProbability", 3) + QStringList{"EditMargin"}), before);
+        QVERIFY(before != QStringList(4, QString()));
+        QCOMPARE(Texts(form, Column("EditFairProbability", 3) + QStringList{"EditMargin"}), QStringList(4, QString()));
         QCOMPARE(Texts(form, Column("EditPrice", 3)), QStringList({"1.2.3", "", "1.0"}));
         QVERIFY(seam.errors.isEmpty());
     }

@@ -2,12 +2,16 @@
 // any of its fields, the bet kind and the open bet chosen, the exchange box
 // ticked and unticked, and either button pressed now and then. After every
 // press the window must show exactly the outcome the library computes from
-// the texts it held: the same results and the same warnings.
+// the texts it held: the same results and the same warnings. After every
+// action each part's results are none, on the colours they started on, or
+// the library's for the inputs on screen.
 
 #include "calculators/layhedge/layhedge.h"
 
+#include "calculators/common/colours.h"
 #include "calculators/common/systemseparator.h"
 #include "calculators/layhedge/layhedge_core.h"
+#include "tests/storm/stormsettings.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestmain.h"
@@ -73,19 +77,60 @@ void TypeReadableBets(TFormLayHedge& form, const std::function<int(int)>& pick)
     type(form.EditCommission, commissions);
 }
 
+constexpr int kSteps = 800;
+constexpr int kSeeds = 2;
+
+const char* const kLayResults[] = {"EditLayStake", "EditLiability", "EditIfBackWins", "EditIfLayWins", "EditKept"};
+const char* const kHedgeResults[] = {"EditHedgeStake", "EditHedgeLiability", "EditIfWins", "EditIfLoses"};
+
+// What is wrong with one part's results: a result that the inputs on screen
+// do not give, or an empty one off the colour it started on.
+template <std::size_t N>
+QString StaleResults(const TFormLayHedge& form, const char* const (&results)[N], const LayHedgeOutcome& belonging,
+                     const QHash<QString, QColor>& neutral)
+{
+    bool shown = false;
+    for (const char* name : results)
+        shown = shown || !form.findChild<QLineEdit*>(QLatin1String(name))->text().isEmpty();
+    QHash<QString, QString> expected;
+    for (const kestrane::FieldWrite& write : belonging.outcome.writes)
+        expected.insert(QString::fromStdString(write.field), QString::fromStdString(write.text));
+    QStringList wrong;
+    for (const char* name : results) {
+        const QLineEdit* field = form.findChild<QLineEdit*>(QLatin1String(name));
+        if (shown && field->text() != expected.value(field->objectName()))
+            wrong << field->objectName() + " shows \"" + field->text() + "\" for \"" + expected.value(field->objectName())
+                         + "\"";
+        if (field->text().isEmpty() && kestrane::Background(field) != neutral.value(field->objectName()))
+            wrong << field->objectName() + " is empty on " + kestrane::Background(field).name();
+    }
+    return wrong.join("; ");
+}
+
 } // namespace
 
 class LayHedgeStormWindowTest : public kestrane::testing::WindowTest {
     Q_OBJECT
 
 private slots:
+    void everyPressShowsTheLibrarysOutcome_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        for (const std::uint32_t seed : kestrane::storm::StormSeeds(kSeeds))
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
     void everyPressShowsTheLibrarysOutcome()
     {
+        QFETCH(std::uint32_t, seed);
         TFormLayHedge form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         RecordingSeam seam;
-        std::mt19937 random(22);
+        std::mt19937 random(seed);
+        QHash<QString, QColor> neutral;
+        for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+            neutral.insert(field->objectName(), kestrane::Background(field));
         auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
         const QLineEdit* const inputs[] = {form.EditBackStake, form.EditBackOdds,  form.EditLayOdds,
@@ -93,7 +138,8 @@ private slots:
                                            form.EditCurrentOdds};
         int presses = 0;
         int computed = 0; // presses that wrote every result
-        for (int step = 0; step < 800; ++step) {
+        const int steps = kestrane::storm::StormActions(kSteps);
+        for (int step = 0; step < steps; ++step) {
             switch (pick(7)) {
             case 0:
             case 1: {
@@ -140,9 +186,17 @@ private slots:
                     QCOMPARE(form.findChild<QLineEdit*>(field.key())->text(), field.value());
             }
             }
+            const char separator = kestrane::DecimalSeparator();
+            seam.warnings.clear();
+            const QString stale =
+                StaleResults(form, kLayResults, kestrane::LayWindowOutcome(LayTextsOf(form), separator), neutral)
+                + StaleResults(form, kHedgeResults, kestrane::HedgeWindowOutcome(HedgeTextsOf(form), separator),
+                               neutral);
+            QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(stale)));
         }
-        QVERIFY(presses > 100);
-        QVERIFY2(computed > 10, qPrintable(QString::number(computed)));
+        // A storm that seldom presses, or seldom gets a result, proves little.
+        QVERIFY(presses > 100 * steps / kSteps);
+        QVERIFY2(computed > 10 * steps / kSteps, qPrintable(QString::number(computed)));
     }
 };
 

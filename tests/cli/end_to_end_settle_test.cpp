@@ -41,6 +41,22 @@ const Case kSettle[] = {
      "Lines = 1\nTotal Stake = 40\nReturns = 50\nMaximum Returns = 50\nProfit = 10\n",
      kNothing,
      0},
+    {"settle acca of a winner and two line bets settled from their scores",
+     {"settle", "acca", "--stake", "10", "2.0 won", "1.9 ah=-0.75 score=2-1", "2.1 under=2.25 score=1-1"},
+     "",
+     "Lines = 1\nTotal Stake = 10\nReturns = 44.95\nMaximum Returns = 44.95\nProfit = 34.95\n",
+     kNothing,
+     0},
+    {"batch settle line bets in singles and a yankee",
+     {"batch", "settle"},
+     "[\"singles\",\"10\",\"\",\"1.94 ah=-0.25 score=1-1\",\"1.9 over=2.25 half-lost\",\"2.07 push\"]\n"
+     "[\"yankee\",\"1\",\"\",\"2.0 won\",\"1.94 ah=-0.75 score=2-1\",\"2.07 over=2.5 score=3-3\","
+     "\"1.83 under=2.25 score=1-1\"]\n",
+     "{\"lines\":3,\"stake\":\"30\",\"returns\":\"20\",\"max_returns\":\"20\",\"profit\":\"-10\",\"error\":null}\n"
+     "{\"lines\":11,\"stake\":\"11\",\"returns\":\"46.98\",\"max_returns\":\"46.98\",\"profit\":\"35.98\","
+     "\"error\":null}\n",
+     kNothing,
+     0},
     {"settle terms auto for a handicap of 16 pay four places",
      {"settle", "singles", "--stake", "10", "--terms", "auto", "--runners", "16", "--handicap", "16/1 placed pos=4"},
      "",
@@ -70,7 +86,7 @@ const Case kSettle[] = {
     {"settle wrong leg count says how many", {"settle", "yankee", "--stake", "1", "1/1 won"}, "", "",
      "kestrane-calc: a yankee takes 4 legs, not 1\n", 1},
     {"settle unreadable leg is named", {"settle", "singles", "--stake", "1", "5/1 wn"}, "", "",
-     "kestrane-calc: leg 1 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void or open)\n", 1},
+     "kestrane-calc: leg 1 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)\n", 1},
     {"settle without a stake", {"settle", "singles", "5/1 won"}, "", "", std::nullopt, 2},
     {"settle round other than down or nearest", {"settle", "singles", "--stake", "1", "--round", "up", "2/1 won"},
      "", "", std::nullopt, 2},
@@ -79,14 +95,14 @@ const Case kSettle[] = {
      "[\"trixie\",\"10\",\"\",\"5/1 won\",\"5/1 won\",\"5/1 won\"]\n"
      "[\"singles\",\"1\",\"\",\"5/1 won dh=0\"]\n"
      "[\"singles\",\"1\",\"\",\"5/1 won r4=95\"]\n"
-     "[\"singles\",\"1\",\"1/5:3\",\"5/1 placed pos=4\"]\n"
+     "[\"singles\",\"1\",\"1/5:3\",\"5/1 half-won\"]\n"
      "[\"yankee\",\"1\",\"\",\"1/1 won\"]\n"
      "[\"singles\",\"15\",\"1/5:3\",\"9/2 placed\"]\n",
      "{\"lines\":4,\"stake\":\"40\",\"returns\":\"3240\",\"max_returns\":\"3240\",\"profit\":\"3200\","
      "\"error\":null}\n"
      "{\"error\":\"leg 1 \\\"5/1 won dh=0\\\": dh=0: a dead heat is of 1 to 99 runners\"}\n"
      "{\"error\":\"leg 1 \\\"5/1 won r4=95\\\": r4=95: Rule 4 takes 0 to 90 pence\"}\n"
-     "{\"error\":\"leg 1: position 4 is beyond the 3 places paid\"}\n"
+     "{\"error\":\"leg 1: half-won settles win only, not each way\"}\n"
      "{\"error\":\"a yankee takes 4 legs, not 1\"}\n"
      "{\"lines\":1,\"stake\":\"30\",\"returns\":\"28.5\",\"max_returns\":\"28.5\",\"profit\":\"-1.5\","
      "\"error\":null}\n",

@@ -50,7 +50,10 @@ for file in share/applications/@ID@.desktop share/metainfo/@ID@.metainfo.xml \
             share/icons/hicolor/scalable/apps/@ID@.svg \
             share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/@ID@.png \
             share/man/man1/kestrane.1.gz share/man/man1/kestrane-calc.1.gz \
-            share/doc/kestrane/copyright share/doc/kestrane/changelog.gz; do
+            share/doc/kestrane/copyright share/doc/kestrane/changelog.gz \
+            share/doc/kestrane/kestrane-calc.md share/doc/kestrane/kestrane-calc.html \
+            share/bash-completion/completions/kestrane-calc share/zsh/vendor-completions/_kestrane-calc \
+            share/fish/vendor_completions.d/kestrane-calc.fish; do
   file=${file//@ID@/$app_id}
   [ -s "$usr/$file" ] || fail "the package lacks usr/$file"
 done
@@ -62,6 +65,9 @@ for page in kestrane kestrane-calc; do
   width=$(LC_ALL=C.UTF-8 wc -L <"$scratch/$page.txt")
   [ "$width" -le 80 ] || fail "man $page is $width columns wide"
 done
+# Names of environment variables keep their underscores (Markdown would take them for emphasis).
+grep -q 'QT_QPA_PLATFORM' "$scratch/kestrane.txt" || fail "man kestrane lost the underscores of QT_QPA_PLATFORM"
+grep -q 'LC_NUMERIC' "$scratch/kestrane-calc.txt" || fail "man kestrane-calc lost the underscore of LC_NUMERIC"
 echo "the manual pages fit 80 columns without warnings"
 
 # The launcher is tied to the windows by their WM_CLASS instance, the

@@ -1,7 +1,9 @@
 #include "tests/settle/settlemodel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 namespace kestrane::test {
 namespace {
@@ -101,7 +103,12 @@ mpq_class PlacePart(const ModelLeg& leg, const mpq_class& fraction, int places, 
         return leg.result == "void" ? mpq_class(1) : paid;
     if (leg.result == "lost")
         return 0;
+    if (leg.result != "won" && leg.result != "placed")
+        throw std::logic_error("a " + leg.result + " leg on an each-way slip");
+    // Placed is not first: without its position a placed leg is second or lower.
     const int position = leg.result == "won" ? 1 : leg.position;
+    if (std::max(position, leg.result == "placed" ? 2 : 1) > places)
+        return 0;
     if (position == 0)
         return paid;
     int shared = places - position + 1;
@@ -110,16 +117,55 @@ mpq_class PlacePart(const ModelLeg& leg, const mpq_class& fraction, int places, 
     return paid * shared / leg.dead_heat;
 }
 
+// A line bet by the rule as bettors learn it: a quarter line is half the
+// stake on each of the two lines a quarter goal either side; each part wins
+// at the price when the goals beat its line, is returned when they meet it,
+// and is lost otherwise.
+mpq_class LinePart(const ModelLeg& leg)
+{
+    const int total = leg.goals_for + leg.goals_against;
+    mpq_class sum = 0;
+    const bool quarter = leg.line_quarters % 2 != 0;
+    for (const int shift : {-1, 1}) {
+        const int part = leg.line_quarters + (quarter ? shift : 0);
+        // The goals beyond the part's line, in quarter goals.
+        int beyond = 0;
+        if (leg.market == "ah")
+            beyond = 4 * (leg.goals_for - leg.goals_against) + part;
+        else if (leg.market == "over")
+            beyond = 4 * total - part;
+        else
+            beyond = part - 4 * total;
+        sum += beyond > 0 ? leg.odds : beyond == 0 ? mpq_class(1) : mpq_class(0);
+    }
+    return sum / 2;
+}
+
+// The line as a bettor types it: "-0.75", "+1", "2.25".
+std::string LineText(int quarters, bool sign)
+{
+    const int whole = std::abs(quarters) / 4;
+    const char* const rests[] = {"", ".25", ".5", ".75"};
+    const std::string prefix = quarters < 0 ? "-" : sign && quarters > 0 ? "+" : "";
+    return prefix + std::to_string(whole) + rests[std::abs(quarters) % 4];
+}
+
 mpq_class WinPart(const ModelLeg& leg, bool open)
 {
+    if (!leg.market.empty())
+        return LinePart(leg);
     const mpq_class kept(100 - leg.rule4, 100);
     const mpq_class paid = 1 + (leg.odds - 1) * kept;
     if (open)
         return paid;
     if (leg.result == "won")
         return paid / leg.dead_heat;
-    if (leg.result == "void")
+    if (leg.result == "half-won")
+        return (1 + paid) / 2;
+    if (leg.result == "void" || leg.result == "push")
         return 1;
+    if (leg.result == "half-lost")
+        return mpq_class(1, 2);
     return 0;
 }
 
@@ -149,11 +195,24 @@ ModelSlip RandomSlip(std::mt19937_64& random)
         places = Pick(random, 1, 5);
         slip.terms = "1/" + std::to_string(Pick(random, 1, 6)) + ":" + std::to_string(places);
     }
-    const char* results[] = {"won", "placed", "lost", "void", "open"};
+    // The results of a line bet settle win only.
+    const char* results[] = {"won", "placed", "lost", "void", "open", "half-won", "push", "half-lost"};
     for (int i = 0; i < count; ++i) {
         ModelLeg leg;
         RandomPrice(random, leg);
-        leg.result = results[Pick(random, 0, 4)];
+        if (!each_way && Pick(random, 0, 3) == 0) {
+            const char* const markets[] = {"ah", "over", "under"};
+            leg.market = markets[Pick(random, 0, 2)];
+            leg.line_quarters = leg.market == "ah" ? Pick(random, -14, 14) : Pick(random, 0, 22);
+            leg.goals_for = Pick(random, 0, 5);
+            leg.goals_against = Pick(random, 0, 5);
+            leg.result = "line";
+            leg.text += " " + leg.market + "=" + LineText(leg.line_quarters, leg.market == "ah") + " score="
+                        + std::to_string(leg.goals_for) + "-" + std::to_string(leg.goals_against);
+            slip.legs.push_back(leg);
+            continue;
+        }
+        leg.result = results[Pick(random, 0, each_way ? 4 : 7)];
         leg.text += " " + leg.result;
         int leg_places = places;
         if (each_way && Pick(random, 0, 5) == 0) {
@@ -165,12 +224,9 @@ ModelSlip RandomSlip(std::mt19937_64& random)
             leg.text += " terms=1/" + std::to_string(den) + ":" + std::to_string(leg_places);
         }
         if (leg.result == "placed" && Pick(random, 0, 2) != 0) {
-            // Within the places paid each way; any place but first win only.
-            leg.position = Pick(random, 2, each_way ? std::max(2, leg_places) : 6);
-            if (each_way && leg.position > leg_places)
-                leg.position = 0;
-            if (leg.position != 0)
-                leg.text += " pos=" + std::to_string(leg.position);
+            // Within the places paid or one beyond them each way; any place but first win only.
+            leg.position = Pick(random, 2, each_way ? leg_places + 1 : 6);
+            leg.text += " pos=" + std::to_string(leg.position);
         }
         const bool finished_placed = leg.result == "won" || (leg.result == "placed" && leg.position != 0);
         if (finished_placed && Pick(random, 0, 2) == 0) {

@@ -16,13 +16,18 @@ namespace kestrane::test {
 struct ModelLeg {
     mpq_class odds;       // EU odds
     std::string text;     // as typed: the price's text, the result and its options
-    std::string result;   // won, placed, lost, void, open
+    std::string result;   // won, placed, lost, void, open, half-won, push, half-lost; line: see market
     int position = 0;     // 0: not given
     int dead_heat = 1;
     int rule4 = 0;
     bool own_terms = false;
     mpq_class fraction;   // the leg's terms, where own_terms
     int places = 0;
+    // A line bet settled from its score: "ah", "over" or "under", else empty.
+    std::string market;
+    int line_quarters = 0; // the line in quarter goals
+    int goals_for = 0;     // the selection's goals
+    int goals_against = 0;
 };
 
 struct ModelSlip {
@@ -40,8 +45,10 @@ struct ModelSettlement {
     mpz_class max_returns_cents;  // rounded down
 };
 
-// A random slip of a random type: every result, dead heats, Rule 4, each way
-// with the slip's terms or a leg's own, prices in all three notations.
+// A random slip of a random type: every result (the halves and the push on
+// win-only slips, said outright or settled from a score on a handicap or total line), placed legs within and beyond the places paid, dead heats,
+// Rule 4, each way with the slip's terms or a leg's own, prices in all three
+// notations.
 ModelSlip RandomSlip(std::mt19937_64& random);
 
 // The slip settled line by line from its values.

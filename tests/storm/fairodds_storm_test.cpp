@@ -1,15 +1,17 @@
 // A storm of seeded random user actions on the Fair Odds window: prices and
 // other texts typed with real key presses, the method, notation and Kelly
-// outcome chosen, and "Remove Margin" pressed. After each action only the field
-// acted on may have changed, a price field holds only what its key rule lets
-// through, and a press leaves every field as the computation says, with its
-// warnings and no error box.
+// outcome chosen, and "Remove Margin" pressed. After each action no input but
+// the one acted on has changed, a price field holds only what its key rule
+// lets through, and the results on screen are none or those the computation
+// gives for the inputs on screen; a press leaves every field as the
+// computation says, with its warnings and no error box.
 
 #include "calculators/common/colours.h"
 #include "calculators/common/systemseparator.h"
 #include "calculators/fairodds/fairodds.h"
 #include "odds/keyfilter.h"
 #include "tests/storm/storminput.h"
+#include "tests/storm/stormsettings.h"
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
@@ -34,6 +36,26 @@ using kestrane::storm::StormInput;
 using Snapshot = QMap<QString, QString>;
 
 constexpr int kActions = 1500;
+constexpr int kSeeds = 2;
+
+// The fields that show what Remove Margin worked out.
+bool IsResult(const QString& field)
+{
+    for (const char* stem : {"EditFairProbability", "EditFairOdds", "EditStake", "EditMargin", "EditParameter",
+                             "EditKellyStake"})
+        if (field.startsWith(QLatin1String(stem)))
+            return true;
+    return false;
+}
+
+// The snapshot with every result emptied.
+Snapshot WithoutResults(Snapshot texts)
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (IsResult(it.key()))
+            it.value().clear();
+    return texts;
+}
 
 Snapshot Take(const TFormFairOdds& form)
 {
@@ -231,7 +253,7 @@ private:
         computed += expected.outcome.writes.empty() ? 0 : 1;
         warned += expected.warnings.empty() ? 0 : 1;
         QTest::mouseClick(form_.BitBtnRemoveMargin, Qt::LeftButton);
-        const QStringList changes = Changes(Expected(before, expected.outcome), Take(form_));
+        const QStringList changes = Changes(Expected(WithoutResults(before), expected.outcome), Take(form_));
         if (!changes.isEmpty())
             return "Remove Margin left fields other than the computation says: " + changes.join("; ");
         const QStringList shown = seam_.warnings.mid(warningsBefore);
@@ -243,15 +265,24 @@ private:
         return {};
     }
 
-    // Every field but `fields` as it was before the action.
+    // Every input but `fields` as it was before the action, and the results
+    // none or those of the inputs on screen.
     QString onlyChanged(const Snapshot& before, const std::vector<const QLineEdit*>& fields, const QString& what)
     {
         Snapshot after = Take(form_);
         for (const QLineEdit* field : fields)
             after[field->objectName()] = before.value(field->objectName());
-        const QStringList changes = Changes(before, after);
+        const QStringList changes = Changes(WithoutResults(before), WithoutResults(after));
         if (!changes.isEmpty())
             return what + " changed " + changes.join("; ");
+        const Snapshot shown = Take(form_);
+        if (shown != WithoutResults(shown)) {
+            const kestrane::Outcome belonging =
+                kestrane::RemoveMargin(Inputs(form_), kestrane::DecimalSeparator()).outcome;
+            const QStringList stale = Changes(Expected(WithoutResults(shown), belonging), shown);
+            if (!stale.isEmpty())
+                return what + " left results of other inputs: " + stale.join("; ");
+        }
         if (!seam_.errors.isEmpty() || seam_.warnings.size() != 0)
             return what + " showed a message";
         return {};
@@ -272,8 +303,11 @@ private slots:
     {
         QTest::addColumn<std::uint32_t>("seed");
         QTest::addColumn<char>("separator");
-        QTest::newRow("seed 1, separator .") << std::uint32_t{1} << '.';
-        QTest::newRow("seed 2, separator ,") << std::uint32_t{2} << ',';
+        // Odd seeds with the decimal point, even ones with the comma.
+        for (const std::uint32_t seed : kestrane::storm::StormSeeds(kSeeds)) {
+            const char separator = seed % 2 ? '.' : ',';
+            QTest::addRow("seed %u, separator %c", seed, separator) << seed << separator;
+        }
     }
 
     void storm()
@@ -285,13 +319,14 @@ private slots:
         TFormFairOdds form;
         QVERIFY(kestrane::testing::ShowActive(form));
         FairOddsStorm storm(form, seed, seam);
-        for (int action = 1; action <= kActions; ++action) {
+        const int actions = kestrane::storm::StormActions(kActions);
+        for (int action = 1; action <= actions; ++action) {
             const QString problem = storm.Step();
             QVERIFY2(problem.isEmpty(), qPrintable("action " + QString::number(action) + ": " + problem));
             // Warnings are checked per action; the list starts again for the next.
             seam.warnings.clear();
         }
-        QVERIFY2(storm.computed > kActions / 20 && storm.warned > kActions / 20,
+        QVERIFY2(storm.computed > actions / 20 && storm.warned > actions / 20,
                  qPrintable(QStringLiteral("%1 presses computed a book, %2 warned").arg(storm.computed).arg(storm.warned)));
     }
 };

@@ -11,6 +11,7 @@
 #include "tests/support/windowtest.h"
 #include "shell/startup.h"
 #include "tests/storm/storm.h"
+#include "tests/storm/stormsettings.h"
 #include "tests/support/windowtestmain.h"
 
 #include <QApplication>
@@ -41,25 +42,6 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
     previousHandler(type, context, message);
 }
 
-int PositiveSetting(const char* name, int otherwise)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : otherwise;
-}
-
-// Actions per seed: fewer under the sanitizers, where every step is several
-// times slower. More seeds make a longer hunt.
-int StormActions()
-{
-    return PositiveSetting("KESTRANE_STORM_ACTIONS", kDefaultActions);
-}
-
-int StormSeeds()
-{
-    return PositiveSetting("KESTRANE_STORM_SEEDS", kDefaultSeeds);
-}
-
 } // namespace
 
 class StormWindowTest : public kestrane::testing::WindowTest {
@@ -88,7 +70,7 @@ private slots:
         QTest::addColumn<std::uint32_t>("seed");
         QTest::addColumn<char>("separator");
         // Odd seeds with the decimal point, even ones with the comma.
-        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(StormSeeds()); ++seed) {
+        for (const std::uint32_t seed : kestrane::storm::StormSeeds(kDefaultSeeds)) {
             const char separator = seed % 2 ? '.' : ',';
             QTest::addRow("seed %u, separator %c", seed, separator) << seed << separator;
         }
@@ -103,7 +85,8 @@ private slots:
         QVERIFY(kestrane::testing::ShowActive(*frame_));
 
         kestrane::storm::Storm storm(*frame_, seed, separator);
-        const int actions = StormActions();
+        // Fewer under the sanitizers, where every step is several times slower.
+        const int actions = kestrane::storm::StormActions(kDefaultActions);
         qtWarnings.clear();
         storming = true;
         for (int i = 0; i < actions; ++i) {
