@@ -36,6 +36,19 @@ void AddOption(CLI::App& sub, const Option& described, std::string& field)
         option->capture_default_str();
 }
 
+// An option of several texts, each into its own field.
+void AddOptionTexts(CLI::App& sub, const Option& described, std::shared_ptr<Fields> fields)
+{
+    sub.add_option_function<std::vector<std::string>>(
+           described.flag,
+           [fields, first = described.field](const std::vector<std::string>& texts) {
+               std::copy(texts.begin(), texts.end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
+           },
+           described.help)
+        ->expected(static_cast<int>(described.count))
+        ->type_name(described.check_name);
+}
+
 // The parser's message with every argument longer than a message quotes
 // put as Quoted puts it, by its start and length, as the commands' own
 // messages quote input; nothing where no long argument shows in it.
@@ -136,16 +149,21 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
         DeclareEachText(sub, arguments, fields, after_mark, runs);
     else
         DeclareOneRun(sub, arguments, fields, after_mark, runs);
-    for (const Option& option : arguments.options)
-        AddOption(sub, option, (*fields)[option.field]);
+    for (const Option& option : arguments.options) {
+        if (option.count > 1)
+            AddOptionTexts(sub, option, fields);
+        else
+            AddOption(sub, option, (*fields)[option.field]);
+    }
 }
 
 constexpr int kUsageError = 2;
 
-// The names a first word may be: the commands, batch and completions.
+// The names a first word may be: the commands, model, batch and completions.
 std::vector<std::string> TopNames(const std::vector<std::string>& commands)
 {
     std::vector<std::string> names = commands;
+    names.emplace_back("model");
     names.emplace_back("batch");
     names.emplace_back("completions");
     return names;
@@ -215,6 +233,25 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         sub->add_flag("--json", json, "each calculation's values as one JSON object line, for machines");
         names.emplace_back(command.name);
     }
+    // The match model's commands, one level down: model fit, model predict, ...
+    CLI::App* model = app.add_subcommand("model", "The football match model: fits from results, a match's every market");
+    model->require_subcommand(1);
+    const std::vector<const Command*>& model_commands = ModelCommands();
+    std::vector<std::vector<Fields>> model_runs(model_commands.size());
+    for (std::size_t i = 0; i < model_commands.size(); ++i) {
+        const Command& command = *model_commands[i];
+        CLI::App* sub = model->add_subcommand(std::string(command.name), std::string(command.summary));
+        DeclareArguments(*sub, command, after_mark, model_runs[i]);
+        sub->add_flag("--json", json, "each calculation as one JSON object line, for machines");
+    }
+    // Of them, those that take a record at a time also run as batches.
+    std::vector<const Command*> batch_commands = commands;
+    for (const Command* command : ModelBatchCommands())
+        batch_commands.push_back(command);
+    std::vector<std::string> batch_names;
+    for (const Command* command : batch_commands)
+        batch_names.emplace_back(command->name);
+
     if (const std::optional<std::string> unknown = UnknownCommand(options_end, argv, TopNames(names))) {
         err << "kestrane-calc: " << NotACommand(*unknown, TopNames(names)) << '\n';
         return kUsageError;
@@ -223,9 +260,10 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     CLI::App* batch = app.add_subcommand(
         "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
     std::string batch_name;
-    const auto known = [&names](std::string& text) {
-        return std::find(names.begin(), names.end(), text) == names.end() ? NotACommand(text, names)
-                                                                           : std::string();
+    const auto known = [&batch_names](std::string& text) {
+        return std::find(batch_names.begin(), batch_names.end(), text) == batch_names.end()
+                   ? NotACommand(text, batch_names)
+                   : std::string();
     };
     CLI::Option* batch_command = batch->add_option("COMMAND", batch_name, "the command to run on every line")
                                      ->check(CLI::Validator(known, "COMMAND"));
@@ -298,19 +336,30 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         request.shell = shell;
         return request;
     }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (batch->parsed() && commands[i]->name == batch_name) {
-            request.command = commands[i];
+    for (std::size_t i = 0; i < model_commands.size(); ++i) {
+        if (model->got_subcommand(std::string(model_commands[i]->name))) {
+            request.command = model_commands[i];
+            request.runs = std::move(model_runs[i]);
+            request.json = json;
+            return request;
+        }
+    }
+    for (std::size_t i = 0; i < batch_commands.size(); ++i) {
+        if (batch->parsed() && batch_commands[i]->name == batch_name) {
+            request.command = batch_commands[i];
             request.form = csv ? Form::kCsvBatch : Form::kBatch;
             request.files = std::move(files);
             request.batch.batch.jobs = jobs;
             request.batch.batch.values = values;
-            std::variant<CsvLayout, std::string> layout = ReadCsvLayout(commands[i]->name, commands[i]->csv, maps, sets);
+            std::variant<CsvLayout, std::string> layout =
+                ReadCsvLayout(batch_commands[i]->name, batch_commands[i]->csv, maps, sets);
             if (const std::string* problem = std::get_if<std::string>(&layout))
                 return app.exit(CLI::ValidationError("--map", *problem), out, err) == 0 ? 0 : kUsageError;
             request.batch.layout = std::get<CsvLayout>(std::move(layout));
             return request;
         }
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
         if (app.got_subcommand(names[i])) {
             request.command = commands[i];
             request.runs = std::move(runs[i]);
