@@ -93,8 +93,8 @@ TFormMatchOdds::TFormMatchOdds(QWidget* parent)
     EditRho = CaptionedEdit(goals, "EditRho", QStringLiteral("Rho"), 380, 30, 7);
     EditRho->setText(QStringLiteral("0"));
     for (QLineEdit* edit : {EditHomeGoals, EditAwayGoals})
-        FilterKeystrokes(edit, AmountKeyFilter);
-    FilterKeystrokes(EditRho, OddsKeyFilter);
+        CheckTyping(edit, AmountKeyFilter);
+    CheckTyping(EditRho, OddsKeyFilter);
     BitBtnPriceMatch = MakeButton(goals, "BitBtnPriceMatch", {kWidth - 120, 5, 110, 25}, QStringLiteral("Price Match"));
 
     // A season fitted, and two of its teams.
@@ -117,8 +117,8 @@ TFormMatchOdds::TFormMatchOdds(QWidget* parent)
     EditOverPrice = CaptionedEdit(prices, "EditOverPrice", QStringLiteral("Over price"), 150, 70, 34);
     EditUnderPrice = CaptionedEdit(prices, "EditUnderPrice", QStringLiteral("Under price"), 290, 70, 34);
     for (QLineEdit* edit : {EditHomePrice, EditDrawPrice, EditAwayPrice, EditOverPrice, EditUnderPrice})
-        FilterKeystrokes(edit, OddsKeyFilter);
-    FilterKeystrokes(EditTotalLine, AmountKeyFilter);
+        CheckTyping(edit, OddsKeyFilter);
+    CheckTyping(EditTotalLine, AmountKeyFilter);
     ComboMethod = CaptionedCombo(prices, "ComboMethod", QStringLiteral("Method"), 430, 45, 7, 115);
     for (const MethodChoice& choice : kMethodChoices) {
         ComboMethod->addItem(Text(choice.caption));
@@ -180,11 +180,9 @@ TFormMatchOdds::TFormMatchOdds(QWidget* parent)
             RunGuarded([&] { showValue(row); });
     });
 
-    // Enter in a field of a part presses that part's button.
-    for (QLineEdit* edit : {EditHomeGoals, EditAwayGoals, EditRho})
-        connect(edit, &QLineEdit::returnPressed, BitBtnPriceMatch, &QPushButton::click);
-    for (QLineEdit* edit : {EditHomePrice, EditDrawPrice, EditAwayPrice, EditTotalLine, EditOverPrice, EditUnderPrice})
-        connect(edit, &QLineEdit::returnPressed, BitBtnFromPrices, &QPushButton::click);
+    PressOnEnter(goals, BitBtnPriceMatch);
+    PressOnEnter(fit, BitBtnUseTeams);
+    PressOnEnter(prices, BitBtnFromPrices);
 
     QWidget* previous = nullptr;
     for (QWidget* next : std::initializer_list<QWidget*>{

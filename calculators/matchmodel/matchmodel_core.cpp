@@ -33,7 +33,7 @@ Result<double> ReadFigure(std::string_view text, std::string_view name, char sep
     }
     const std::optional<double> value = TryParseDecimal(text, separator);
     if (!value || !std::isfinite(*value))
-        return InputFailure(std::string(name) + " " + football::QuotedText(text) + " is not a number");
+        return InputFailure(std::string(name) + " " + Quoted(text) + " is not a number");
     return *value;
 }
 
@@ -124,10 +124,10 @@ Result<football::FromOddsInput> ReadPrices(const PricesTexts& texts, char separa
         return InputFailure("Total line is empty: type the line with its over and under prices, or none of them");
     const Result<int> quarters = football::ReadLineQuarters(texts.total_line, "Total line");
     if (!quarters)
-        return InputFailure("Total line " + football::QuotedText(texts.total_line) +
+        return InputFailure("Total line " + Quoted(texts.total_line) +
                             " is not a line in quarter goals (such as 2.5 or 2.25)");
     if (*quarters <= 0)
-        return InputFailure("Total line " + football::QuotedText(texts.total_line) + " is not above 0");
+        return InputFailure("Total line " + Quoted(texts.total_line) + " is not above 0");
     const Result<double> over = ReadBookPrice(texts.over, "Over price", separator);
     if (!over)
         return Fail(over.error());

@@ -144,7 +144,7 @@ private slots:
         TFormMatchOdds form;
         Type(form.EditHomePrice, QStringLiteral("2.10"));
         Type(form.EditDrawPrice, QStringLiteral("3.40"));
-        Type(form.EditAwayPrice, QStringLiteral("18/5"));
+        Type(form.EditAwayPrice, QStringLiteral("13/5"));
         QTest::keyClick(form.EditAwayPrice, Qt::Key_Return);
         QCOMPARE(seam.warnings, QStringList());
         QVERIFY(!form.EditHomeGoals->text().isEmpty());
