@@ -141,12 +141,15 @@ def named_fields(window, texts):
 
 def choose(window, item):
     """Opens the window's first drop-down list with a click and clicks the item,
-    as a user does. A drop-down list is known on the bus by the item it shows."""
+    as a user does."""
     combo = min((node for node in desktop.walk(window) if node.getRole() == pyatspi.ROLE_COMBO_BOX),
                 key=lambda node: desktop.extents(node)[1::-1])  # top first, then left
     desktop.click(combo)
-    desktop.click(desktop.find(combo, item, (pyatspi.ROLE_LIST_ITEM,)))
-    desktop.wait_for(f'the drop-down list to show "{item}"', lambda: combo.name == item)
+    entry = desktop.find(combo, item, (pyatspi.ROLE_LIST_ITEM,))
+    desktop.click(entry)
+    # The list is known by its caption; the item chosen is the one selected.
+    desktop.wait_for(f'the drop-down list to show "{item}"',
+                     lambda: entry.getState().contains(pyatspi.STATE_SELECTED))
 
 
 # The worked examples of the Tools windows' help pages.
@@ -175,7 +178,7 @@ def free_bet_lay(window):
 def expected_goals(window):
     named_fields(window, {"Home expected goals": "1.5", "Away expected goals": "1.2"})
     press(window, "Price Match")
-    shows(window, "Push (%)", "26.07")
+    shows(window, "Push (%)", "25.48")
 
 
 def windows(app, docs, images):

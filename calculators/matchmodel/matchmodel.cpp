@@ -42,10 +42,10 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 // A caption and its field on one line, the caption the field's buddy and its
 // accessible name.
 QLineEdit* CaptionedEdit(QWidget* parent, const char* name, const QString& caption, int x, int captionWidth, int y,
-                         bool result = false)
+                         bool result = false, int width = kFieldWidth)
 {
     QLabel* label = MakeLabel(parent, (std::string(name) + "Label").c_str(), x, y + 4, caption + ':');
-    const QRect geometry(x + captionWidth, y, kFieldWidth, 21);
+    const QRect geometry(x + captionWidth, y, width, 21);
     QLineEdit* edit = result ? MakeResultEdit(parent, name, geometry, kLightYellow) : MakeEdit(parent, name, geometry);
     edit->setAccessibleName(caption);
     label->setBuddy(edit);
@@ -154,17 +154,17 @@ TFormMatchOdds::TFormMatchOdds(QWidget* parent)
 
     QFrame* asian = MakePanel(this, "PanelAsian", {kRightX, 189 + kGridSize + 4, kWidth - kRightX, kHeight - 443},
                               Bevel::InnerRaised);
-    ComboAsianLine = CaptionedCombo(asian, "ComboAsianLine", QStringLiteral("Asian line"), 5, 60, 4, 60);
+    ComboAsianLine = CaptionedCombo(asian, "ComboAsianLine", QStringLiteral("Asian line"), 5, 70, 4, 52);
     for (int quarters = football::kFirstAsianQuarters; quarters <= football::kLastAsianQuarters; ++quarters)
         ComboAsianLine->addItem(QString::fromStdString(LineText(quarters, true, DecimalSeparator())), quarters);
     ComboAsianLine->setCurrentIndex(-football::kFirstAsianQuarters); // the level line
-    EditAsianWon = CaptionedEdit(asian, "EditAsianWon", QStringLiteral("Won (%)"), 5, 65, 29, true);
-    EditAsianHalfWon = CaptionedEdit(asian, "EditAsianHalfWon", QStringLiteral("Half won (%)"), 130, 65, 29, true);
-    EditAsianPush = CaptionedEdit(asian, "EditAsianPush", QStringLiteral("Push (%)"), 5, 65, 54, true);
-    EditAsianHalfLost = CaptionedEdit(asian, "EditAsianHalfLost", QStringLiteral("Half lost (%)"), 130, 65, 54, true);
-    EditAsianLost = CaptionedEdit(asian, "EditAsianLost", QStringLiteral("Lost (%)"), 5, 65, 79, true);
-    EditAsianHomeOdds = CaptionedEdit(asian, "EditAsianHomeOdds", QStringLiteral("Home odds"), 130, 65, 79, true);
-    EditAsianAwayOdds = CaptionedEdit(asian, "EditAsianAwayOdds", QStringLiteral("Away odds"), 130, 65, 4, true);
+    EditAsianWon = CaptionedEdit(asian, "EditAsianWon", QStringLiteral("Won (%)"), 5, 70, 29, true, 52);
+    EditAsianHalfWon = CaptionedEdit(asian, "EditAsianHalfWon", QStringLiteral("Half won (%)"), 132, 75, 29, true, 50);
+    EditAsianPush = CaptionedEdit(asian, "EditAsianPush", QStringLiteral("Push (%)"), 5, 70, 54, true, 52);
+    EditAsianHalfLost = CaptionedEdit(asian, "EditAsianHalfLost", QStringLiteral("Half lost (%)"), 132, 75, 54, true, 50);
+    EditAsianLost = CaptionedEdit(asian, "EditAsianLost", QStringLiteral("Lost (%)"), 5, 70, 79, true, 52);
+    EditAsianHomeOdds = CaptionedEdit(asian, "EditAsianHomeOdds", QStringLiteral("Home odds"), 132, 75, 79, true, 50);
+    EditAsianAwayOdds = CaptionedEdit(asian, "EditAsianAwayOdds", QStringLiteral("Away odds"), 132, 75, 4, true, 50);
 
     connect(BitBtnPriceMatch, &QPushButton::clicked, this, Guarded(this, &TFormMatchOdds::BitBtnPriceMatchClick));
     connect(BitBtnOpenResults, &QPushButton::clicked, this, Guarded(this, &TFormMatchOdds::BitBtnOpenResultsClick));
