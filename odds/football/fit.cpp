@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMostIterations = 100;
 constexpr double kGradientTolerance = 1e-9;
-constexpr double kMostXi = 0.1; // per day: a match 20 years back still weighs above the smallest double
+constexpr double kMostXi = 0.1; // per day: a match 20 years back still weighs more than 0
 
 // The parameters as the solver keeps them: intercept, home advantage, then
 // the attacks and the defences of every team but the first (whose are 0,
@@ -316,6 +316,8 @@ Result<FittedModel> FitModel(const ResultsTable& results, const FitOptions& opti
         if (r.day > as_of)
             continue;
         const double weight = std::exp(-options.xi * (static_cast<double>(as_of) - r.day));
+        if (!(weight > 0)) // so long before the as-of day that its weight is below every double
+            continue;
         matches.push_back({r.home, r.away, r.home_goals, r.away_goals, weight,
                            std::lgamma(r.home_goals + 1.0) + std::lgamma(r.away_goals + 1.0)});
         for (const auto& [team, goals_for, goals_against] :
