@@ -4,6 +4,7 @@
 #include "odds/inputerror.h"
 #include "odds/notation.h"
 #include "odds/settle/error.h"
+#include "odds/settle/money.h"
 #include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/slip.h"
@@ -30,6 +31,14 @@ bool ReadsAsTyped(const std::string& price, char separator)
 {
     const std::optional<TypedPrice> typed = ReadTyped(price, NotationOf(price), separator);
     return typed && !(NotationOf(price) == Notation::UK && typed->uk.den == 0);
+}
+
+// Each way, every line is two bets, and the working lists both.
+//   LinesText(4, false) -> "4"   LinesText(1, true) -> "1 (2 bets)"
+std::string LinesText(int lines, bool each_way)
+{
+    const std::string text = std::to_string(lines);
+    return each_way ? text + " (" + std::to_string(2 * lines) + " bets)" : text;
 }
 
 // A whole number field of a leg row, empty for none; the window's name for
@@ -136,11 +145,11 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
         const Slip slip = WindowSlip(texts, separator);
         const Settlement settlement = Settle(slip, true);
         outcome.writes = {
-            {"EditLines", std::to_string(settlement.lines)},
-            {"EditTotal", SettledText(settlement.stake_cents, separator)},
-            {"EditReturns", SettledText(settlement.returns_cents, separator)},
-            {"EditMax", SettledText(settlement.max_returns_cents, separator)},
-            {"EditProfit", SettledText(settlement.profit_cents, separator)},
+            {"EditLines", LinesText(settlement.lines, texts.each_way)},
+            {"EditTotal", CentsWithDecimalsText(settlement.stake_cents, separator)},
+            {"EditReturns", CentsWithDecimalsText(settlement.returns_cents, separator)},
+            {"EditMax", CentsWithDecimalsText(settlement.max_returns_cents, separator)},
+            {"EditProfit", CentsWithDecimalsText(settlement.profit_cents, separator)},
         };
         outcome.colour = ColourWrite{"EditProfit", settlement.profit_cents > 0 ? FieldColour::LightGreen
                                                                                 : FieldColour::LightRed};

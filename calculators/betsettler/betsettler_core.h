@@ -44,10 +44,13 @@ struct SettlerOutcome {
 // read in its notation warns and is emptied, and nothing is settled; a slip
 // that cannot be settled shows why in the error box, naming the field as the
 // window shows it and the limits the window has, and changes no field it
-// does not own. Otherwise the lines, total stake, returns, maximum returns
-// and profit are written, the profit on green when above 0 and on red
-// otherwise, and every line goes to the working.
-//   trixie, 10, three legs at 5/1 won -> Lines 4, Total stake 40, Returns 3240, Maximum 3240, Profit 3200 (green)
+// does not own. Otherwise the lines (and, each way, the bets: two a line),
+// total stake, returns, maximum returns and profit, money with two decimals,
+// are written, the profit on green when above 0 and on red otherwise, and
+// every line goes to the working.
+//   trixie, 10, three legs at 5/1 won -> Lines 4, Total stake 40.00, Returns 3240.00, Maximum 3240.00,
+//       Profit 3200.00 (green)
+//   singles each way 1/5:3, 10, 8/1 placed -> Lines "1 (2 bets)", Total stake 20.00, Returns 26.00
 //   price 1 "5//1" -> warning "5//1 is an invalid value\rExample: 4/5 or 2/1", EditPrice1 emptied
 //   price 1 "-99" -> error box "Price 1 \"-99\": US odds run from +100 up and from -100 down."
 //   yankee on one leg -> error box "a yankee takes 4 legs, not 1."

@@ -27,10 +27,10 @@ TEST(SettleBetOutcome, TrixieWritesEveryResultOnGreen)
     const SettlerOutcome settled = SettleBetOutcome(Trixie(), '.');
     EXPECT_EQ(settled.outcome.cleared, kResultFields);
     EXPECT_EQ(settled.outcome.writes, (std::vector<FieldWrite>{{"EditLines", "4"},
-                                                               {"EditTotal", "40"},
-                                                               {"EditReturns", "3240"},
-                                                               {"EditMax", "3240"},
-                                                               {"EditProfit", "3200"}}));
+                                                               {"EditTotal", "40.00"},
+                                                               {"EditReturns", "3240.00"},
+                                                               {"EditMax", "3240.00"},
+                                                               {"EditProfit", "3200.00"}}));
     EXPECT_EQ(settled.outcome.colour, (ColourWrite{"EditProfit", FieldColour::LightGreen}));
     EXPECT_EQ(settled.outcome.ending, Ending::Complete);
     ASSERT_EQ(settled.working.size(), 4u);
@@ -42,7 +42,7 @@ TEST(SettleBetOutcome, EachWayRowBecomesOneLegText)
     SettlerTexts texts{.bet = "singles", .unit_stake = "20", .each_way = true, .fraction = "1/4", .places = "3"};
     texts.legs[0] = {"16/1", "placed", "3", "2", ""};
     const SettlerOutcome settled = SettleBetOutcome(texts, '.');
-    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "50"}));
+    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "50.00"}));
     EXPECT_EQ(settled.outcome.colour, (ColourWrite{"EditProfit", FieldColour::LightGreen}));
 }
 
@@ -52,7 +52,7 @@ TEST(SettleBetOutcome, NoProfitIsOnRed)
     texts.legs[0].result = "lost";
     texts.legs[1].result = "lost";
     const SettlerOutcome settled = SettleBetOutcome(texts, '.');
-    EXPECT_EQ(settled.outcome.writes[4], (FieldWrite{"EditProfit", "-40"}));
+    EXPECT_EQ(settled.outcome.writes[4], (FieldWrite{"EditProfit", "-40.00"}));
     EXPECT_EQ(settled.outcome.colour, (ColourWrite{"EditProfit", FieldColour::LightRed}));
 }
 
@@ -160,7 +160,7 @@ TEST(SettleBetOutcome, LineResultsMultiply)
     texts.legs[1] = {"1.9", "half-won", "", "", ""};
     texts.legs[2] = {"2.1", "half-lost", "", "", ""};
     const SettlerOutcome settled = SettleBetOutcome(texts, '.');
-    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "14.5"}));
+    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "14.50"}));
 }
 
 TEST(SettleBetOutcome, ExponentPriceReadsAsItsDecimal)
@@ -169,7 +169,7 @@ TEST(SettleBetOutcome, ExponentPriceReadsAsItsDecimal)
     texts.legs[0].price = "2e0";
     const SettlerOutcome settled = SettleBetOutcome(texts, '.');
     EXPECT_TRUE(settled.outcome.warnings.empty());
-    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "20"}));
+    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "20.00"}));
 }
 
 } // namespace

@@ -347,6 +347,11 @@ TEST(SettleDocExamples, Money)
     EXPECT_EQ(SettledText(324000, '.'), "3240");
     EXPECT_EQ(SettledText(5, ','), "0,05");
     EXPECT_EQ(SettledText(-1000, '.'), "-10");
+    EXPECT_EQ(CentsWithDecimalsText(2850, '.'), "28.50");
+    EXPECT_EQ(CentsWithDecimalsText(-150, ','), "-1,50");
+    EXPECT_EQ(CentsWithDecimalsText(324000, '.'), "3240.00");
+    EXPECT_EQ(CentsWithDecimalsText(5, '.'), "0.05");
+    EXPECT_EQ(CentsWithDecimalsText(mpz_class("123456789012345678901"), '.'), "1234567890123456789.01");
     EXPECT_EQ(ExactAmountText(mpq_class(57, 2), '.'), "28.5");
     EXPECT_EQ(ExactAmountText(mpq_class(1, 3), '.'), "1/3");
     EXPECT_EQ(ExactAmountText(3, '.'), "3");
