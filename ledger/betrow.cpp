@@ -99,7 +99,7 @@ Result<LedgerLeg> ReadPriceText(std::string_view price, const std::string& name)
         return InputFail(name + " is empty");
     Result<mpq_class> odds = ReadExactPrice(price, name, '.');
     if (!odds)
-        return InputFail(odds.error().message);
+        return InputFail(name + " " + Quoted(price) + " is not a price above 1 (2.37, 5/1, +150)");
     LedgerLeg leg;
     leg.price = std::string(price);
     leg.price_num = odds->get_num().get_str();
