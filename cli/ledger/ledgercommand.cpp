@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -240,6 +241,8 @@ struct Run {
         std::vector<Bet> kept;
         for (const Bet* bet : Filtered(*bets))
             kept.push_back(*bet);
+        // In the order stored, so that an import into an empty ledger gives each bet its number again.
+        std::sort(kept.begin(), kept.end(), [](const Bet& a, const Bet& b) { return a.id < b.id; });
         const std::string text = WriteExport(kept);
         if (request.path.empty() || request.path == "-") {
             out << text;
