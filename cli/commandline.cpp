@@ -37,6 +37,19 @@ void AddOption(CLI::App& sub, const Option& described, std::string& field)
         option->capture_default_str();
 }
 
+// An option of several texts, each into its own field.
+void AddOptionTexts(CLI::App& sub, const Option& described, std::shared_ptr<Fields> fields)
+{
+    sub.add_option_function<std::vector<std::string>>(
+           described.flag,
+           [fields, first = described.field](const std::vector<std::string>& texts) {
+               std::copy(texts.begin(), texts.end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
+           },
+           described.help)
+        ->expected(static_cast<int>(described.count))
+        ->type_name(described.check_name);
+}
+
 // The parser's message with every argument longer than a message quotes
 // put as Quoted puts it, by its start and length, as the commands' own
 // messages quote input; nothing where no long argument shows in it.
@@ -110,11 +123,23 @@ void DeclareOneRun(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fi
         // that the usage line reads "ODDS..." instead of a count.
         option->expected(-1);
     }
-    sub.callback([fields, texts, first, room, all_required, name = arguments.name, &runs] {
+    // The option a text past the most would otherwise be taken for: a fourth
+    // text of "lay 10 5.0 5.5 6.0" is not its commission.
+    std::string past_most;
+    for (const Option& described : arguments.options) {
+        if (arguments.most != 0 && described.field == first + room && described.set_text.empty())
+            past_most = described.flag;
+    }
+    sub.callback([fields, texts, first, room, all_required, past_most, name = arguments.name, &runs] {
         const std::vector<std::string>& all = texts->All();
-        if (all.size() > room || (all_required && all.size() != room))
-            throw CLI::ValidationError(name, std::string(all_required ? "exactly " : "at most ")
-                                                 + std::to_string(room) + " texts, not " + std::to_string(all.size()));
+        if (all.size() > room || (all_required && all.size() != room)) {
+            std::string problem = std::string(all_required ? "exactly " : "at most ") + std::to_string(room)
+                                  + " texts, not " + std::to_string(all.size());
+            if (all.size() > room && !past_most.empty())
+                problem += "; " + Quoted(all[room]) + " is not taken as " + past_most + ": write " + past_most + " "
+                           + Excerpt(all[room]);
+            throw CLI::ValidationError(name, problem);
+        }
         std::copy(all.begin(), all.end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
         runs.push_back(*fields);
     });
@@ -137,8 +162,20 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
         DeclareEachText(sub, arguments, fields, after_mark, runs);
     else
         DeclareOneRun(sub, arguments, fields, after_mark, runs);
-    for (const Option& option : arguments.options)
-        AddOption(sub, option, (*fields)[option.field]);
+    for (const Option& option : arguments.options) {
+        if (option.count > 1)
+            AddOptionTexts(sub, option, fields);
+        else
+            AddOption(sub, option, (*fields)[option.field]);
+    }
+    // Once all are declared, each can name the others.
+    for (const Option& option : arguments.options) {
+        CLI::Option* declared = sub.get_option(option.flag);
+        for (const std::string& other : option.needs)
+            declared->needs(sub.get_option(other));
+        for (const std::string& other : option.excludes)
+            declared->excludes(sub.get_option(other));
+    }
 }
 
 void DeclareFilter(CLI::App& sub, ledger::Filter& filter)
@@ -224,10 +261,11 @@ CLI::App* DeclareLedger(CLI::App& app, LedgerRequest& request)
 
 constexpr int kUsageError = 2;
 
-// The names a first word may be: the commands, batch, completions and ledger.
+// The names a first word may be: the commands, model, batch, completions and ledger.
 std::vector<std::string> TopNames(const std::vector<std::string>& commands)
 {
     std::vector<std::string> names = commands;
+    names.emplace_back("model");
     names.emplace_back("batch");
     names.emplace_back("completions");
     names.emplace_back("ledger");
@@ -298,6 +336,25 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         sub->add_flag("--json", json, "each calculation's values as one JSON object line, for machines");
         names.emplace_back(command.name);
     }
+    // The match model's commands, one level down: model fit, model predict, ...
+    CLI::App* model = app.add_subcommand("model", "The football match model: fits from results, a match's every market");
+    model->require_subcommand(1);
+    const std::vector<const Command*>& model_commands = ModelCommands();
+    std::vector<std::vector<Fields>> model_runs(model_commands.size());
+    for (std::size_t i = 0; i < model_commands.size(); ++i) {
+        const Command& command = *model_commands[i];
+        CLI::App* sub = model->add_subcommand(std::string(command.name), std::string(command.summary));
+        DeclareArguments(*sub, command, after_mark, model_runs[i]);
+        sub->add_flag("--json", json, "each calculation as one JSON object line, for machines");
+    }
+    // Of them, those that take a record at a time also run as batches.
+    std::vector<const Command*> batch_commands = commands;
+    for (const Command* command : ModelBatchCommands())
+        batch_commands.push_back(command);
+    std::vector<std::string> batch_names;
+    for (const Command* command : batch_commands)
+        batch_names.emplace_back(command->name);
+
     if (const std::optional<std::string> unknown = UnknownCommand(options_end, argv, TopNames(names))) {
         err << "kestrane-calc: " << NotACommand(*unknown, TopNames(names)) << '\n';
         return kUsageError;
@@ -306,9 +363,10 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     CLI::App* batch = app.add_subcommand(
         "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
     std::string batch_name;
-    const auto known = [&names](std::string& text) {
-        return std::find(names.begin(), names.end(), text) == names.end() ? NotACommand(text, names)
-                                                                           : std::string();
+    const auto known = [&batch_names](std::string& text) {
+        return std::find(batch_names.begin(), batch_names.end(), text) == batch_names.end()
+                   ? NotACommand(text, batch_names)
+                   : std::string();
     };
     CLI::Option* batch_command = batch->add_option("COMMAND", batch_name, "the command to run on every line")
                                      ->check(CLI::Validator(known, "COMMAND"));
@@ -348,10 +406,16 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     std::vector<std::string> maps;
     batch->add_option("--map", maps, "fields from the sheet's own columns: FIELD=COLUMN[,FIELD=COLUMN...]")
         ->type_name("FIELD=COLUMN,...")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--csv");
     std::vector<std::string> sets;
     batch->add_option("--set", sets, "a field's text for every row of a --map sheet: FIELD=VALUE")
         ->type_name("FIELD=VALUE")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--map");
 
     LedgerRequest ledger_request;
@@ -393,19 +457,30 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         request.shell = shell;
         return request;
     }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (batch->parsed() && commands[i]->name == batch_name) {
-            request.command = commands[i];
+    for (std::size_t i = 0; i < model_commands.size(); ++i) {
+        if (model->got_subcommand(std::string(model_commands[i]->name))) {
+            request.command = model_commands[i];
+            request.runs = std::move(model_runs[i]);
+            request.json = json;
+            return request;
+        }
+    }
+    for (std::size_t i = 0; i < batch_commands.size(); ++i) {
+        if (batch->parsed() && batch_commands[i]->name == batch_name) {
+            request.command = batch_commands[i];
             request.form = csv ? Form::kCsvBatch : Form::kBatch;
             request.files = std::move(files);
             request.batch.batch.jobs = jobs;
             request.batch.batch.values = values;
-            std::variant<CsvLayout, std::string> layout = ReadCsvLayout(commands[i]->name, commands[i]->csv, maps, sets);
+            std::variant<CsvLayout, std::string> layout =
+                ReadCsvLayout(batch_commands[i]->name, batch_commands[i]->csv, maps, sets);
             if (const std::string* problem = std::get_if<std::string>(&layout))
                 return app.exit(CLI::ValidationError("--map", *problem), out, err) == 0 ? 0 : kUsageError;
             request.batch.layout = std::get<CsvLayout>(std::move(layout));
             return request;
         }
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
         if (app.got_subcommand(names[i])) {
             request.command = commands[i];
             request.runs = std::move(runs[i]);

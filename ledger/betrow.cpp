@@ -7,7 +7,7 @@
 #include "odds/margin/fairodds.h"
 #include "odds/settle/bettype.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/exactprice.h"
 #include "odds/settle/terms.h"
 
 #include <algorithm>
@@ -95,10 +95,10 @@ Failed InputFail(std::string message) { return Fail(ErrorKind::Input, std::move(
 // A leg's price as typed, exactly; `name` is how the message names it.
 Result<LedgerLeg> ReadPriceText(std::string_view price, const std::string& name)
 {
-    const std::optional<mpq_class> odds = ExactOdds(price, '.');
     if (price.empty())
         return InputFail(name + " is empty");
-    if (!odds || *odds <= 1)
+    Result<mpq_class> odds = ReadExactPrice(price, name, '.');
+    if (!odds)
         return InputFail(name + " " + Quoted(price) + " is not a price above 1 (2.37, 5/1, +150)");
     LedgerLeg leg;
     leg.price = std::string(price);

@@ -64,8 +64,8 @@ struct Match {
 
 TEST(LedgerFootball, SeasonOfRealPricesAgreesWithAnExactModel)
 {
-    std::ifstream data(KESTRANE_FOOTBALL_DATA);
-    ASSERT_TRUE(data) << KESTRANE_FOOTBALL_DATA;
+    std::ifstream data(KESTRANE_FOOTBALL_CSV);
+    ASSERT_TRUE(data) << KESTRANE_FOOTBALL_CSV;
     std::string line;
     std::getline(data, line);
     const std::vector<std::string> header = Cells(line);
