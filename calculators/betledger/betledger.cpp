@@ -289,31 +289,32 @@ TFormBetLedger::~TFormBetLedger() = default;
 void TFormBetLedger::OpenFile(const QString& path)
 {
     ledger_.reset();
-    refused_ = false;
+    refusal_.clear();
     model_->setBets({}, method());
     EditFile->setText(path);
     watch();
-    if (QFileInfo::exists(path))
-        openLedger();
-    else
+    if (!QFileInfo::exists(path))
         showScores();
+    else if (!openLedger(true))
+        ShowWarning(refusal_);
 }
 
 // Opening makes the file where there is none: done when a bet is first
-// added, so that only using the ledger writes one.
-bool TFormBetLedger::openLedger()
+// added, so that only using the ledger writes one. A file once refused is
+// tried again only when asked (`again`), not each time it changes.
+bool TFormBetLedger::openLedger(bool again)
 {
     if (ledger_)
         return true;
-    if (refused_)
+    if (!refusal_.isEmpty() && !again)
         return false;
     Result<ledger::Ledger> opened = ledger::Ledger::Open(EditFile->text().toStdString());
     if (!opened.ok()) {
-        refused_ = true;
+        refusal_ = QString::fromStdString(opened.error().message);
         showScores();
-        ShowWarning(opened.error().message);
         return false;
     }
+    refusal_.clear();
     ledger_.emplace(std::move(*opened));
     watch();
     Reload();
@@ -343,7 +344,7 @@ void TFormBetLedger::Reload()
     if (!ledger_) {
         // Another program may have made the file since.
         if (QFileInfo::exists(EditFile->text()))
-            openLedger();
+            openLedger(false);
         return;
     }
     const std::optional<std::int64_t> chosen = chosenId();
@@ -460,8 +461,8 @@ void TFormBetLedger::BitBtnAddClick()
     Result<ledger::Bet> bet = ledger::ReadBetRow(formRow());
     if (!bet.ok())
         return ShowWarning(bet.error().message);
-    if (!openLedger())
-        return;
+    if (!openLedger(true))
+        return ShowWarning(refusal_);
     Result<std::int64_t> id = ledger_->Add(*bet);
     if (!id.ok())
         return ShowWarning(id.error().message);

@@ -76,7 +76,7 @@ public:
     void SetConfirm(std::function<bool(const QString&)> confirm) { confirm_ = std::move(confirm); }
 
 private:
-    bool openLedger();
+    bool openLedger(bool again);
     void showScores();
     void chooseRow();
     void watch();
@@ -90,7 +90,7 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer* reload_;
     std::function<bool(const QString&)> confirm_;
-    bool refused_ = false; // the file was refused: not tried again until chosen again
+    QString refusal_; // why the file was refused, while it is
 };
 
 } // namespace kestrane
