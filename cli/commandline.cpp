@@ -261,13 +261,14 @@ CLI::App* DeclareLedger(CLI::App& app, LedgerRequest& request)
 
 constexpr int kUsageError = 2;
 
-// The names a first word may be: the commands, model, batch and completions.
+// The names a first word may be: the commands, model, batch, completions and ledger.
 std::vector<std::string> TopNames(const std::vector<std::string>& commands)
 {
     std::vector<std::string> names = commands;
     names.emplace_back("model");
     names.emplace_back("batch");
     names.emplace_back("completions");
+    names.emplace_back("ledger");
     return names;
 }
 
