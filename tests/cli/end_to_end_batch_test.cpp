@@ -39,7 +39,7 @@ const Case kValues[] = {
      "{\"fraction\":0.14090909090909093,\"stake\":140.91}\n", kNothing, 0},
     {"batch values: JSON Lines", Args({"batch", "--values", "ladder"}), "[\"4.13\"]\n[\"x\"]\n",
      "{\"exchange\":4.1,\"quoted\":\"3/1\",\"stepped\":null,\"ticks\":null}\n"
-     "{\"error\":\"the price \\\"x\\\" does not read: x is an invalid value (Example: +200 or -150)\"}\n",
+     "{\"error\":\"the price \\\"x\\\": not a price (as 5/1, 6.0 or +500)\"}\n",
      kNothing, 1},
     {"batch values: CSV", Args({"batch", "--values", "--csv", "kelly"}), "55,1000,0.5,2.10\n",
      "fraction,stake,error\n0.07045454545454546,70.45,\n", kNothing, 0},
@@ -104,6 +104,9 @@ const Case kConventions[] = {
     {"a mistyped command is told the nearest", {"conver", "4/6"}, "", "",
      "kestrane-calc: `conver` is not a command; did you mean `convert`?\n", 2},
     {"a mistyped batch command is told the nearest", {"batch", "setle"}, "", "", std::nullopt, 2},
+    {"two letters swapped are one edit", {"legder", "list"}, "", "",
+     "kestrane-calc: `legder` is not a command; did you mean `ledger`?\n", 2},
+    {"the ledger is a command", {"ledger", "--help"}, "", std::nullopt, kNothing, 0},
     {"a word far from every command gets no guess", {"xyzzyq"}, "", "",
      "kestrane-calc: `xyzzyq` is not a command; see --help for the commands\n", 2},
     {"completions for an unknown shell", {"completions", "tcsh"}, "", "", std::nullopt, 2},
