@@ -17,8 +17,8 @@ std::vector<std::string> Args(std::vector<std::string> rest, const std::vector<s
 }
 
 const Case kValues[] = {
-    {"convert json: numbers as numbers, fractions as texts", Args({"convert", "--json", "4/6", "+200"}), "",
-     "{\"eu\":1.67,\"uk\":\"2/3\",\"us\":\"-150\",\"warning\":null}\n"
+    {"convert json: unrounded EU odds, fractions and moneylines as texts", Args({"convert", "--json", "4/6", "+200"}), "",
+     "{\"eu\":1.6666666666666667,\"uk\":\"2/3\",\"us\":\"-150\",\"warning\":null}\n"
      "{\"eu\":3,\"uk\":\"2/1\",\"us\":\"+200\",\"warning\":null}\n",
      kNothing, 0},
     {"fair json: shortest texts that read back", Args({"fair", "--json", "--method", "shin", "2.5", "3.4", "3.1"}), "",
