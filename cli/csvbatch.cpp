@@ -120,15 +120,11 @@ public:
               std::string& out)
     {
         row_.Clear();
-        std::optional<std::string> problem;
-        if (!malformed.empty())
-            problem = malformed;
-        else if ((problem = BadField(cells)))
-            ;
-        else if (plan_.user_layout && cells.size() > plan_.header.size())
+        std::optional<std::string> problem = malformed.empty() ? BadField(cells) : std::optional(malformed);
+        if (!problem && plan_.user_layout && cells.size() > plan_.header.size())
             problem = "the row has " + std::to_string(cells.size()) + " fields, the header "
                       + std::to_string(plan_.header.size());
-        else
+        if (!problem)
             problem = RunRecord(plan_.command, plan_.write, plan_.separator, "row", Fill(cells), row_);
         if (problem) {
             // Put together in a text kept from one error to the next.

@@ -68,6 +68,8 @@ const Case kLayout[] = {
      kFairHeader + "A,x,2.0,2.0,,,,,,,,,\"row 2: price 1 \"\"x\"\" does not read: x is an invalid value (Example: "
                    "+200 or -150)\"\nB,2.0,2.0,,0.5,0.5,,2,2,,0,,\n",
      kNothing, 1},
+    {"map: a row wider than the header is refused", Args(kFairMap), "Match,H,D,A\nA,2.0,2.0,,extra\n",
+     kFairHeader + "A,2.0,2.0,,,,,,,,,,\"row 2: the row has 5 fields, the header 4\"\n", kNothing, 1},
     {"map: a column named twice is used twice", Args({"batch", "--csv", "--map", "odds_1=P,odds_2=P", "fair"}), "P\n2.0\n",
      "P,fair_probability_1,fair_probability_2,fair_fair_odds_1,fair_fair_odds_2,fair_margin,fair_parameter,"
      "fair_error\n2.0,0.5,0.5,2,2,0,,\n",
