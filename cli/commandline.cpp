@@ -362,7 +362,7 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
                    : std::string();
     };
     CLI::Option* batch_command = batch->add_option("COMMAND", batch_name, "the command to run on every line")
-                                     ->check(CLI::Validator(known, "COMMAND"));
+                                     ->check(CLI::Validator(known, ""));
     if (after_mark.empty())
         batch_command->required();
     std::vector<std::string> files;
@@ -386,9 +386,10 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     batch->add_flag("--values", values,
                     "each record's values for machines: numbers as numbers under keys that name them");
     unsigned jobs = DefaultJobs();
-    batch->add_option("--jobs", jobs, "the threads that work the records; the output is the same for any number")
-        ->capture_default_str()
-        ->check(CLI::Range(1u, 1024u));
+    batch->add_option("--jobs", jobs,
+                      "the threads that work the records (default: one per processor); the output is the same for any number")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u).description(""));
     bool csv = false;
     batch->add_flag("--csv", csv, "CSV in, CSV out: one row of field texts per record, a header row out");
     std::string delimiter_text;
