@@ -27,6 +27,11 @@ struct Option {
     // Where not empty, the option takes no text: given, it sets the field to
     // this one. --working -> field "yes"
     std::string set_text{};
+    // Other options of the command that this one needs beside it, or that
+    // contradict it; either is a usage error that names both.
+    // --runners needs {"--terms"}; --each-way excludes {"--terms"}
+    std::vector<std::string> needs{};
+    std::vector<std::string> excludes{};
 };
 
 // A positional text before the others, bound to one field and required.

@@ -109,11 +109,23 @@ void DeclareOneRun(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fi
         // that the usage line reads "ODDS..." instead of a count.
         option->expected(-1);
     }
-    sub.callback([fields, texts, first, room, all_required, name = arguments.name, &runs] {
+    // The option a text past the most would otherwise be taken for: a fourth
+    // text of "lay 10 5.0 5.5 6.0" is not its commission.
+    std::string past_most;
+    for (const Option& described : arguments.options) {
+        if (arguments.most != 0 && described.field == first + room && described.set_text.empty())
+            past_most = described.flag;
+    }
+    sub.callback([fields, texts, first, room, all_required, past_most, name = arguments.name, &runs] {
         const std::vector<std::string>& all = texts->All();
-        if (all.size() > room || (all_required && all.size() != room))
-            throw CLI::ValidationError(name, std::string(all_required ? "exactly " : "at most ")
-                                                 + std::to_string(room) + " texts, not " + std::to_string(all.size()));
+        if (all.size() > room || (all_required && all.size() != room)) {
+            std::string problem = std::string(all_required ? "exactly " : "at most ") + std::to_string(room)
+                                  + " texts, not " + std::to_string(all.size());
+            if (all.size() > room && !past_most.empty())
+                problem += "; " + Quoted(all[room]) + " is not taken as " + past_most + ": write " + past_most + " "
+                           + Excerpt(all[room]);
+            throw CLI::ValidationError(name, problem);
+        }
         std::copy(all.begin(), all.end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
         runs.push_back(*fields);
     });
@@ -138,6 +150,14 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
         DeclareOneRun(sub, arguments, fields, after_mark, runs);
     for (const Option& option : arguments.options)
         AddOption(sub, option, (*fields)[option.field]);
+    // Once all are declared, each can name the others.
+    for (const Option& option : arguments.options) {
+        CLI::Option* declared = sub.get_option(option.flag);
+        for (const std::string& other : option.needs)
+            declared->needs(sub.get_option(other));
+        for (const std::string& other : option.excludes)
+            declared->excludes(sub.get_option(other));
+    }
 }
 
 constexpr int kUsageError = 2;
@@ -265,10 +285,16 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     std::vector<std::string> maps;
     batch->add_option("--map", maps, "fields from the sheet's own columns: FIELD=COLUMN[,FIELD=COLUMN...]")
         ->type_name("FIELD=COLUMN,...")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--csv");
     std::vector<std::string> sets;
     batch->add_option("--set", sets, "a field's text for every row of a --map sheet: FIELD=VALUE")
         ->type_name("FIELD=VALUE")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--map");
 
     CLI::App* completions = app.add_subcommand("completions", "the completions of kestrane-calc for a shell");
