@@ -160,7 +160,7 @@ TEST(SettleBetOutcome, LineResultsMultiply)
     texts.legs[1] = {"1.9", "half-won", "", "", ""};
     texts.legs[2] = {"2.1", "half-lost", "", "", ""};
     const SettlerOutcome settled = SettleBetOutcome(texts, '.');
-    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "14.5"}));
+    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "14.50"}));
 }
 
 TEST(SettleBetOutcome, ExponentPriceReadsAsItsDecimal)
@@ -169,7 +169,7 @@ TEST(SettleBetOutcome, ExponentPriceReadsAsItsDecimal)
     texts.legs[0].price = "2e0";
     const SettlerOutcome settled = SettleBetOutcome(texts, '.');
     EXPECT_TRUE(settled.outcome.warnings.empty());
-    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "20"}));
+    EXPECT_EQ(settled.outcome.writes[2], (FieldWrite{"EditReturns", "20.00"}));
 }
 
 } // namespace
