@@ -109,16 +109,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"empty stake and commission", {"", "3,0", "3,0", "", 0},
                    "Back stake is empty\rCommission (%) is empty"},
         RefusalRow{"whole 5 offered as 5,0", {"10", "5", "5,5", "0", 0},
-                   "Back odds \"5\" is not a price: US odds start at +100 or -100; for decimal odds type 5,0"},
-        RefusalRow{"whole 07 offered as 7,0", {"10", "8,8", "07", "0", 0},
-                   "Lay odds \"07\" is not a price: US odds start at +100 or -100; for decimal odds type 7,0"},
+                   "Back odds \"5\": US odds run from +100 up and from -100 down; write 5,0 for EU odds"},
+        RefusalRow{"whole 07 offered as 07,0", {"10", "8,8", "07", "0", 0},
+                   "Lay odds \"07\": US odds run from +100 up and from -100 down; write 07,0 for EU odds"},
         RefusalRow{"minus 50 offered nothing", {"10", "-50", "5,5", "0", 0},
-                   "Back odds \"-50\" is not a price: US odds start at +100 or -100"},
+                   "Back odds \"-50\": US odds run from +100 up and from -100 down"},
         RefusalRow{"plus 1 offered nothing", {"10", "+1", "5,5", "0", 0},
-                   "Back odds \"+1\" is not a price: US odds start at +100 or -100"},
+                   "Back odds \"+1\": US odds run from +100 up and from -100 down"},
         RefusalRow{"US odds of 250 read", {"10", "+250", "3,6", "0", 0}, std::nullopt},
         RefusalRow{"a decimal 5,0 reads", {"10", "5,0", "5,5", "0", 0}, std::nullopt}),
     LabelName());
+
+// A typed fraction is read as the fraction, as `kestrane-calc lay 3 4/6 1.5`
+// reads it: of the two equally good stakes, 3.33 and 3.34, the smaller.
+TEST(LayHedgeExactPrices, FractionReadsAsTheCommandLineReadsIt)
+{
+    const LayHedgeOutcome shown = LayWindowOutcome({"3", "4/6", "1.5", "0", 0}, '.');
+    ASSERT_FALSE(shown.outcome.writes.empty());
+    EXPECT_EQ(shown.outcome.writes[0], (FieldWrite{"EditLayStake", "3.33"}));
+}
 
 TEST(HedgeRefusal, NamesTheEmptyField)
 {
