@@ -6,7 +6,9 @@ folder holding its R sources (bench/fair-r.R times only its
 implied_probabilities() calls). R takes R_BOOKS of them (all unless set) for
 a closed form, R_ROOT_BOOKS (100,000) for a method that finds a root and
 R_JSD_BOOKS (2,000) for jsd, which takes R a second for about 500.
-    PYTHONPATH=build/python [BOOKS=n] [IMPLIED_R_SRC=folder] /usr/bin/python3 bench/python-fair.py [method...]
+Ours is timed on one thread (processor time), and on THREADS threads (all
+processors unless set; wall time, the least of RUNS) beside it; R has one.
+    PYTHONPATH=build/python [BOOKS=n] [THREADS=n] [IMPLIED_R_SRC=folder] /usr/bin/python3 bench/python-fair.py [method...]
 
 The books are those of bench/batch-fair.sh (margins from about -5 % to +40 %,
 EU prices from 1.01 up with three decimals), less those whose inverse prices
@@ -40,13 +42,15 @@ def books(count, outcomes, seed):
     return made[:count]
 
 
-def ours(prices, method, runs):
-    """The least processor seconds of `runs` calls on the whole table."""
+def ours(prices, method, runs, threads=1):
+    """The least seconds of `runs` calls on the whole table: processor time
+    on one thread, wall time on more."""
+    clock = time.process_time if threads == 1 else time.perf_counter
     best = None
     for _ in range(runs):
-        started = time.process_time()
-        kestrane.fair(prices, method=method)
-        spent = time.process_time() - started
+        started = clock()
+        kestrane.fair(prices, method=method, threads=threads)
+        spent = clock() - started
         best = spent if best is None else min(best, spent)
     return best
 
@@ -62,6 +66,7 @@ def r_rate(source, lines_file, method, most):
 def main():
     count = int(os.environ.get("BOOKS", 1_000_000))
     runs = int(os.environ.get("RUNS", 3))
+    threads = int(os.environ.get("THREADS", os.cpu_count()))
     methods = sys.argv[1:] or list(kestrane.METHODS)
     source = os.environ.get("IMPLIED_R_SRC")
     if source and not (shutil.which("Rscript") and os.path.isfile(os.path.join(source, "implied_probabilities.R"))):
@@ -70,7 +75,8 @@ def main():
     most = {"closed": int(os.environ.get("R_BOOKS", count)), "root": int(os.environ.get("R_ROOT_BOOKS", 100_000)),
             "jsd": int(os.environ.get("R_JSD_BOOKS", 2_000))}
     print(f"kestrane.fair on {count} books, the least processor time of {runs} calls; R on the first books as noted")
-    print(f"{'outcomes':>8} {'method':>8} {'ours, books/s':>14} {'R books':>8} {'R books/s':>10} {'ours/R':>7}")
+    print(f"{'outcomes':>8} {'method':>8} {'ours, books/s':>14} {'R books':>8} {'R books/s':>10} {'ours/R':>7}"
+          f" {f'{threads} threads':>12} {'/R':>5}")
     with tempfile.TemporaryDirectory() as work:
         for outcomes in (3, 12):
             prices = books(count, outcomes, 20270104 + outcomes)
@@ -81,14 +87,17 @@ def main():
                         out.write('["m",' + ",".join(f'"{p:.3f}"' for p in row) + "]\n")
             for method in methods:
                 rate = count / ours(prices, method, runs)
+                wide = count / ours(prices, method, runs, threads)
                 r = None
                 if source:
                     kind = "closed" if method in CLOSED else "jsd" if method == "jsd" else "root"
                     r = r_rate(source, lines_file, method, min(count, most[kind]))
                 r_books, r_books_s = r if r else ("-", None)
                 ratio = f"{rate / r_books_s:.0f}" if r_books_s else "-"
+                wide_ratio = f"{wide / r_books_s:.0f}" if r_books_s else "-"
                 print(f"{outcomes:>8} {method:>8} {rate:>14,.0f} {r_books:>8} "
-                      f"{(f'{r_books_s:,.0f}' if r_books_s else '-'):>10} {ratio:>7}", flush=True)
+                      f"{(f'{r_books_s:,.0f}' if r_books_s else '-'):>10} {ratio:>7} {wide:>12,.0f} {wide_ratio:>5}",
+                      flush=True)
 
 
 if __name__ == "__main__":

@@ -32,6 +32,9 @@ struct Option {
     // --runners needs {"--terms"}; --each-way excludes {"--terms"}
     std::vector<std::string> needs{};
     std::vector<std::string> excludes{};
+    // The texts the option takes, set into the fields from `field` on.
+    //   --total 2.5 1.9 1.95 with count 3 -> fields 4, 5, 6 "2.5", "1.9", "1.95"
+    std::size_t count = 1;
 };
 
 // A positional text before the others, bound to one field and required.

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/commands/commands.h"
+#include "cli/ledger/ledgercommand.h"
 #include "cli/csvbatch.h"
 #include "cli/ordered.h"
 #include "cli/separator.h"
@@ -34,6 +35,19 @@ void AddOption(CLI::App& sub, const Option& described, std::string& field)
         option->required();
     if (described.show_default)
         option->capture_default_str();
+}
+
+// An option of several texts, each into its own field.
+void AddOptionTexts(CLI::App& sub, const Option& described, std::shared_ptr<Fields> fields)
+{
+    sub.add_option_function<std::vector<std::string>>(
+           described.flag,
+           [fields, first = described.field](const std::vector<std::string>& texts) {
+               std::copy(texts.begin(), texts.end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
+           },
+           described.help)
+        ->expected(static_cast<int>(described.count))
+        ->type_name(described.check_name);
 }
 
 // The parser's message with every argument longer than a message quotes
@@ -148,8 +162,12 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
         DeclareEachText(sub, arguments, fields, after_mark, runs);
     else
         DeclareOneRun(sub, arguments, fields, after_mark, runs);
-    for (const Option& option : arguments.options)
-        AddOption(sub, option, (*fields)[option.field]);
+    for (const Option& option : arguments.options) {
+        if (option.count > 1)
+            AddOptionTexts(sub, option, fields);
+        else
+            AddOption(sub, option, (*fields)[option.field]);
+    }
     // Once all are declared, each can name the others.
     for (const Option& option : arguments.options) {
         CLI::Option* declared = sub.get_option(option.flag);
@@ -160,12 +178,94 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
     }
 }
 
+void DeclareFilter(CLI::App& sub, ledger::Filter& filter)
+{
+    sub.add_option("--from", filter.from, "only bets placed on or after this date (YYYY-MM-DD)");
+    sub.add_option("--to", filter.to, "only bets placed on or before this date (YYYY-MM-DD)");
+    sub.add_option("--bookmaker", filter.bookmaker, "only bets with this bookmaker or exchange");
+    sub.add_option("--sport", filter.sport, "only bets on this sport");
+    sub.add_option("--market", filter.market, "only bets on this market");
+    sub.add_option("--tag", filter.tag, "only bets with this tag");
+    sub.add_option("--bet", filter.bet_type, "only bets of this type (singles, trixie, ..., back, lay)");
+    sub.add_option("--status", filter.status, "only open or only settled bets")->check(CLI::IsMember({"open", "settled"}));
+}
+
+// add and edit: a --NAME option for each column of the import file, --leg for each leg.
+void DeclareColumns(CLI::App& sub, LedgerRequest& request, bool adding)
+{
+    for (std::size_t i = 0; i < ledger::kColumns.size(); ++i) {
+        if (i == ledger::kLegs)
+            continue;
+        const std::string name = "--" + std::string(ledger::kColumns[i]);
+        CLI::Option* option = sub.add_option_function<std::string>(
+            name, [&request, i](const std::string& text) { request.columns[i] = text; },
+            "the bet's " + std::string(ledger::kColumns[i]) + " (see docs/kestrane-calc.md)");
+        if (adding && (i == ledger::kDate || i == ledger::kStake))
+            option->required();
+    }
+    sub.add_option("--leg", request.legs, "one leg of a slip, \"PRICE RESULT\" (5/1 won, 9/2 placed pos=2); again for each leg");
+}
+
+void DeclareId(CLI::App& sub, LedgerRequest& request)
+{
+    sub.add_option("ID", request.id, "the bet's number, as list shows it")->required();
+}
+
+// kestrane-calc ledger ACTION ...: fills `request` as the command line is parsed.
+CLI::App* DeclareLedger(CLI::App& app, LedgerRequest& request)
+{
+    CLI::App* ledger = app.add_subcommand("ledger", "the bet ledger: add, import, list, settle and score bets");
+    ledger->require_subcommand(1);
+    ledger->add_option("--file", request.file, "the ledger file (default $XDG_DATA_HOME/kestrane/ledger.sqlite)");
+    const auto action = [&request](CLI::App* sub, LedgerAction which) {
+        sub->parse_complete_callback([&request, which] { request.action = which; });
+        return sub;
+    };
+    CLI::App* add = action(ledger->add_subcommand("add", "add one bet"), LedgerAction::kAdd);
+    DeclareColumns(*add, request, true);
+    add->add_flag("--json", request.json, "show the bet added as a JSON object");
+    CLI::App* import = action(ledger->add_subcommand("import", "add every bet of a CSV file, or none"), LedgerAction::kImport);
+    import->add_option("FILE", request.path, "the CSV file (- for standard input)")->required();
+    CLI::App* list = action(ledger->add_subcommand("list", "the bets, one a line"), LedgerAction::kList);
+    list->add_flag("--json", request.json, "one JSON object a line");
+    list->add_option("--method", request.method, "the margin method of the fair closing line value (default basic)");
+    DeclareFilter(*list, request.filter);
+    CLI::App* result = action(ledger->add_subcommand("result", "enter one leg's result and settle the bet"), LedgerAction::kResult);
+    DeclareId(*result, request);
+    result->add_option("RESULT", request.results, "won, lost, placed pos=2, void, dead heat as won dh=2, ...")->required();
+    result->add_option("--leg", request.leg, "the leg (default 1)");
+    CLI::App* settle = action(ledger->add_subcommand("settle", "enter every leg's result and settle the bet"), LedgerAction::kSettle);
+    DeclareId(*settle, request);
+    settle->add_option("RESULTS", request.results, "one result a leg, in order")->required();
+    CLI::App* edit = action(ledger->add_subcommand("edit", "change a bet's columns, keeping the old ones in its history"), LedgerAction::kEdit);
+    DeclareId(*edit, request);
+    DeclareColumns(*edit, request, false);
+    CLI::App* remove = action(ledger->add_subcommand("delete", "delete a bet (asks first)"), LedgerAction::kDelete);
+    DeclareId(*remove, request);
+    remove->add_flag("--yes", request.yes, "delete without asking");
+    CLI::App* stats = action(ledger->add_subcommand("stats", "profit, ROI, closing line value and more"), LedgerAction::kStats);
+    stats->add_flag("--json", request.json, "one JSON object");
+    stats->add_option("--method", request.method, "the margin method of the fair closing line value (default basic)");
+    stats->add_option("--by", request.by, "also score each group: bookmaker, sport, market, tag, bet, status or month");
+    DeclareFilter(*stats, request.filter);
+    CLI::App* exported = action(ledger->add_subcommand("export", "the bets as an import file"), LedgerAction::kExport);
+    exported->add_option("FILE", request.path, "where to write it (default standard output)");
+    DeclareFilter(*exported, request.filter);
+    CLI::App* backup = action(ledger->add_subcommand("backup", "a copy of the ledger, made safely while in use"), LedgerAction::kBackup);
+    backup->add_option("FILE", request.path, "the copy (not overwritten when there)")->required();
+    CLI::App* history = action(ledger->add_subcommand("history", "a bet's changes, from the audit table"), LedgerAction::kHistory);
+    DeclareId(*history, request);
+    history->add_flag("--json", request.json, "one JSON object a line");
+    return ledger;
+}
+
 constexpr int kUsageError = 2;
 
-// The names a first word may be: the commands, batch and completions.
+// The names a first word may be: the commands, model, batch and completions.
 std::vector<std::string> TopNames(const std::vector<std::string>& commands)
 {
     std::vector<std::string> names = commands;
+    names.emplace_back("model");
     names.emplace_back("batch");
     names.emplace_back("completions");
     return names;
@@ -235,6 +335,25 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         sub->add_flag("--json", json, "each calculation's values as one JSON object line, for machines");
         names.emplace_back(command.name);
     }
+    // The match model's commands, one level down: model fit, model predict, ...
+    CLI::App* model = app.add_subcommand("model", "The football match model: fits from results, a match's every market");
+    model->require_subcommand(1);
+    const std::vector<const Command*>& model_commands = ModelCommands();
+    std::vector<std::vector<Fields>> model_runs(model_commands.size());
+    for (std::size_t i = 0; i < model_commands.size(); ++i) {
+        const Command& command = *model_commands[i];
+        CLI::App* sub = model->add_subcommand(std::string(command.name), std::string(command.summary));
+        DeclareArguments(*sub, command, after_mark, model_runs[i]);
+        sub->add_flag("--json", json, "each calculation as one JSON object line, for machines");
+    }
+    // Of them, those that take a record at a time also run as batches.
+    std::vector<const Command*> batch_commands = commands;
+    for (const Command* command : ModelBatchCommands())
+        batch_commands.push_back(command);
+    std::vector<std::string> batch_names;
+    for (const Command* command : batch_commands)
+        batch_names.emplace_back(command->name);
+
     if (const std::optional<std::string> unknown = UnknownCommand(options_end, argv, TopNames(names))) {
         err << "kestrane-calc: " << NotACommand(*unknown, TopNames(names)) << '\n';
         return kUsageError;
@@ -243,9 +362,10 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     CLI::App* batch = app.add_subcommand(
         "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
     std::string batch_name;
-    const auto known = [&names](std::string& text) {
-        return std::find(names.begin(), names.end(), text) == names.end() ? NotACommand(text, names)
-                                                                           : std::string();
+    const auto known = [&batch_names](std::string& text) {
+        return std::find(batch_names.begin(), batch_names.end(), text) == batch_names.end()
+                   ? NotACommand(text, batch_names)
+                   : std::string();
     };
     CLI::Option* batch_command = batch->add_option("COMMAND", batch_name, "the command to run on every line")
                                      ->check(CLI::Validator(known, "COMMAND"));
@@ -297,6 +417,13 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--map");
 
+    LedgerRequest ledger_request;
+    CLI::App* ledger = DeclareLedger(app, ledger_request);
+    ledger->callback([&after_mark] {
+        if (!after_mark.empty())
+            throw CLI::ExtrasError(after_mark);
+    });
+
     CLI::App* completions = app.add_subcommand("completions", "the completions of kestrane-calc for a shell");
     std::string shell;
     completions->add_option("SHELL", shell, "bash, zsh or fish")
@@ -319,24 +446,40 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
             return app.exit(CLI::ValidationError("--delimiter", problem), out, err) == 0 ? 0 : kUsageError;
     }
     request.delimiter = delimiter_text.empty() ? DefaultDelimiter(request.separator) : delimiter_text[0];
+    if (ledger->parsed()) {
+        ledger_request.separator = request.separator;
+        request.ledger = std::move(ledger_request);
+        return request;
+    }
     if (completions->parsed()) {
         request.form = Form::kCompletions;
         request.shell = shell;
         return request;
     }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (batch->parsed() && commands[i]->name == batch_name) {
-            request.command = commands[i];
+    for (std::size_t i = 0; i < model_commands.size(); ++i) {
+        if (model->got_subcommand(std::string(model_commands[i]->name))) {
+            request.command = model_commands[i];
+            request.runs = std::move(model_runs[i]);
+            request.json = json;
+            return request;
+        }
+    }
+    for (std::size_t i = 0; i < batch_commands.size(); ++i) {
+        if (batch->parsed() && batch_commands[i]->name == batch_name) {
+            request.command = batch_commands[i];
             request.form = csv ? Form::kCsvBatch : Form::kBatch;
             request.files = std::move(files);
             request.batch.batch.jobs = jobs;
             request.batch.batch.values = values;
-            std::variant<CsvLayout, std::string> layout = ReadCsvLayout(commands[i]->name, commands[i]->csv, maps, sets);
+            std::variant<CsvLayout, std::string> layout =
+                ReadCsvLayout(batch_commands[i]->name, batch_commands[i]->csv, maps, sets);
             if (const std::string* problem = std::get_if<std::string>(&layout))
                 return app.exit(CLI::ValidationError("--map", *problem), out, err) == 0 ? 0 : kUsageError;
             request.batch.layout = std::get<CsvLayout>(std::move(layout));
             return request;
         }
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
         if (app.got_subcommand(names[i])) {
             request.command = commands[i];
             request.runs = std::move(runs[i]);

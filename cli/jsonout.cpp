@@ -182,6 +182,20 @@ JsonObject& JsonObject::Values(std::string_view key, std::span<const double> val
     return *this;
 }
 
+JsonObject& JsonObject::Spelt(const std::function<void(std::string&)>& json, const std::function<void(ResultWriter&)>&)
+{
+    const std::size_t before = line_.size();
+    if (!first_)
+        line_ += ',';
+    const std::size_t start = line_.size();
+    json(line_);
+    if (line_.size() == start)
+        line_.resize(before); // nothing spelt: no comma either
+    else
+        first_ = false;
+    return *this;
+}
+
 void JsonObject::End()
 {
     line_ += '}';

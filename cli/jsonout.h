@@ -35,6 +35,8 @@ public:
     JsonObject& Numbers(std::string_view key, const std::vector<double>& numbers) override;
     JsonObject& Value(std::string_view key, std::optional<double> value) override;
     JsonObject& Values(std::string_view key, std::span<const double> values) override;
+    JsonObject& Spelt(const std::function<void(std::string&)>& json,
+                      const std::function<void(ResultWriter&)>& flat) override;
 
     void End();
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,19 @@ public:
     virtual ResultWriter& Values(std::string_view key, std::span<const double> values) = 0;
     // Field writes in the order the window makes them: {{"EditS1", "200"}}.
     virtual ResultWriter& Writes(std::string_view key, const std::vector<FieldWrite>& writes) = 0;
+
+    // Members too many or too deep for the calls above (a match's every
+    // market, objects within objects), spelt out by the command: a JSON
+    // object takes the members `json` appends to its text
+    // ("\"a\":1,\"b\":{...}", no comma before the first), every other form
+    // the flat members `flat` writes through the writer it is given.
+    virtual ResultWriter& Spelt(const std::function<void(std::string&)>& json,
+                                const std::function<void(ResultWriter&)>& flat)
+    {
+        (void)json;
+        flat(*this);
+        return *this;
+    }
 
     // A table of texts, row by row.
     template <std::size_t Columns, std::size_t Rows>

@@ -1,13 +1,13 @@
 #include "python/fairarray.h"
+#include "python/pricecheck.h"
 
-#include "odds/entry.h"
 #include "odds/margin/fairodds.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <exception>
 #include <limits>
 #include <span>
 #include <thread>
@@ -17,26 +17,16 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-// The message kestrane-calc gives for a price it cannot use, from the text
-// it would have been typed as: NaN is a field left empty, any other value
-// its shortest exact text as Python's repr() writes it.
-std::string PriceProblem(double price, std::size_t index)
+// The names prices go by in messages: "price 1" ... "price 30", as kestrane-calc fair names them.
+const std::string& PriceName(std::size_t index)
 {
-    std::string text;
-    if (!std::isnan(price)) {
-        std::array<char, 32> digits;
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), price);
-        text.assign(digits.data(), written.ptr);
-        // A whole number keeps its ".0", as repr() writes it: "1" alone would read as US odds.
-        if (text.find_first_not_of("-0123456789") == std::string::npos)
-            text += ".0";
-    }
-    const std::string name = "price " + std::to_string(index + 1);
-    auto read = TryReadPrice(text, name, '.');
-    if (InputError* error = std::get_if<InputError>(&read))
-        return std::move(*error).Message();
-    // A text that reads although its value is out of range (infinity spelt as a number).
-    return InputError::Quoting(name, text, "is not a finite price above 1").Message();
+    static const std::array<std::string, kMostPrices> names = [] {
+        std::array<std::string, kMostPrices> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = "price " + std::to_string(i + 1);
+        return made;
+    }();
+    return names[index];
 }
 
 // The used length of a row, or its message when it is no book.
@@ -50,10 +40,9 @@ std::size_t BookLength(const double* row, std::size_t columns, std::string& prob
                   + " prices, not " + std::to_string(count);
         return 0;
     }
-    // The plain test of what TryReadPrice takes from a number's text: finite and above 1.
     for (std::size_t i = 0; i < count; ++i) {
-        if (!(row[i] > 1 && row[i] <= std::numeric_limits<double>::max())) {
-            problem = PriceProblem(row[i], i);
+        if (!PriceTaken(row[i])) {
+            problem = PriceRefusal(row[i], PriceName(i));
             return 0;
         }
     }
@@ -78,9 +67,15 @@ RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, 
         double* probabilities = out.probabilities + r * columns;
         double* fair_odds = out.fair_odds + r * columns;
         const std::size_t count = BookLength(row, columns, problem);
-        FairBook fair;
-        if (count > 0)
-            fair = FairOdds(method, std::span<const double>(row, count));
+        if (count == 0) {
+            Fill(probabilities, columns, kNone);
+            Fill(fair_odds, columns, kNone);
+            out.margin[r] = kNone;
+            out.parameter[r] = kNone;
+            errors.emplace_back(r, std::move(problem));
+            continue;
+        }
+        const FairBook fair = FairOdds(method, std::span<const double>(row, count));
         const std::size_t given = fair.probabilities.size();
         for (std::size_t i = 0; i < given; ++i) {
             probabilities[i] = fair.probabilities[i];
@@ -88,12 +83,10 @@ RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, 
         }
         Fill(probabilities + given, columns - given, kNone);
         Fill(fair_odds + given, columns - given, kNone);
-        out.margin[r] = count > 0 ? fair.margin : kNone;
+        out.margin[r] = fair.margin;
         out.parameter[r] = fair.parameter ? *fair.parameter : kNone;
-        if (count == 0)
-            errors.emplace_back(r, std::move(problem));
-        else if (fair.error)
-            errors.emplace_back(r, std::move(*fair.error));
+        if (fair.error)
+            errors.emplace_back(r, *fair.error);
     }
     return errors;
 }
@@ -105,6 +98,9 @@ RowErrors FairRowsThreaded(MarginMethod method, const double* prices, std::size_
     if (blocks == 1)
         return FairRows(method, prices, rows, columns, out);
     std::vector<RowErrors> errors(blocks);
+    // What a block threw (memory running out), thrown again here: an
+    // exception leaving a thread would end the process.
+    std::vector<std::exception_ptr> thrown(blocks);
     std::vector<std::thread> workers;
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t first = rows * b / blocks;
@@ -112,13 +108,21 @@ RowErrors FairRowsThreaded(MarginMethod method, const double* prices, std::size_
         const FairTables block{out.probabilities + first * columns, out.fair_odds + first * columns,
                                out.margin + first, out.parameter + first};
         workers.emplace_back([&, b, first, last, block] {
-            errors[b] = FairRows(method, prices + first * columns, last - first, columns, block);
-            for (auto& error : errors[b])
-                error.first += first;
+            try {
+                errors[b] = FairRows(method, prices + first * columns, last - first, columns, block);
+                for (auto& error : errors[b])
+                    error.first += first;
+            } catch (...) {
+                thrown[b] = std::current_exception();
+            }
         });
     }
     for (std::thread& worker : workers)
         worker.join();
+    for (const std::exception_ptr& exception : thrown) {
+        if (exception)
+            std::rethrow_exception(exception);
+    }
     RowErrors all;
     for (RowErrors& block : errors)
         all.insert(all.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));

@@ -4,6 +4,7 @@
 // Python signatures and documentation.
 
 #include "python/fairarray.h"
+#include "python/matchmodel.h"
 #include "python/records.h"
 
 #include "cli/commands/commands.h"
@@ -90,16 +91,24 @@ py::dict Fair(const py::array_t<double, py::array::c_style | py::array::forcecas
 }
 
 // A value as the text a field would hold: None and NaN are an empty field,
-// a float its shortest exact text, anything else its str().
+// bytes their UTF-8, a float its shortest exact text, anything else its str().
 std::string FieldText(const py::handle& value)
 {
     if (value.is_none())
         return {};
     if (PyFloat_Check(value.ptr()) && std::isnan(PyFloat_AsDouble(value.ptr())))
         return {};
-    if (py::isinstance<py::str>(value))
-        return value.cast<std::string>();
-    return py::str(value).cast<std::string>();
+    if (PyBytes_Check(value.ptr()))
+        return FieldText(value.attr("decode")("utf-8", "replace"));
+    const py::str text = py::isinstance<py::str>(value) ? py::reinterpret_borrow<py::str>(value) : py::str(value);
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    if (utf8 == nullptr) {
+        // A lone surrogate ("\ud800"), which no UTF-8 text holds.
+        PyErr_Clear();
+        Refuse("the text " + py::repr(text).cast<std::string>().substr(0, 80) + " holds a character UTF-8 cannot write");
+    }
+    return std::string(utf8, static_cast<std::size_t>(size));
 }
 
 // One field of many records: a text for every record, or one text for all.
@@ -271,5 +280,6 @@ PYBIND11_MODULE(_kestrane, m)
     m.def("run", &Run, py::arg("command"), py::arg("fields"));
     m.def("field_names", &FieldNames, py::arg("command"));
     m.def("command_names", &CommandNames);
+    AddMatchModel(m);
     m.attr("method_names") = std::string(kestrane::MarginMethodNames());
 }

@@ -88,6 +88,7 @@ help_page = {
     "Bet Settler": "betsettler",
     "Fair Odds": "fairodds",
     "Lay and Hedge": "layhedge",
+    "Match Odds": "matchodds",
 }
 
 
@@ -174,6 +175,12 @@ def free_bet_lay(window):
     shows(window, "Lay stake", "7.34")
 
 
+def expected_goals(window):
+    named_fields(window, {"Home expected goals": "1.5", "Away expected goals": "1.2"})
+    press(window, "Price Match")
+    shows(window, "Push (%)", "25.48")
+
+
 def windows(app, docs, images):
     x_window_capture(desktop.TITLE, f"{docs}/frame.png")
     # From the top of the cascade down, so each title bar clicked is not under another window.
@@ -187,6 +194,7 @@ def windows(app, docs, images):
     tool(app, "Bet Settler", images, trixie)
     tool(app, "Fair Odds", images, shin_book)
     tool(app, "Lay and Hedge", images, free_bet_lay)
+    tool(app, "Match Odds", images, expected_goals)
     # The About box last: it is modal and has no button that closes it.
     open_menu_item(app, "Help", "About")
     x_window_capture("About", f"{docs}/about.png")

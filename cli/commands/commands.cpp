@@ -25,4 +25,17 @@ const std::vector<const Command*>& AllCommands()
     return commands;
 }
 
+const std::vector<const Command*>& ModelCommands()
+{
+    static const std::vector<const Command*> commands{&FitCommand(), &PredictCommand(), &MarketsCommand(),
+                                                      &FromOddsCommand()};
+    return commands;
+}
+
+const std::vector<const Command*>& ModelBatchCommands()
+{
+    static const std::vector<const Command*> commands{&MarketsCommand(), &FromOddsCommand()};
+    return commands;
+}
+
 } // namespace kestrane::cli

@@ -27,4 +27,13 @@ const Command& LadderCommand();
 // Every command, in the order the help lists them.
 const std::vector<const Command*>& AllCommands();
 
+// The match model's commands, under "model": fit, predict, markets, from-odds.
+const Command& FitCommand();
+const Command& PredictCommand();
+const Command& MarketsCommand();
+const Command& FromOddsCommand();
+const std::vector<const Command*>& ModelCommands();
+// Those of them a batch runs record by record: markets and from-odds.
+const std::vector<const Command*>& ModelBatchCommands();
+
 } // namespace kestrane::cli

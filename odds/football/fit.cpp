@@ -1,6 +1,7 @@
 #include "odds/football/fit.h"
 
 #include "odds/football/message.h"
+#include "odds/inputerror.h"
 
 #include <Eigen/Dense>
 
@@ -326,14 +327,14 @@ Result<FittedModel> FitModel(const ResultsTable& results, const FitOptions& opti
         if (played[static_cast<std::size_t>(t)] == 0)
             continue;
         if (played[static_cast<std::size_t>(t)] < options.fewest_matches)
-            return Fail(ErrorKind::Input, "team " + QuotedText(name) + " has " +
+            return Fail(ErrorKind::Input, "team " + Quoted(name) + " has " +
                                               MatchesText(played[static_cast<std::size_t>(t)]) + "; a fit needs at least " +
                                               std::to_string(options.fewest_matches) + " for each team");
         if (scored[static_cast<std::size_t>(t)] == 0)
-            return Fail(ErrorKind::Input, "team " + QuotedText(name) + " scored no goals: its attack has no finite maximum");
+            return Fail(ErrorKind::Input, "team " + Quoted(name) + " scored no goals: its attack has no finite maximum");
         if (conceded[static_cast<std::size_t>(t)] == 0)
             return Fail(ErrorKind::Input,
-                        "team " + QuotedText(name) + " conceded no goals: its defence has no finite maximum");
+                        "team " + Quoted(name) + " conceded no goals: its defence has no finite maximum");
     }
     // Only the teams in the fit, numbered again.
     std::vector<int> number(static_cast<std::size_t>(teams), -1);
@@ -401,12 +402,12 @@ Result<GridInput> PredictMatch(const FittedModel& fit, std::string_view home, st
 {
     const int h = fit.TeamIndex(home);
     if (h < 0)
-        return Fail(ErrorKind::Input, "home team " + QuotedText(home) + " is not in the fit");
+        return Fail(ErrorKind::Input, "home team " + Quoted(home) + " is not in the fit");
     const int a = fit.TeamIndex(away);
     if (a < 0)
-        return Fail(ErrorKind::Input, "away team " + QuotedText(away) + " is not in the fit");
+        return Fail(ErrorKind::Input, "away team " + Quoted(away) + " is not in the fit");
     if (h == a)
-        return Fail(ErrorKind::Input, "team " + QuotedText(home) + " cannot play itself");
+        return Fail(ErrorKind::Input, "team " + Quoted(home) + " cannot play itself");
     const auto at = [](const std::vector<double>& v, int i) { return v[static_cast<std::size_t>(i)]; };
     GridInput in;
     in.home_goals = std::exp(fit.intercept + fit.home_advantage + at(fit.attack, h) - at(fit.defence, a));

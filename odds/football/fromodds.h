@@ -48,12 +48,13 @@ struct FromOddsResult {
 // rho (Newton's method on the exact Jacobian); with a totals line the
 // three of them by least squares on the four probabilities (Levenberg-
 // Marquardt), rho kept within its bounds.
-//   ExpectedGoalsFromOdds({2.10, 3.40, 3.60}) -> home goals about 1.46, away goals about 1.00,
-//       largest miss below 1e-12
+//   ExpectedGoalsFromOdds({2.10, 3.40, 3.60}) -> home goals 1.3161335729088639, away goals 0.93391666299635867,
+//       rho 0, largest miss below 1e-14
 //   ExpectedGoalsFromOdds({2.10, 3.40, 3.60, Basic, TotalsPrices{10, 1.95, 1.95}})
-//       -> rho solved too, over's model share within 1e-9 of 0.5 where the three can be met
-//   ExpectedGoalsFromOdds({1.0, 3.4, 3.6}) -> Input error "home price 1 must be above 1"
-//   ExpectedGoalsFromOdds({1.5, 1.5, 1.5, Shin}) -> the margin method's own error, quoted
+//       -> home goals 1.542995828732177, away goals 1.1310644849913842, rho -0.11375489004552897
+//   ExpectedGoalsFromOdds({1.0, 3.4, 3.6}) -> Input error "home price 1 must be above 1 and finite"
+//   ExpectedGoalsFromOdds({1.1, 5, 100, Additive}) -> Input error
+//       "home, draw and away prices: outcome 3 would get a probability of 0 or below"
 Result<FromOddsResult> ExpectedGoalsFromOdds(const FromOddsInput& input);
 
 } // namespace kestrane::football

@@ -98,8 +98,8 @@ LineOdds PriceLine(const std::vector<double>& margin_probability, int first_marg
 Markets MarketsFromGrid(const ScoreGrid& grid);
 
 // The grid of the input, then its markets.
-//   MarketsFor({1.5, 1.2, 0})   -> home, draw and away as MarketsFromGrid(*MakeScoreGrid({1.5, 1.2, 0}))
-//   MarketsFor({1.5, 1.2, 0.9}) -> the grid's rho error
+//   MarketsFor({1.5, 1.2, -0.1}) -> home 0.42936818087367862, draw 0.27901076217276116, away 0.29162105695356022
+//   MarketsFor({1.5, 1.2, 0.9})  -> the grid's rho error
 Result<Markets> MarketsFor(const GridInput& input);
 
 } // namespace kestrane::football

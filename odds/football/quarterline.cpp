@@ -1,6 +1,7 @@
 #include "odds/football/quarterline.h"
 
 #include "odds/football/message.h"
+#include "odds/inputerror.h"
 
 #include <cmath>
 #include <string>
@@ -42,7 +43,7 @@ LineOutcome UnderResult(int total_goals, int line_quarters) { return LineResult(
 Result<int> ReadLineQuarters(std::string_view text, std::string_view what)
 {
     const auto refuse = [&](std::string_view why) {
-        return Fail(ErrorKind::Input, std::string(what) + " " + QuotedText(text) + " " + std::string(why));
+        return Fail(ErrorKind::Input, std::string(what) + " " + Quoted(text) + " " + std::string(why));
     };
     std::size_t at = 0;
     bool negative = false;

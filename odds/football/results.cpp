@@ -1,6 +1,7 @@
 #include "odds/football/results.h"
 
 #include "odds/football/message.h"
+#include "odds/inputerror.h"
 
 #include <csv.h>
 
@@ -97,7 +98,7 @@ Result<std::int32_t> ReadDate(std::string_view text)
         day = DayOf(year ? std::optional<int>(2000 + *year) : std::nullopt, Digits(text, 3, 2), Digits(text, 0, 2));
     }
     if (!day)
-        return Fail(ErrorKind::Input, "date " + QuotedText(text) + " is not a day (dd/mm/yyyy or yyyy-mm-dd)");
+        return Fail(ErrorKind::Input, "date " + Quoted(text) + " is not a day (dd/mm/yyyy or yyyy-mm-dd)");
     return *day;
 }
 
@@ -165,7 +166,7 @@ Result<ResultsTable> ReadResults(std::string_view csv)
             const std::optional<int> value = text.size() >= 1 && text.size() <= 2 ? Digits(text, 0, text.size())
                                                                                  : std::nullopt;
             if (!value || *value > kMostGoals)
-                return Fail(ErrorKind::Input, where + std::string(names[c]) + " " + QuotedText(text) +
+                return Fail(ErrorKind::Input, where + std::string(names[c]) + " " + Quoted(text) +
                                                   " is not a number of goals (a whole number from 0 to 99)");
             return *value;
         };
@@ -176,7 +177,7 @@ Result<ResultsTable> ReadResults(std::string_view csv)
             if (field(c).empty())
                 return Fail(ErrorKind::Input, where + std::string(names[c]) + " is empty");
         if (field(1) == field(2))
-            return Fail(ErrorKind::Input, where + QuotedText(field(1)) + " is both the home and the away team");
+            return Fail(ErrorKind::Input, where + Quoted(field(1)) + " is both the home and the away team");
         Result<int> home_goals = goals(3);
         if (!home_goals.ok())
             return Fail(std::move(home_goals).error());

@@ -33,7 +33,7 @@ from kestrane._kestrane import Error
 Error.__module__ = "kestrane"
 
 __all__ = ["Error", "FairResult", "METHODS", "fair", "convert", "formats", "stakes", "kelly", "settle", "lay",
-           "hedge", "run", "commands"]
+           "hedge", "markets", "from_odds", "run", "commands"]
 
 #: The margin methods of :func:`fair`, as the command line names them.
 METHODS = tuple(_kestrane.method_names.split(", "))
@@ -151,7 +151,7 @@ def _numbered(values, most):
     if getattr(table, "ndim", 1) == 2:
         return [table[:, j] for j in range(table.shape[1])][:most]
     items = list(values)
-    if items and all(isinstance(item, (list, tuple)) for item in items):
+    if items and all(isinstance(item, (list, tuple, numpy.ndarray)) for item in items):
         return [list(column) for column in itertools.zip_longest(*items, fillvalue="")][:most]
     return items
 
@@ -245,3 +245,73 @@ def hedge(stake, odds, current, side="back", commission=0, where="bookmaker"):
     {'stake': '20.00', 'liability': '30.00', 'if_wins': '10.00', 'if_loses': '10.00'}
     """
     return _kestrane.run("hedge", [side, stake, odds, current, commission, where])
+
+
+def _columns(*values):
+    """The values as float64 columns of one length, or None when every one is a single number."""
+    if all(numpy.ndim(value) == 0 for value in values):
+        return None
+    return [numpy.ascontiguousarray(column, dtype=numpy.float64)
+            for column in numpy.broadcast_arrays(*[numpy.asarray(value, dtype=numpy.float64).ravel()
+                                                   if numpy.ndim(value) else value for value in values])]
+
+
+def markets(home_goals, away_goals, rho=0.0):
+    """Every market of a match from the Dixon-Coles score grid of its
+    expected goals (``rho`` 0 is the plain Poisson model): each yes/no market
+    its probability and fair odds; ``totals``, ``asian``, ``home_totals`` and
+    ``away_totals`` their lines in quarter steps, each side with its five
+    outcomes (won, half won, push, half lost, lost) and fair odds;
+    ``margins``, the winning margins; ``grid``, the exact scores (home
+    goals by row). Given columns of expected goals, the yes/no markets'
+    probabilities a column each, and the error column.
+
+    >>> match = kestrane.markets(1.5, 1.2, rho=-0.1)
+    >>> match["home"]
+    {'probability': 0.4293681808736786, 'fair_odds': 2.329003509214864}
+    >>> over = match["totals"][8]["over"]  # over 2.5 goals
+    >>> over["line"], over["won"], over["fair_odds"]
+    (2.5, 0.5063755089265378, 1.9748190470741636)
+    >>> match["grid"].shape
+    (20, 20)
+    >>> kestrane.markets([1.5, 0.0], [1.2, 1.0])["error"]
+    [None, 'home expected goals 0 must be above 0 and at most 20']
+    """
+    columns = _columns(home_goals, away_goals, rho)
+    if columns is None:
+        return _kestrane.markets(float(home_goals), float(away_goals), float(rho))
+    return _kestrane.markets_table(*columns)
+
+
+def _quarters(line):
+    quarters = round(float(line) * 4)
+    if quarters != float(line) * 4:
+        raise Error(f"the totals line {line} is not in quarter goals")
+    return quarters
+
+
+def from_odds(home, draw, away, method="basic", rho=0.0, total=None):
+    """The expected goals whose score grid gives a 1X2 book's fair
+    probabilities, the margin taken out by ``method``: with the book alone
+    both solved exactly for the fixed ``rho``; with ``total``, a totals line
+    and its prices ``(line, over, under)``, rho solved too by least squares.
+    Also the targets, the model's figures for them and the largest miss.
+    Given columns of prices (over and under NaN where a match has no totals
+    line), each member a column, and the error column.
+
+    >>> goals = kestrane.from_odds(2.10, 3.40, 3.60)
+    >>> goals["home_goals"], goals["away_goals"], goals["largest_miss"] < 1e-14
+    (1.316133572908864, 0.9339166629963587, True)
+    >>> kestrane.from_odds(2.10, 3.40, 3.60, total=(2.5, 1.95, 1.95))["rho"]
+    -0.11375489004552897
+    >>> kestrane.from_odds([2.10, 1.0], 3.40, 3.60)["error"]
+    [None, 'the home price "1.0" is not above 1']
+    """
+    line, over, under = total if total is not None else (2.5, numpy.nan, numpy.nan)
+    quarters = _quarters(line)
+    columns = _columns(home, draw, away, rho, over, under)
+    if columns is None:
+        return _kestrane.from_odds(float(home), float(draw), float(away), method, float(rho), quarters,
+                                   float(over), float(under))
+    home, draw, away, rho, over, under = columns
+    return _kestrane.from_odds_table(home, draw, away, method, rho, quarters, over, under)

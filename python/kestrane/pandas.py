@@ -18,7 +18,7 @@ import kestrane
 __all__ = ["add_fair", "with_fair", "add_results"]
 
 
-def add_fair(frame, columns, method="basic", prefix="fair_", odds=False):
+def add_fair(frame, columns, method="basic", prefix="fair_", odds=False, threads=1):
     """Adds to ``frame``, in place, the fair probability of each outcome
     whose EU prices are in ``columns`` (one book a row; a row's missing
     prices after its last one are unused outcomes), named ``prefix`` and the
@@ -26,7 +26,8 @@ def add_fair(frame, columns, method="basic", prefix="fair_", odds=False):
     and ``prefix + "error"`` (the message of a row that got no
     probabilities, else None). With ``odds=True``, the fair odds follow in
     columns named ``prefix + "odds_"`` and the price column's name. The
-    whole frame is worked in one call.
+    whole frame is worked in one call, on ``threads`` threads as
+    :func:`kestrane.fair` takes them.
 
     >>> frame = pandas.DataFrame({"B365H": [2.1, 1.2], "B365A": [1.8, 0.9]})
     >>> kestrane.pandas.add_fair(frame, ["B365H", "B365A"], odds=True)
@@ -37,7 +38,7 @@ def add_fair(frame, columns, method="basic", prefix="fair_", odds=False):
      'fair_error': [None, 'price 2 "0.9" is not above 1']}
     """
     prices = frame[list(columns)].to_numpy(dtype=numpy.float64, na_value=numpy.nan)
-    result = kestrane.fair(prices, method=method)
+    result = kestrane.fair(prices, method=method, threads=threads)
     for j, name in enumerate(columns):
         frame[f"{prefix}{name}"] = result.probabilities[:, j]
     if odds:
@@ -48,7 +49,7 @@ def add_fair(frame, columns, method="basic", prefix="fair_", odds=False):
     frame[f"{prefix}error"] = result.error
 
 
-def with_fair(frame, columns, method="basic", prefix="fair_", odds=False):
+def with_fair(frame, columns, method="basic", prefix="fair_", odds=False, threads=1):
     """A copy of ``frame`` with the columns of :func:`add_fair` added: the
     form Dask's ``map_partitions`` takes, which must leave its partition as
     it is.
@@ -60,7 +61,7 @@ def with_fair(frame, columns, method="basic", prefix="fair_", odds=False):
     ['H', 'A']
     """
     made = frame.copy()
-    add_fair(made, columns, method=method, prefix=prefix, odds=odds)
+    add_fair(made, columns, method=method, prefix=prefix, odds=odds, threads=threads)
     return made
 
 

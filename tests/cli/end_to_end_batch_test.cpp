@@ -39,7 +39,7 @@ const Case kValues[] = {
      "{\"fraction\":0.14090909090909093,\"stake\":140.91}\n", kNothing, 0},
     {"batch values: JSON Lines", Args({"batch", "--values", "ladder"}), "[\"4.13\"]\n[\"x\"]\n",
      "{\"exchange\":4.1,\"quoted\":\"3/1\",\"stepped\":null,\"ticks\":null}\n"
-     "{\"error\":\"the price \\\"x\\\" does not read: x is an invalid value (Example: +200 or -150)\"}\n",
+     "{\"error\":\"the price \\\"x\\\": not a price (as 5/1, 6.0 or +500)\"}\n",
      kNothing, 1},
     {"batch values: CSV", Args({"batch", "--values", "--csv", "kelly"}), "55,1000,0.5,2.10\n",
      "fraction,stake,error\n0.07045454545454546,70.45,\n", kNothing, 0},

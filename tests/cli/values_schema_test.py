@@ -16,7 +16,7 @@ import jsonschema
 
 
 def commands(calc):
-    """The commands the help lists, batch and completions aside."""
+    """The calculators' commands the help lists (batch, completions and ledger aside), and the match model's batch commands."""
     help_text = subprocess.run([calc, "--help"], capture_output=True, text=True, check=True).stdout
     names, listing = [], False
     for line in help_text.splitlines():
@@ -26,7 +26,8 @@ def commands(calc):
             names.append(line.split()[0])
         elif listing and not line.strip():
             break
-    return [name for name in names if name not in ("batch", "completions")]
+    # model is a group; its commands that run record by record are batch commands of their own.
+    return [name for name in names if name not in ("batch", "completions", "model", "ledger")] + ["markets", "from-odds"]
 
 
 def main():

@@ -2,6 +2,7 @@
 the bit: each command line number (17 digits) is read back to its double and
 compared exactly, each text as it is, each refused record's message too.
     matches_cli.py KESTRANE_CALC COMMAND [RECORDS]
+    matches_cli.py KESTRANE_CALC football FOOTBALL_DATA_CSV
 """
 
 import json
@@ -211,21 +212,139 @@ def check_hedge(calc, count, rng, found):
                                    where=columns[5]))
 
 
+def check_football(calc, path, found):
+    """A real season as football-data publishes it: kestrane.pandas on its
+    closing prices, beside kestrane-calc on the same EU prices, every method;
+    the frame keeps its own columns. The prices go to kestrane-calc as
+    Python writes them ("2.0"): the file's "2", a bare whole number, is US
+    odds to kestrane-calc (+2, EU 1.02)."""
+    import pandas
+
+    import kestrane.pandas
+
+    prices = ["PSCH", "PSCD", "PSCA"]
+    texts = pandas.read_csv(path, float_precision="round_trip")[prices].applymap(repr)
+    for method in kestrane.METHODS:
+        frame = pandas.read_csv(path, float_precision="round_trip")
+        own = frame.columns.tolist()
+        kestrane.pandas.add_fair(frame, prices, method=method, odds=True)
+        found.check(0, f"{method} columns kept", frame.columns.tolist()[:len(own)], own)
+        lines = batch(calc, "fair", [[method] + row for row in texts.values.tolist()])
+        found.check(0, f"{method} rows", len(frame), len(lines))
+        for r, line in enumerate(lines):
+            found.check(r, f"{method} error", frame["fair_error"][r], line.get("error"))
+            found.check(r, f"{method} margin", float(frame["fair_margin"][r]), float(line["margin"]))
+            for i, name in enumerate(prices):
+                if line["probabilities"] is not None:
+                    found.check(r, f"{method} {name}", float(frame[f"fair_{name}"][r]), line["probabilities"][i])
+                    found.check(r, f"{method} odds {name}", float(frame[f"fair_odds_{name}"][r]),
+                                line["fair_odds"][i])
+
+
+def line_key(line):
+    """A line as kestrane-calc names it: 2.5 -> "2.5", 1.0 -> "1", -0.75 -> "-0.75"."""
+    return f"{line:g}"
+
+
+def compare_markets(found, r, ours, theirs):
+    """One match's every market beside kestrane-calc's nested object."""
+    for name, value in theirs.items():
+        if isinstance(value, dict) and set(value) == {"probability", "fair_odds"}:
+            for member in ("probability", "fair_odds"):
+                found.check(r, f"{name} {member}", ours[name][member], value[member])
+    for name, sides in (("totals", ("over", "under")), ("home_totals", ("over", "under")),
+                        ("away_totals", ("over", "under")), ("asian", ("home", "away"))):
+        for line in ours[name]:
+            first = line[sides[0]]
+            theirs_line = theirs[name][line_key(first["line"])]
+            for side in sides:
+                found.check(r, f"{name} {first['line']} {side}", line[side]["fair_odds"], float(theirs_line[side]))
+            for outcome in ("won", "half_won", "push", "half_lost", "lost"):
+                found.check(r, f"{name} {first['line']} {outcome}", first[outcome], float(theirs_line[outcome]))
+    for margin in ours["margins"]:
+        side = "draw" if margin["margin"] == 0 else ("home" if margin["margin"] > 0 else "away")
+        key = side if side == "draw" else f"{side}_{abs(margin['margin'])}" + ("_or_more" if margin["or_more"] else "")
+        for member in ("probability", "fair_odds"):
+            found.check(r, f"margin {key} {member}", margin[member], theirs["margins"][key][member])
+    found.check(r, "grid", ours["grid"].tolist(), [[float(cell) for cell in row] for row in theirs["scores"]])
+
+
+def check_markets(calc, count, rng, found):
+    goals = [[rng.uniform(0.1, 4.5), rng.uniform(0.1, 4.5), rng.uniform(-0.2, 0.2)] for _ in range(count)]
+    for r in range(0, count, 50):
+        goals[r][rng.randrange(3)] = rng.choice([0.0, 25.0, 3.0])
+    lines = batch(calc, "markets", [[repr(x) for x in match] for match in goals])
+    home, away, rho = (list(column) for column in zip(*goals))
+    table = kestrane.markets(home, away, rho)
+    for r, line in enumerate(lines):
+        found.check(r, "error", table["error"][r], line.get("error"))
+        if line.get("error") is not None:
+            continue
+        for name in ("home", "draw", "btts_yes", "odd_total", "away_win_to_nil"):
+            found.check(r, f"{name} column", float(table[name][r]), line[name]["probability"])
+        if r % 10 == 0:
+            compare_markets(found, r, kestrane.markets(*goals[r]), line)
+
+
+def check_from_odds(calc, count, rng, found):
+    records, calls = [], []
+    for r in range(count):
+        weights = [0.2 + rng.random() for _ in range(3)]
+        margin = rng.uniform(0.01, 0.12)
+        prices = [f"{max(1.01, sum(weights) / (w * (1 + margin))):.3f}" for w in weights]
+        method = rng.choice(kestrane.METHODS)
+        total = ["", "", ""]
+        if rng.random() < 0.5:
+            over = rng.uniform(1.5, 2.6)
+            total = ["2.5", f"{over:.2f}", f"{1 / (1.05 - 1 / over):.2f}" if 1.05 - 1 / over > 0 else "3.00"]
+        if r % 40 == 0:
+            prices[rng.randrange(3)] = rng.choice(["1.0", "0.9"])
+        records.append(prices + [method] + total + ["0"])
+        calls.append((prices, method, total))
+    lines = batch(calc, "from-odds", records)
+    members = ("home_goals", "away_goals", "rho", "target_home", "target_draw", "target_away", "target_over",
+               "model_home", "model_draw", "model_away", "model_over", "largest_miss", "iterations")
+    for method in kestrane.METHODS:
+        rows = [r for r, (_, m, _) in enumerate(calls) if m == method]
+        with_total = [r for r in rows if calls[r][2][0]]
+        for group, has_total in ((with_total, True), ([r for r in rows if not calls[r][2][0]], False)):
+            if not group:
+                continue
+            home, draw, away = ([float(calls[r][0][i]) for r in group] for i in range(3))
+            total = (2.5, [float(calls[r][2][1]) for r in group], [float(calls[r][2][2]) for r in group]) \
+                if has_total else None
+            table = kestrane.from_odds(home, draw, away, method=method, total=total)
+            for i, r in enumerate(group):
+                line = lines[r]
+                found.check(r, f"{method} error", table["error"][i], line.get("error"))
+                if line.get("error") is not None:
+                    continue
+                for name in members:
+                    value = float("nan") if line[name] is None else float(line[name])
+                    found.check(r, f"{method} {name}", float(table[name][i]), value)
+
+
 CHECKS = {"fair": check_fair, "convert": check_convert, "formats": check_formats, "stakes": check_stakes,
-          "kelly": check_kelly, "settle": check_settle, "lay": check_lay, "hedge": check_hedge}
+          "kelly": check_kelly, "settle": check_settle, "lay": check_lay, "hedge": check_hedge,
+          "markets": check_markets, "from_odds": check_from_odds}
 
 
 def main():
     calc, command = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
     found = Mismatches()
-    CHECKS[command](calc, count, random.Random(f"{SEED} {command}"), found)
+    if command == "football":
+        count = None
+        check_football(calc, sys.argv[3], found)
+    else:
+        count = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
+        CHECKS[command](calc, count, random.Random(f"{SEED} {command}"), found)
     for line in found.found[:20]:
         print(line)
     if found.found:
         print(f"{len(found.found)} figures differ")
         return 1
-    print(f"{command}: the module matches kestrane-calc on {count} seeded records")
+    print(f"{command}: the module matches kestrane-calc on "
+          + (f"{count} seeded records" if count else f"every match of {sys.argv[3]}"))
     return 0
 
 

@@ -1,6 +1,6 @@
 """What a caller of the module relies on beyond the figures (which
 matches_cli.py compares): the shapes of the answers, the errors raised for
-one record and the error column for many, and what the pandas helper adds.
+one record and the error column for many, and what kestrane.pandas adds.
 """
 
 import math
@@ -111,11 +111,30 @@ class Records(unittest.TestCase):
         result = kestrane.kelly(probability=chances, bankroll=numpy.array([1000, 1000]), odds=numpy.float64(2))
         self.assertEqual(result["stake"], ["200.00", "0.00"])
 
+    def test_many_books_in_any_form_of_table(self):
+        wanted = [["50.00", "50.00"], ["38.93", "28.63", "32.44"]]
+        for books in ([[2.1, 2.1], [2.5, 3.4, 3.0]], [numpy.array([2.1, 2.1]), numpy.array([2.5, 3.4, 3.0])],
+                      numpy.array([[2.1, 2.1, nan], [2.5, 3.4, 3.0]]), [["11/10", "+110"], ["3/2", "12/5", "2/1"]]):
+            with self.subTest(books=books):
+                self.assertEqual(kestrane.stakes(books, total=100)["stakes"], wanted)
+
     def test_many_slips_with_legs_of_their_own(self):
         result = kestrane.settle(["singles", "double"], stake=[10, 10], legs=[["2.0 won"], ["2.0 won", "3.0 won"]])
         self.assertEqual(result["returns"], ["20", None])
         self.assertEqual(result["error"][0], None)
         self.assertIsNotNone(result["error"][1])
+
+    def test_odd_values_are_answered_or_refused_plainly(self):
+        self.assertEqual(kestrane.convert(b"4/6")["uk"], "2/3")
+        self.assertEqual(kestrane.convert(numpy.array("4/6"))["uk"], "2/3")
+        self.assertEqual(kestrane.convert(None), {"warning": None})
+        self.assertIn("invalid value", kestrane.convert("4\x00/6")["warning"])
+        self.assertIn("invalid value", kestrane.convert("9" * 1_000_000)["warning"])
+        for value in ("\ud800", ["4/6", "\ud800"]):
+            with self.assertRaisesRegex(kestrane.Error, "holds a character UTF-8 cannot write"):
+                kestrane.convert(value)
+        with self.assertRaisesRegex(kestrane.Error, "^settle takes at most 21 fields, not 40$"):
+            kestrane.run("settle", *["yankee"] * 40)
 
     def test_every_command_of_the_command_line(self):
         self.assertEqual(set(kestrane.commands()) >= {"fair", "settle", "lay", "hedge", "convert"}, True)
@@ -123,7 +142,47 @@ class Records(unittest.TestCase):
             kestrane.run("conver", "4/6")
 
 
-class PandasHelper(unittest.TestCase):
+class MatchModel(unittest.TestCase):
+    def test_a_column_of_matches_gives_each_matchs_own_figures(self):
+        home, away, rho = [1.5, 0.4, 2.8, 1.0], [1.2, 0.4, 0.3, 20.5], [-0.1, 0.2, 0.0, 0.0]
+        table = kestrane.markets(home, away, rho)
+        for r in range(3):
+            one = kestrane.markets(home[r], away[r], rho[r])
+            for name in ("home", "draw", "btts_yes", "odd_total", "draw_no_bet_away"):
+                self.assertEqual(float(table[name][r]), one[name]["probability"], (r, name))
+        self.assertEqual(table["error"][:3], [None, None, None])
+        self.assertEqual(table["error"][3], "away expected goals 20.5 must be above 0 and at most 20")
+        self.assertTrue(math.isnan(table["home"][3]))
+
+    def test_one_match_has_every_market(self):
+        match = kestrane.markets(1.3, 1.1)
+        self.assertAlmostEqual(match["grid"].sum(), 1, places=14)
+        self.assertEqual(len(match["totals"]), 33)
+        self.assertEqual([line["home"]["line"] for line in match["asian"]][:3], [-4.0, -3.75, -3.5])
+        self.assertEqual(match["margins"][0]["or_more"], True)
+        with self.assertRaisesRegex(kestrane.Error, "^rho 0.9 is outside"):
+            kestrane.markets(1.5, 1.2, rho=0.9)
+
+    def test_a_column_of_books_gives_each_books_own_goals(self):
+        home, draw, away = [2.10, 1.5, 4.0, 1.0], [3.40, 4.2, 3.5, 3.0], [3.60, 6.5, 1.9, 3.0]
+        over, under = [1.95, nan, 2.1, 1.9], [1.95, nan, 1.8, 1.9]
+        table = kestrane.from_odds(home, draw, away, method="shin", total=(2.5, over, under))
+        for r in range(3):
+            total = None if math.isnan(over[r]) else (2.5, over[r], under[r])
+            one = kestrane.from_odds(home[r], draw[r], away[r], method="shin", total=total)
+            for name in ("home_goals", "away_goals", "rho", "largest_miss", "iterations"):
+                self.assertEqual(float(table[name][r]), one[name], (r, name))
+        self.assertTrue(math.isnan(table["target_over"][1]))
+        self.assertEqual(table["error"][3], 'the home price "1.0" is not above 1')
+
+    def test_lines_in_quarter_goals_only(self):
+        with self.assertRaisesRegex(kestrane.Error, "^the totals line 2.3 is not in quarter goals$"):
+            kestrane.from_odds(2.1, 3.4, 3.6, total=(2.3, 1.9, 1.9))
+        with self.assertRaisesRegex(kestrane.Error, 'not "Shin"'):
+            kestrane.from_odds(2.1, 3.4, 3.6, method="Shin")
+
+
+class PandasColumns(unittest.TestCase):
     def test_columns_added_row_by_row_and_the_frame_kept(self):
         frame = pandas.DataFrame({"Date": ["1", "2", "3"], "PSCH": [1.9, None, 2.5], "PSCD": [3.6, 3.5, 3.4],
                                   "PSCA": [4.4, 2.0, 3.0]}, index=[7, 8, 9])

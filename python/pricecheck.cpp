@@ -1,0 +1,29 @@
+#include "python/pricecheck.h"
+
+#include "odds/entry.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace kestrane::python {
+
+std::string PriceRefusal(double price, std::string_view name)
+{
+    std::string text;
+    if (!std::isnan(price)) {
+        std::array<char, 32> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), price);
+        text.assign(digits.data(), written.ptr);
+        // A whole number keeps its ".0", as repr() writes it: "1" alone would read as US odds.
+        if (text.find_first_not_of("-0123456789") == std::string::npos)
+            text += ".0";
+    }
+    auto read = TryReadPrice(text, name, '.');
+    if (InputError* error = std::get_if<InputError>(&read))
+        return std::move(*error).Message();
+    // A text that reads although its value is out of range (infinity spelt as a number).
+    return InputError::Quoting(name, text, "is not a finite price above 1").Message();
+}
+
+} // namespace kestrane::python
