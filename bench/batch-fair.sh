@@ -49,22 +49,8 @@ for method in "${methods[@]}"; do
         basic | additive | wpo | bb | goto) aim=1000000 ;;
         *) aim=100000 ;;
     esac
-    awk -v n="$books" -v method="$method" -v most="$most" -v fewest="$fewest" 'BEGIN {
-        srand(20261216);
-        for (b = 0; b < n; ++b) {
-            k = fewest + int(rand() * (most - fewest + 1));
-            margin = -0.05 + rand() * 0.45;
-            total_w = 0;
-            for (i = 1; i <= k; ++i) { w[i] = 0.2 + rand(); total_w += w[i]; }
-            line = "[\"" method "\"";
-            for (i = 1; i <= k; ++i) {
-                o = total_w / (w[i] * (1 + margin));
-                if (o <= 1.01) o = 1.01;
-                line = line sprintf(",\"%.3f\"", o);
-            }
-            print line "]";
-        }
-    }' > "$work/in.jsonl"
+    awk -v n="$books" -v method="$method" -v most="$most" -v fewest="$fewest" -f "$here/gen-fair-books.awk" \
+        > "$work/in.jsonl"
     cat "$work/in.jsonl" > /dev/null
     wall=0 cpu=0
     for (( run = 0; run < runs; ++run )); do

@@ -27,6 +27,11 @@ struct Option {
     // Where not empty, the option takes no text: given, it sets the field to
     // this one. --working -> field "yes"
     std::string set_text{};
+    // Other options of the command that this one needs beside it, or that
+    // contradict it; either is a usage error that names both.
+    // --runners needs {"--terms"}; --each-way excludes {"--terms"}
+    std::vector<std::string> needs{};
+    std::vector<std::string> excludes{};
     // The texts the option takes, set into the fields from `field` on.
     //   --total 2.5 1.9 1.95 with count 3 -> fields 4, 5, 6 "2.5", "1.9", "1.95"
     std::size_t count = 1;

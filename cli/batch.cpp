@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/fields.h"
+#include "cli/fdstream.h"
 #include "cli/jsonout.h"
 #include "cli/ordered.h"
 #include "cli/utf8.h"
@@ -158,17 +159,21 @@ bool RunLine(const Command& command, ResultFunction write, char separator, std::
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of one block, worked on a thread of their own: a fresh reader
-// for its lines, and their output lines in `out`.
-bool RunLines(const Command& command, ResultFunction write, char separator, const std::vector<std::string>& lines,
-              std::string& out)
+// for them, and their output lines in `out`. Each line ends in a line feed
+// but perhaps the last.
+bool RunLines(const Command& command, ResultFunction write, char separator, std::string_view text, std::string& out)
 {
     Fields fields;
     FieldTextsReader reader(fields);
     bool all_taken = true;
-    for (const std::string& line : lines) {
-        if (!RunLine(command, write, separator, line, fields, reader, out))
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (!RunLine(command, write, separator, text.substr(0, end), fields, reader, out))
             all_taken = false;
         out += '\n';
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
     }
     return all_taken;
 }
@@ -264,32 +269,42 @@ int RunBatch(const Command& command, char separator, std::istream& in, std::ostr
     const ResultFunction write = BatchWriter(command, options);
     if (options.jobs <= 1 && write == command.result)
         return RunBatch(command, separator, in, out);
-    // Blocks of about the output block's size in lines, so that a thread's
-    // share is worth handing over and the lines waiting stay few.
-    constexpr std::size_t kBlockText = kBatchBlockSize;
+    // The main thread only cuts the input into blocks at line ends, so that
+    // it keeps up with the threads that read the lines in them.
     std::atomic<bool> any_error = false;
     OrderedWork work(options.jobs, out);
-    std::vector<std::string> lines;
-    std::size_t text = 0;
-    std::string line;
-    const auto submit = [&] {
-        auto block = std::make_shared<std::vector<std::string>>(std::move(lines));
-        lines.clear();
-        text = 0;
-        return work.Submit([&command, write, separator, block, &any_error](std::string& output) {
+    std::string carry; // the start of a line the last block cut
+    bool first = true;
+    bool written = true;
+    while (written) {
+        auto block = std::make_shared<std::string>(std::move(carry));
+        carry.clear();
+        const std::size_t kept = block->size();
+        block->resize(kept + kBatchBlockSize);
+        block->resize(kept + FillBlock(in, block->data() + kept, kBatchBlockSize));
+        const bool ended = block->size() == kept;
+        if (first && std::string_view(*block).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            block->erase(0, kByteOrderMark.size());
+        first = false;
+        if (!ended) {
+            const std::size_t last = block->rfind('\n');
+            if (last == std::string::npos) { // a line longer than the block so far
+                carry = std::move(*block);
+                continue;
+            }
+            carry.assign(*block, last + 1);
+            block->resize(last + 1);
+        }
+        // After a read error the last line is not known to be whole: it is dropped.
+        if (block->empty() || (ended && in.bad()))
+            break;
+        written = work.Submit([&command, write, separator, block, &any_error](std::string& output) {
             if (!RunLines(command, write, separator, *block, output))
                 any_error = true;
         });
-    };
-    bool written = true;
-    for (bool first = true; written && NextLine(in, line, first); first = false) {
-        text += line.size() + 1;
-        lines.push_back(std::move(line));
-        if (text >= kBlockText)
-            written = submit();
+        if (ended)
+            break;
     }
-    if (written && !lines.empty())
-        written = submit();
     written = work.Finish() && written;
     out.flush();
     return any_error || !written || !out || in.bad() ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/commands/commands.h"
+#include "cli/ledger/ledgercommand.h"
 #include "cli/csvbatch.h"
 #include "cli/ordered.h"
 #include "cli/separator.h"
@@ -122,11 +123,23 @@ void DeclareOneRun(CLI::App& sub, const Arguments& arguments, std::shared_ptr<Fi
         // that the usage line reads "ODDS..." instead of a count.
         option->expected(-1);
     }
-    sub.callback([fields, texts, first, room, all_required, name = arguments.name, &runs] {
+    // The option a text past the most would otherwise be taken for: a fourth
+    // text of "lay 10 5.0 5.5 6.0" is not its commission.
+    std::string past_most;
+    for (const Option& described : arguments.options) {
+        if (arguments.most != 0 && described.field == first + room && described.set_text.empty())
+            past_most = described.flag;
+    }
+    sub.callback([fields, texts, first, room, all_required, past_most, name = arguments.name, &runs] {
         const std::vector<std::string>& all = texts->All();
-        if (all.size() > room || (all_required && all.size() != room))
-            throw CLI::ValidationError(name, std::string(all_required ? "exactly " : "at most ")
-                                                 + std::to_string(room) + " texts, not " + std::to_string(all.size()));
+        if (all.size() > room || (all_required && all.size() != room)) {
+            std::string problem = std::string(all_required ? "exactly " : "at most ") + std::to_string(room)
+                                  + " texts, not " + std::to_string(all.size());
+            if (all.size() > room && !past_most.empty())
+                problem += "; " + Quoted(all[room]) + " is not taken as " + past_most + ": write " + past_most + " "
+                           + Excerpt(all[room]);
+            throw CLI::ValidationError(name, problem);
+        }
         std::copy(all.begin(), all.end(), fields->begin() + static_cast<std::ptrdiff_t>(first));
         runs.push_back(*fields);
     });
@@ -155,6 +168,95 @@ void DeclareArguments(CLI::App& sub, const Command& command, const std::vector<s
         else
             AddOption(sub, option, (*fields)[option.field]);
     }
+    // Once all are declared, each can name the others.
+    for (const Option& option : arguments.options) {
+        CLI::Option* declared = sub.get_option(option.flag);
+        for (const std::string& other : option.needs)
+            declared->needs(sub.get_option(other));
+        for (const std::string& other : option.excludes)
+            declared->excludes(sub.get_option(other));
+    }
+}
+
+void DeclareFilter(CLI::App& sub, ledger::Filter& filter)
+{
+    sub.add_option("--from", filter.from, "only bets placed on or after this date (YYYY-MM-DD)");
+    sub.add_option("--to", filter.to, "only bets placed on or before this date (YYYY-MM-DD)");
+    sub.add_option("--bookmaker", filter.bookmaker, "only bets with this bookmaker or exchange");
+    sub.add_option("--sport", filter.sport, "only bets on this sport");
+    sub.add_option("--market", filter.market, "only bets on this market");
+    sub.add_option("--tag", filter.tag, "only bets with this tag");
+    sub.add_option("--bet", filter.bet_type, "only bets of this type (singles, trixie, ..., back, lay)");
+    sub.add_option("--status", filter.status, "only open or only settled bets")->check(CLI::IsMember({"open", "settled"}));
+}
+
+// add and edit: a --NAME option for each column of the import file, --leg for each leg.
+void DeclareColumns(CLI::App& sub, LedgerRequest& request, bool adding)
+{
+    for (std::size_t i = 0; i < ledger::kColumns.size(); ++i) {
+        if (i == ledger::kLegs)
+            continue;
+        const std::string name = "--" + std::string(ledger::kColumns[i]);
+        CLI::Option* option = sub.add_option_function<std::string>(
+            name, [&request, i](const std::string& text) { request.columns[i] = text; },
+            "the bet's " + std::string(ledger::kColumns[i]) + " (see docs/kestrane-calc.md)");
+        if (adding && (i == ledger::kDate || i == ledger::kStake))
+            option->required();
+    }
+    sub.add_option("--leg", request.legs, "one leg of a slip, \"PRICE RESULT\" (5/1 won, 9/2 placed pos=2); again for each leg");
+}
+
+void DeclareId(CLI::App& sub, LedgerRequest& request)
+{
+    sub.add_option("ID", request.id, "the bet's number, as list shows it")->required();
+}
+
+// kestrane-calc ledger ACTION ...: fills `request` as the command line is parsed.
+CLI::App* DeclareLedger(CLI::App& app, LedgerRequest& request)
+{
+    CLI::App* ledger = app.add_subcommand("ledger", "the bet ledger: add, import, list, settle and score bets");
+    ledger->require_subcommand(1);
+    ledger->add_option("--file", request.file, "the ledger file (default $XDG_DATA_HOME/kestrane/ledger.sqlite)");
+    const auto action = [&request](CLI::App* sub, LedgerAction which) {
+        sub->parse_complete_callback([&request, which] { request.action = which; });
+        return sub;
+    };
+    CLI::App* add = action(ledger->add_subcommand("add", "add one bet"), LedgerAction::kAdd);
+    DeclareColumns(*add, request, true);
+    add->add_flag("--json", request.json, "show the bet added as a JSON object");
+    CLI::App* import = action(ledger->add_subcommand("import", "add every bet of a CSV file, or none"), LedgerAction::kImport);
+    import->add_option("FILE", request.path, "the CSV file (- for standard input)")->required();
+    CLI::App* list = action(ledger->add_subcommand("list", "the bets, one a line"), LedgerAction::kList);
+    list->add_flag("--json", request.json, "one JSON object a line");
+    list->add_option("--method", request.method, "the margin method of the fair closing line value (default basic)");
+    DeclareFilter(*list, request.filter);
+    CLI::App* result = action(ledger->add_subcommand("result", "enter one leg's result and settle the bet"), LedgerAction::kResult);
+    DeclareId(*result, request);
+    result->add_option("RESULT", request.results, "won, lost, placed pos=2, void, dead heat as won dh=2, ...")->required();
+    result->add_option("--leg", request.leg, "the leg (default 1)");
+    CLI::App* settle = action(ledger->add_subcommand("settle", "enter every leg's result and settle the bet"), LedgerAction::kSettle);
+    DeclareId(*settle, request);
+    settle->add_option("RESULTS", request.results, "one result a leg, in order")->required();
+    CLI::App* edit = action(ledger->add_subcommand("edit", "change a bet's columns, keeping the old ones in its history"), LedgerAction::kEdit);
+    DeclareId(*edit, request);
+    DeclareColumns(*edit, request, false);
+    CLI::App* remove = action(ledger->add_subcommand("delete", "delete a bet (asks first)"), LedgerAction::kDelete);
+    DeclareId(*remove, request);
+    remove->add_flag("--yes", request.yes, "delete without asking");
+    CLI::App* stats = action(ledger->add_subcommand("stats", "profit, ROI, closing line value and more"), LedgerAction::kStats);
+    stats->add_flag("--json", request.json, "one JSON object");
+    stats->add_option("--method", request.method, "the margin method of the fair closing line value (default basic)");
+    stats->add_option("--by", request.by, "also score each group: bookmaker, sport, market, tag, bet, status or month");
+    DeclareFilter(*stats, request.filter);
+    CLI::App* exported = action(ledger->add_subcommand("export", "the bets as an import file"), LedgerAction::kExport);
+    exported->add_option("FILE", request.path, "where to write it (default standard output)");
+    DeclareFilter(*exported, request.filter);
+    CLI::App* backup = action(ledger->add_subcommand("backup", "a copy of the ledger, made safely while in use"), LedgerAction::kBackup);
+    backup->add_option("FILE", request.path, "the copy (not overwritten when there)")->required();
+    CLI::App* history = action(ledger->add_subcommand("history", "a bet's changes, from the audit table"), LedgerAction::kHistory);
+    DeclareId(*history, request);
+    history->add_flag("--json", request.json, "one JSON object a line");
+    return ledger;
 }
 
 constexpr int kUsageError = 2;
@@ -303,11 +405,24 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     std::vector<std::string> maps;
     batch->add_option("--map", maps, "fields from the sheet's own columns: FIELD=COLUMN[,FIELD=COLUMN...]")
         ->type_name("FIELD=COLUMN,...")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--csv");
     std::vector<std::string> sets;
     batch->add_option("--set", sets, "a field's text for every row of a --map sheet: FIELD=VALUE")
         ->type_name("FIELD=VALUE")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs("--map");
+
+    LedgerRequest ledger_request;
+    CLI::App* ledger = DeclareLedger(app, ledger_request);
+    ledger->callback([&after_mark] {
+        if (!after_mark.empty())
+            throw CLI::ExtrasError(after_mark);
+    });
 
     CLI::App* completions = app.add_subcommand("completions", "the completions of kestrane-calc for a shell");
     std::string shell;
@@ -331,6 +446,11 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
             return app.exit(CLI::ValidationError("--delimiter", problem), out, err) == 0 ? 0 : kUsageError;
     }
     request.delimiter = delimiter_text.empty() ? DefaultDelimiter(request.separator) : delimiter_text[0];
+    if (ledger->parsed()) {
+        ledger_request.separator = request.separator;
+        request.ledger = std::move(ledger_request);
+        return request;
+    }
     if (completions->parsed()) {
         request.form = Form::kCompletions;
         request.shell = shell;

@@ -5,8 +5,10 @@
 
 #include "cli/command.h"
 #include "cli/csvbatch.h"
+#include "cli/ledger/ledgercommand.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,6 +28,7 @@ struct Request {
     std::vector<std::string> files;
     CsvBatchOptions batch; // jobs, values, and the CSV batch's layout
     std::string shell;     // completions: bash, zsh or fish
+    std::optional<LedgerRequest> ledger; // a ledger command instead of a calculator's
 };
 
 // The request the command line makes. When it asks for help or the version, or

@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/csvparser.h"
 #include "cli/csvrow.h"
+#include "cli/fdstream.h"
 #include "cli/ordered.h"
 #include "cli/utf8.h"
 
@@ -41,17 +42,6 @@ bool SameName(std::string_view text, std::string_view name)
             return false;
     }
     return true;
-}
-
-// Fills `block` from `in` as far as it goes; the bytes read. A read that
-// fails makes `in` bad and keeps what came before it (istream::read would
-// count none of a block that a failure ends).
-std::size_t Fill(std::istream& in, std::string& block)
-{
-    std::size_t got = 0;
-    while (got < block.size() && in.peek() != std::istream::traits_type::eof())
-        got += static_cast<std::size_t>(in.readsome(block.data() + got, static_cast<std::streamsize>(block.size() - got)));
-    return got;
 }
 
 // A NUL or a byte that is not UTF-8 in any field: such a row is refused,
@@ -224,7 +214,7 @@ public:
         bool first = true;
         bool skipping = false; // to the line end of a malformed row
         while (!failed_) {
-            std::string_view text(block.data(), Fill(in, block));
+            std::string_view text(block.data(), FillBlock(in, block.data(), block.size()));
             if (text.empty())
                 break;
             if (first && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <istream>
 #include <ostream>
 #include <system_error>
 
@@ -97,6 +98,15 @@ std::streamsize FdWriter::xsputn(const char* text, std::streamsize size)
 int FdWriter::sync()
 {
     return Drain() ? 0 : -1;
+}
+
+std::size_t FillBlock(std::istream& in, char* block, std::size_t size)
+{
+    std::size_t got = 0;
+    // peek() reads only when the buffer is empty, so a failure there loses nothing.
+    while (got < size && in.peek() != std::istream::traits_type::eof())
+        got += static_cast<std::size_t>(in.readsome(block + got, static_cast<std::streamsize>(size - got)));
+    return got;
 }
 
 int CheckedOutput(int status, std::ostream& out, const FdWriter& writer, std::ostream& err)

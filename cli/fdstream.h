@@ -4,6 +4,7 @@
 // the input and a lost write is named in a message instead of passing unseen.
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <streambuf>
 
@@ -55,6 +56,12 @@ private:
     int failure_ = 0;
     std::array<char, 1 << 16> buffer_{};
 };
+
+// Reads from `in` into [block, block + size) until it is full or the input
+// ends; the bytes read. A read that fails makes `in` bad and keeps the bytes
+// before it (istream::read would count none of a block a failure ends).
+//   a terminal that delivers "4/6\n" and hangs up: 4 bytes, then `in` bad
+std::size_t FillBlock(std::istream& in, char* block, std::size_t size);
 
 // The exit status once `out` (written through `writer`) is flushed: `status`
 // when everything reached it; otherwise 1, after "kestrane-calc: cannot write

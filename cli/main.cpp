@@ -143,6 +143,10 @@ int Run(int argc, char** argv, std::ostream& out)
         return *status;
     const kestrane::cli::Request& request = std::get<kestrane::cli::Request>(parsed);
     try {
+        if (request.ledger) {
+            Input input("-");
+            return kestrane::cli::RunLedger(*request.ledger, input.Stream(), out, std::cerr);
+        }
         if (request.form == Form::kCompletions) {
             out << kestrane::cli::Completions(request.shell);
             return 0;

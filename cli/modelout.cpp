@@ -3,6 +3,7 @@
 #include "cli/exacttext.h"
 #include "cli/report.h"
 #include "cli/result.h"
+#include "cli/shortest.h"
 
 #include "odds/cents.h"
 #include "odds/numtext.h"
@@ -59,6 +60,19 @@ std::string MarginCaption(const football::MarginPrice& m)
            (m.or_more ? " or more" : "");
 }
 
+// The keys of the lines priced, made once: -10 to +10 goals in quarters.
+constexpr int kMostKeyQuarters = 40;
+std::string_view LineKey(int quarters)
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> made;
+        for (int q = -kMostKeyQuarters; q <= kMostKeyQuarters; ++q)
+            made.push_back(LineText(q));
+        return made;
+    }();
+    return keys[static_cast<std::size_t>(quarters + kMostKeyQuarters)];
+}
+
 void Key(std::string& out, std::string_view key)
 {
     out += '"';
@@ -107,7 +121,7 @@ void TotalsJson(std::string& out, std::string_view key, const std::vector<TotalL
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             out += ',';
-        Key(out, LineText(lines[i].over.line_quarters));
+        Key(out, LineKey(lines[i].over.line_quarters));
         LineJson(out, "over", lines[i].over.fair_odds, "under", lines[i].under.fair_odds, lines[i].over);
     }
     out += '}';
@@ -162,8 +176,11 @@ std::string LineText(int quarters)
 
 void AppendJsonNumber(std::string& out, double value)
 {
-    if (!std::isfinite(value)) {
-        out += "null";
+    // Below 1e-4 a text takes an exponent, which ExactText spells through the
+    // standard library's precision printer at three times the cost of its
+    // shortest text; most of a grid's scores are that small.
+    if (!std::isfinite(value) || (value != 0 && std::fabs(value) < 1e-4)) {
+        AppendShortest(out, value, '.');
         return;
     }
     const std::size_t at = out.size();
@@ -174,6 +191,8 @@ void AppendJsonNumber(std::string& out, double value)
 
 void AppendMarketsJson(std::string& out, const Markets& m)
 {
+    // Room for the lines' figures, and each score's, at their widest.
+    out.reserve(out.size() + 16384 + static_cast<std::size_t>(m.grid.size * m.grid.size) * 25);
     bool first = true;
     for (const Named& named : kPrices) {
         if (!first)
@@ -195,7 +214,7 @@ void AppendMarketsJson(std::string& out, const Markets& m)
     for (std::size_t i = 0; i < m.asian.size(); ++i) {
         if (i > 0)
             out += ',';
-        Key(out, LineText(m.asian[i].home.line_quarters));
+        Key(out, LineKey(m.asian[i].home.line_quarters));
         LineJson(out, "home", m.asian[i].home.fair_odds, "away", m.asian[i].away.fair_odds, m.asian[i].home);
     }
     out += '}';

@@ -21,9 +21,11 @@ class ResultWriter;
 //   LineText(-3) -> "-0.75"   LineText(10) -> "2.5"   LineText(4) -> "1"   LineText(0) -> "0"
 std::string LineText(int quarters);
 
-// Appends a number as JSON: 17 significant digits (ExactText), null where
-// it is not finite (the fair odds of a line that cannot win).
-//   AppendJsonNumber(out, 0.5) appends 0.5   AppendJsonNumber(out, inf) appends null
+// Appends a number as JSON in a text that reads back as the same double: 17
+// significant digits (ExactText), below 1e-4 the shortest text (Value's),
+// null where it is not finite (the fair odds of a line that cannot win).
+//   AppendJsonNumber(out, 0.5) appends 0.5   AppendJsonNumber(out, 1.0 / 3) appends 0.33333333333333331
+//   AppendJsonNumber(out, 1e-20) appends 1e-20   AppendJsonNumber(out, inf) appends null
 void AppendJsonNumber(std::string& out, double value);
 
 // The markets' JSON members, no braces around them:

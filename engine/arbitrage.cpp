@@ -1,25 +1,23 @@
 #include "engine/arbitrage.h"
 
+#include "engine/outcomes.h"
+
 #include "odds/fperror.h"
 #include "odds/rounding.h"
 
-#include <algorithm>
-#include <string>
 
 namespace kestrane::engine {
 
 Result<ArbitrageStakes> Arbitrage(const ArbitrageInput& input)
 {
-    const int n = std::clamp(input.outcomes, 2, 4);
-    const std::size_t count = static_cast<std::size_t>(n);
+    const Result<std::size_t> priced = PricedOutcomes(input.outcomes, input.odds);
+    if (!priced)
+        return Fail(priced.error());
+    const std::size_t count = *priced;
     const std::array<double, 4>& odds = input.odds;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(odds[i] > 0))
-            return Fail(ErrorKind::Input, "odds " + std::to_string(i + 1) + " is not above 0");
-    }
 
     ArbitrageStakes result;
-    result.outcomes = n;
+    result.outcomes = static_cast<int>(count);
     ArbitrageStep at = ArbitrageStep::Sum;
     std::size_t column = 0;
     try {

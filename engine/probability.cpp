@@ -1,23 +1,21 @@
 #include "engine/probability.h"
 
+#include "engine/outcomes.h"
+
 #include "odds/fperror.h"
 #include "odds/rounding.h"
 
-#include <algorithm>
-#include <string>
 
 namespace kestrane::engine {
 
 Result<Probabilities> Probability(const ProbabilityInput& input)
 {
-    const int n = std::clamp(input.outcomes, 2, 4);
-    const std::size_t count = static_cast<std::size_t>(n);
-    const std::array<double, 4>& odds = input.odds;
     // No reciprocal is formed before every price has passed.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(odds[i] > 0))
-            return Fail(ErrorKind::Input, "odds " + std::to_string(i + 1) + " is not above 0");
-    }
+    const Result<std::size_t> priced = PricedOutcomes(input.outcomes, input.odds);
+    if (!priced)
+        return Fail(priced.error());
+    const std::size_t count = *priced;
+    const std::array<double, 4>& odds = input.odds;
     try {
         // The reciprocals are carried with a 64-bit significand and never stored.
         long double bookSum = Div(1, odds[0]);
@@ -26,7 +24,7 @@ Result<Probabilities> Probability(const ProbabilityInput& input)
         const double s = ToDouble(bookSum);
         const double q = ToDouble(Mul(Div(1, s), 100));
         Probabilities result;
-        result.outcomes = n;
+        result.outcomes = static_cast<int>(count);
         result.margin = RoundToCents(ToDouble(Mul(Sub(s, 1), 100)));
         for (std::size_t i = 0; i < count; ++i)
             result.probabilities[i] = RoundToCents(ToDouble(Mul(Div(1, odds[i]), q)));

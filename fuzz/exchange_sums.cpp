@@ -1,5 +1,6 @@
 // The exchange sums on pasted texts: a bet kind, a stake, two prices and a
-// commission (each price read by EditToDec). Whatever is pasted, a lay or
+// commission (each price read exactly by ReadExactPrice, or where that
+// refuses it, by EditToDec as a double). Whatever is pasted, a lay or
 // hedge stake that the sums give is the best whole cent among its neighbours
 // on the exact figures, and a price snapped to the exchange ladder lies on it
 // and beside the price in the direction asked.
@@ -9,6 +10,7 @@
 
 #include "odds/cents.h"
 #include "odds/entry.h"
+#include "odds/exactprice.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/ladder.h"
@@ -41,6 +43,37 @@ mpq_class ExactPrice(double price)
            * PowerOfTen(-static_cast<long>(digits.size() - point - 1));
 }
 
+// The price the sums were given, as a rational.
+mpq_class Exact(const exchange::Price& price)
+{
+    const auto text = [](exchange::Whole whole) {
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+            whole /= 10;
+        } while (whole != 0);
+        return digits;
+    };
+    return mpq_class(mpz_class(text(price.num)), mpz_class(text(price.den)));
+}
+
+// A pasted price: read exactly where it reads so, else as EditToDec's double
+// (0 where that refuses it too), which the sums take as its shortest decimal.
+exchange::Price ReadOdds(const std::string& text, char separator)
+{
+    const Result<mpq_class> exact = ReadExactPrice(text, "the odds", separator);
+    if (exact.ok()) {
+        const exchange::Price price(*exact);
+        KESTRANE_FUZZ_CHECK(*exact > 10000 || exact->get_den() > mpz_class("1000000000000000000")
+                                || Exact(price) == *exact, "a price read exactly");
+        return price;
+    }
+    const double odds = EditToDec(text, separator).value;
+    const exchange::Price price(odds);
+    KESTRANE_FUZZ_CHECK(!(odds > 1 && odds <= 10000) || Exact(price) == ExactPrice(odds), "a double's decimal");
+    return price;
+}
+
 using Profit = std::function<mpq_class(const mpq_class&)>;
 
 // No cent within 3 of the stake has a larger smaller profit, and none below it an equal one.
@@ -66,7 +99,7 @@ void CheckLay(const exchange::LayInput& bet)
         return;
     }
     const mpq_class stake(static_cast<long>(bet.back_stake));
-    const mpq_class back = ExactPrice(bet.back_odds), laid = ExactPrice(bet.lay_odds);
+    const mpq_class back = Exact(bet.back_odds), laid = Exact(bet.lay_odds);
     const mpq_class c(bet.commission, 10000);
     const bool qualifying = bet.kind == exchange::BetKind::kQualifying;
     const mpq_class brings =
@@ -89,7 +122,7 @@ void CheckHedge(const exchange::HedgeInput& bet)
         return;
     }
     const mpq_class stake(static_cast<long>(bet.stake));
-    const mpq_class odds = ExactPrice(bet.odds), current = ExactPrice(bet.current);
+    const mpq_class odds = Exact(bet.odds), current = Exact(bet.current);
     const mpq_class c(bet.commission, 10000);
     const bool net = bet.venue == exchange::Venue::kExchange;
     const auto after = [&](const mpq_class& v) -> mpq_class { return net && v > 0 ? mpq_class(v * (1 - c)) : v; };
@@ -108,18 +141,18 @@ void CheckHedge(const exchange::HedgeInput& bet)
     KESTRANE_FUZZ_CHECK(NearestEven(loses(x)) == hedge.if_loses, "if it loses");
 }
 
-void CheckSnap(double price)
+void CheckSnap(const exchange::Price& price)
 {
     for (const auto direction : {exchange::Direction::kNearest, exchange::Direction::kUp, exchange::Direction::kDown}) {
         // SnapToLadder throws exactly where this gives nothing: most pasted prices are off the ladder.
         const std::optional<int> snap = exchange::TrySnapToLadder(price, direction);
         if (!snap) {
-            KESTRANE_FUZZ_CHECK(!(price >= 1.01 && price <= 1000), "a ladder price refused");
+            KESTRANE_FUZZ_CHECK(!(Exact(price) >= mpq_class(101, 100) && Exact(price) <= 1000), "a ladder price refused");
             return;
         }
         const int snapped = *snap;
         KESTRANE_FUZZ_CHECK(exchange::OnLadder(snapped), std::to_string(snapped) + " off the ladder");
-        const mpq_class exact = ExactPrice(price), tick(snapped, 100);
+        const mpq_class exact = Exact(price), tick(snapped, 100);
         if (direction == exchange::Direction::kUp)
             KESTRANE_FUZZ_CHECK(tick >= exact && (snapped == 101 || mpq_class(exchange::StepTicks(snapped, -1), 100) < exact), "up");
         if (direction == exchange::Direction::kDown)
@@ -134,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::FuzzInput input = fuzz::SplitInput(data, size, 5);
     const std::string& kind = input.field(0, "");
     const auto stake = ParseCents(input.field(1, ""), input.separator);
-    const double first = EditToDec(input.field(2, ""), input.separator).value;
-    const double second = EditToDec(input.field(3, ""), input.separator).value;
+    const exchange::Price first = ReadOdds(input.field(2, ""), input.separator);
+    const exchange::Price second = ReadOdds(input.field(3, ""), input.separator);
     const auto commission = ParseCommission(input.field(4, "0"), input.separator);
     CheckSnap(first);
     if (!stake || !commission || *commission > 10000)

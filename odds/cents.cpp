@@ -1,5 +1,6 @@
 #include "odds/cents.h"
 
+#include "odds/exactprice.h"
 #include "odds/fperror.h"
 #include "odds/inputerror.h"
 #include "odds/numtext.h"
@@ -16,6 +17,27 @@ constexpr std::int64_t kMostCents = 1'000'000'000'000'000;
 bool IsMark(char c, char separator)
 {
     return c == '.' || c == ',' || c == separator;
+}
+
+// Whether the text is written as an amount (digits, at most one mark, no
+// decimal past the second but 0): ParseCents then refuses it for its size alone.
+bool AmountForm(std::string_view text, char separator)
+{
+    int decimals = -1;
+    bool any_digit = false;
+    for (const char c : text) {
+        if (IsMark(c, separator) && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9') {
+            any_digit = true;
+            decimals += decimals >= 0 ? 1 : 0;
+            if (decimals > 2 && c != '0')
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return any_digit;
 }
 
 } // namespace
@@ -79,11 +101,18 @@ std::string TwoDecimalText(double x, char separator)
     }
 }
 
-std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator)
+std::int64_t ReadAmount(std::string_view typed, std::string_view name, char separator)
 {
+    const std::string_view text = TrimBlanks(typed);
+    if (AmbiguousThousands(text, separator))
+        throw InputError::Quoting(name, typed,
+                                  std::string("may hold a thousands separator: write the amount with '") + separator
+                                      + "' as its decimal mark and no thousands separator");
     if (const auto cents = ParseCents(text, separator))
         return *cents;
-    throw InputError::Quoting(name, text, "is not an amount in whole cents");
+    if (AmountForm(text, separator))
+        throw InputError::Quoting(name, typed, "is above the largest amount, " + CentsText(kMostCents, '.'));
+    throw InputError::Quoting(name, typed, "is not an amount in whole cents");
 }
 
 std::optional<int> ParseCommission(std::string_view text, char separator)
@@ -96,11 +125,16 @@ std::optional<int> ParseCommission(std::string_view text, char separator)
     return static_cast<int>(std::min<std::int64_t>(*hundredths, 1'000'000));
 }
 
-int ReadCommission(std::string_view text, char separator)
+int ReadCommission(std::string_view typed, char separator)
 {
+    const std::string_view text = TrimBlanks(typed);
+    if (AmbiguousThousands(text, separator))
+        throw InputError::Quoting("the commission", typed,
+                                  std::string("may hold a thousands separator: write the per cent with '") + separator
+                                      + "' as its decimal mark");
     if (const auto hundredths = ParseCommission(text, separator))
         return *hundredths;
-    throw InputError::Quoting("the commission", text, "is not a per cent with at most two decimals");
+    throw InputError::Quoting("the commission", typed, "is not a per cent with at most two decimals");
 }
 
 } // namespace kestrane

@@ -34,10 +34,16 @@ std::string MoneyText(double x, char separator);
 //   TwoDecimalText(50, '.') -> "50.00"   TwoDecimalText(1e20, '.') -> "1E20"
 std::string TwoDecimalText(double x, char separator);
 
-// An amount typed in whole cents, read by ParseCents; a text that gives none
-// is an InputError that names the field by `name` and quotes the text.
-//   ReadAmount("99.50", "the total", '.') -> 9950
+// An amount typed in whole cents, read by ParseCents after the blanks at
+// either end; a text that gives none, or whose mark may be a thousands
+// separator (AmbiguousThousands), is an InputError that names the field by
+// `name`, quotes the text and says which.
+//   ReadAmount("99.50", "the total", '.') -> 9950   ReadAmount(" 10 ", "the total", '.') -> 1000
 //   ReadAmount("1.234", "the total", '.') -> InputError "the total \"1.234\" is not an amount in whole cents"
+//   ReadAmount("1.000", "the stake", ',') -> InputError "the stake \"1.000\" may hold a thousands separator:
+//       write the amount with ',' as its decimal mark and no thousands separator"
+//   ReadAmount("99999999999999", "the stake", '.') -> InputError "the stake \"99999999999999\" is above the
+//       largest amount, 10000000000000.00"
 std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator);
 
 // A commission in per cent with at most two decimals, read by ParseCents, in
@@ -47,7 +53,8 @@ std::int64_t ReadAmount(std::string_view text, std::string_view name, char separ
 //   ParseCommission("20000", '.') -> 1000000   ParseCommission("-1", '.') -> nullopt
 std::optional<int> ParseCommission(std::string_view text, char separator);
 
-// A commission read by ParseCommission; a text that gives none is an
+// A commission read by ParseCommission after the blanks at either end; a
+// text that gives none, or whose mark may be a thousands separator, is an
 // InputError that quotes it.
 //   ReadCommission("5", '.') -> 500   ReadCommission("2,5", '.') -> 250
 //   ReadCommission("-1", '.') -> InputError "the commission \"-1\" is not a per cent with at most two decimals"

@@ -1,9 +1,14 @@
 #pragma once
-// Number texts: how values are shown. The decimal separator is always passed
-// in by the caller; nothing here reads a setting.
+// Number texts: how values are shown, the one printer of the program's
+// numbers. The decimal separator is always passed in by the caller; nothing
+// here reads a setting. Every decimal text takes its digits from
+// DecimalDigits (odds/decimaldigits.h).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrane {
 
@@ -27,5 +32,25 @@ std::string ThreeDigitText(long double x, char separator);
 // Decimal digits, "-" for a negative value, no "+" and no separators.
 //   IntegerText(-150) -> "-150"   IntegerText(0) -> "0"
 std::string IntegerText(std::int64_t n);
+
+// A double with 17 significant digits, as printf's %.17g spells it: enough
+// to read back the same double, for the command line's machine output.
+//   ExactText(2.0 / 3) -> "0.66666666666666663"   ExactText(4.6) -> "4.5999999999999996"   ExactText(3) -> "3"
+std::string ExactText(double value);
+// The same text written into `space`, with no string of its own. The space
+// is larger than the longest text (24 characters), so that the digits can be
+// copied in blocks of one length whatever the text's.
+//   ExactText(0.5, space) -> "0.5" in space
+inline constexpr std::size_t kExactTextRoom = 48;
+using ExactTextSpace = std::array<char, kExactTextRoom>;
+std::string_view ExactText(double value, ExactTextSpace& space);
+// The same text written at `at`, which has room for kExactTextRoom characters
+// (the text's own and those the block copies pass over); returns its end.
+// For a writer that puts many numbers side by side in one block of its own.
+//   WriteExactText(0.5, at) -> at + 3, "0.5" at `at`
+char* WriteExactText(double value, char* at);
+// The same text appended to `out`, with no string of its own on the way.
+//   AppendExactText(out = "[", 0.5) -> out "[0.5"
+void AppendExactText(std::string& out, double value);
 
 } // namespace kestrane

@@ -1,5 +1,7 @@
 #include "odds/parse.h"
 
+#include "odds/decimaldigits.h"
+
 #include <cfloat>
 #include <clocale>
 #include <cmath>
@@ -85,12 +87,6 @@ std::optional<DecimalParts> SplitDecimal(std::string_view text, char separator)
     return parts;
 }
 
-// Every power of ten up to 10^22 is a double exactly.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
-
 // The usual short texts without the C library: when the digits form a whole
 // number w of at most 2^53 and the power of ten p is within 10^22 either way,
 // w and 10^p are doubles exactly, and one multiplication or division of
@@ -118,10 +114,11 @@ std::optional<double> ShortDecimalValue(const DecimalParts& parts)
         return std::nullopt;
     const std::int64_t power = (parts.negativeExponent ? -parts.exponent : parts.exponent)
                                - static_cast<std::int64_t>(parts.fraction.size());
-    if (w > kExactLimit || power < -kLargestExactPower || power > kLargestExactPower)
+    if (w > kExactLimit || power < -kLargestExactDoublePower || power > kLargestExactDoublePower)
         return std::nullopt;
-    const double magnitude = power < 0 ? static_cast<double>(w) / kPowersOfTen[-power]
-                                       : static_cast<double>(w) * kPowersOfTen[power];
+    const int p = static_cast<int>(power);
+    const double magnitude = p < 0 ? static_cast<double>(w) / DoublePowerOfTen(-p)
+                                   : static_cast<double>(w) * DoublePowerOfTen(p);
     return parts.negative ? -magnitude : magnitude;
 }
 

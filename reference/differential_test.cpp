@@ -252,5 +252,21 @@ TEST(ExactReference, UKToUS)
     });
 }
 
+// Typed UK prices are reduced by SimplifyFrac before anything else.
+TEST(ExactReference, SimplifyFrac)
+{
+    Compare("SimplifyFrac", 8, [](Rng& rng) -> std::string {
+        const auto [n, d] = ReducibleFractionInput(rng);
+        const std::int32_t num = n;
+        const std::int32_t den = d;
+        const ExactFraction model = ModelSimplifyFrac(num, den);
+        const Fraction got = SimplifyFrac(num, den);
+        if (got.num == model.num && got.den == model.den)
+            return {};
+        return FractionText(num, den) + " gives " + FractionText(got.num, got.den) + ", model " +
+               FractionText(model.num, model.den);
+    });
+}
+
 } // namespace
 } // namespace kestrane::reference

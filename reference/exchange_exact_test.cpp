@@ -2,23 +2,33 @@
 // thousands of seeded random bets: each stake must be the best whole cent
 // (no neighbouring cent has a larger smaller profit, none below it an equal
 // one) beside the exact level stake, and every money figure the exact one
-// rounded to the nearest cent. KESTRANE_REFERENCE_SEED sets the seed.
+// rounded to the nearest cent. The tick ladder and the quoted fractions
+// against their definitions, searched in full on exact rationals: every
+// quote, every halfway tie between two, and random typed prices.
+// KESTRANE_REFERENCE_SEED sets the seed.
 
 #include "reference/exact.h"
 
 #include "odds/exchange/exactunits.h"
+#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
+#include "odds/exchange/ladder.h"
 #include "odds/exchange/lay.h"
+#include "odds/exchange/price.h"
+#include "odds/exchange/quoted.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <string>
+#include <vector>
 
 namespace kestrane::reference {
 namespace {
@@ -62,18 +72,50 @@ std::int64_t RandomStake(std::mt19937_64& rng)
     return std::uniform_int_distribution<std::int64_t>(1, 100000)(rng);
 }
 
-// A price on the ladder's scale of hundredths, a quoted-style fraction, or
-// now and then a long one.
-double RandomOdds(std::mt19937_64& rng)
+// A price as the sums are given it, and what the model takes it to be.
+struct Odds {
+    exchange::Price price;
+    mpq_class exact;
+    std::string text;
+};
+
+Odds FromDouble(double odds)
 {
-    switch (rng() % 4) {
+    std::ostringstream text;
+    text.precision(17);
+    text << odds;
+    return {exchange::Price(odds), ExactPrice(odds), text.str()};
+}
+
+// A fraction's odds, num/den + 1, given exactly.
+Odds FromFraction(long num, long den)
+{
+    mpq_class exact(num, den);
+    exact.canonicalize();
+    exact += 1;
+    return {exchange::Price(exact), exact, std::to_string(num) + "/" + std::to_string(den)};
+}
+
+// A price on the ladder's scale of hundredths, a quoted-style fraction as a
+// double or exactly, now and then a long one, or a fraction with a long
+// denominator (two of which leave no common unit within 10^18).
+Odds RandomOdds(std::mt19937_64& rng)
+{
+    switch (rng() % 6) {
     case 0:
-        return 1 + std::uniform_int_distribution<int>(1, 100)(rng) / static_cast<double>(
-                       std::uniform_int_distribution<int>(1, 50)(rng));
+        return FromDouble(1 + std::uniform_int_distribution<int>(1, 100)(rng) / static_cast<double>(
+                                  std::uniform_int_distribution<int>(1, 50)(rng)));
     case 1:
-        return std::uniform_int_distribution<int>(101, 1000000)(rng) / 100.0;
+        return FromDouble(std::uniform_int_distribution<int>(101, 1000000)(rng) / 100.0);
+    case 2:
+        return FromFraction(std::uniform_int_distribution<long>(1, 100)(rng),
+                            std::uniform_int_distribution<long>(1, 50)(rng));
+    case 3: {
+        const long den = std::uniform_int_distribution<long>(1, 1'000'000'000'000)(rng);
+        return FromFraction(std::uniform_int_distribution<long>(1, 20 * den)(rng), den);
+    }
     default:
-        return std::uniform_int_distribution<int>(101, 2000)(rng) / 100.0;
+        return FromDouble(std::uniform_int_distribution<int>(101, 2000)(rng) / 100.0);
     }
 }
 
@@ -88,20 +130,33 @@ int RandomCommission(std::mt19937_64& rng)
     case 3:
         return 200;
     case 4:
-        return 10000;
+        return 9999;
     default:
         return std::uniform_int_distribution<int>(0, 1000)(rng);
     }
 }
 
 // Lay odds above 1 + the commission (and the limit on any odds).
-double RandomLayOdds(std::mt19937_64& rng, int commission)
+Odds RandomLayOdds(std::mt19937_64& rng, int commission)
 {
     for (;;) {
-        const double odds = RandomOdds(rng);
-        if (odds <= exchange::kHighestOdds && ExactPrice(odds) > 1 + mpq_class(commission, 10000))
+        Odds odds = RandomOdds(rng);
+        if (odds.exact <= exchange::kHighestOdds && odds.exact > 1 + mpq_class(commission, 10000))
             return odds;
     }
+}
+
+// The two prices as the sums work on them: exact where their least common
+// denominator is at most 10^18, else each the nearest multiple of 10^-16
+// (halves to the even one).
+std::pair<mpq_class, mpq_class> AsWorked(const mpq_class& first, const mpq_class& second)
+{
+    mpz_class common;
+    mpz_lcm(common.get_mpz_t(), first.get_den_mpz_t(), second.get_den_mpz_t());
+    if (common <= mpz_class("1000000000000000000"))
+        return {first, second};
+    const auto nearest = [](const mpq_class& v) -> mpq_class { return mpq_class(NearestEvenScaled(v, 16)) * PowerOfTen(-16); };
+    return {nearest(first), nearest(second)};
 }
 
 // Two profits as functions of the stake in cents, the first the one that
@@ -158,17 +213,17 @@ TEST_P(LayExactTest, IsTheBestCentBesideTheClosedForm)
         exchange::LayInput bet;
         bet.kind = kind;
         bet.back_stake = RandomStake(rng);
-        bet.back_odds = RandomOdds(rng);
+        const Odds back_odds = RandomOdds(rng);
+        bet.back_odds = back_odds.price;
         bet.commission = RandomCommission(rng);
-        bet.lay_odds = RandomLayOdds(rng, bet.commission);
+        const Odds lay_odds = RandomLayOdds(rng, bet.commission);
+        bet.lay_odds = lay_odds.price;
         std::ostringstream described;
-        described.precision(17);
-        described << KindName(kind) << " " << bet.back_stake << " at " << bet.back_odds << " laid at " << bet.lay_odds
-                  << ", commission " << bet.commission;
+        described << KindName(kind) << " " << bet.back_stake << " at " << back_odds.text << " laid at "
+                  << lay_odds.text << ", commission " << bet.commission;
 
         const mpq_class back_stake(bet.back_stake);
-        const mpq_class back = ExactPrice(bet.back_odds);
-        const mpq_class lay = ExactPrice(bet.lay_odds);
+        const auto [back, lay] = AsWorked(back_odds.exact, lay_odds.exact);
         const mpq_class c(bet.commission, 10000);
         const bool qualifying = kind == BetKind::kQualifying;
         const mpq_class brings =
@@ -218,16 +273,16 @@ TEST_P(HedgeExactTest, IsTheBestCentBesideTheClosedForm)
         bet.stake = RandomStake(rng);
         bet.commission = RandomCommission(rng);
         const bool open_back = kind.open == Side::kBack;
-        bet.odds = open_back ? RandomOdds(rng) : RandomLayOdds(rng, bet.commission);
-        bet.current = open_back ? RandomLayOdds(rng, bet.commission) : RandomOdds(rng);
+        const Odds open_odds = open_back ? RandomOdds(rng) : RandomLayOdds(rng, bet.commission);
+        const Odds current_odds = open_back ? RandomLayOdds(rng, bet.commission) : RandomOdds(rng);
+        bet.odds = open_odds.price;
+        bet.current = current_odds.price;
         std::ostringstream described;
-        described.precision(17);
-        described << kind.name << " " << bet.stake << " at " << bet.odds << " hedged at " << bet.current
+        described << kind.name << " " << bet.stake << " at " << open_odds.text << " hedged at " << current_odds.text
                   << ", commission " << bet.commission;
 
         const mpq_class stake(bet.stake);
-        const mpq_class odds = ExactPrice(bet.odds);
-        const mpq_class current = ExactPrice(bet.current);
+        const auto [odds, current] = AsWorked(open_odds.exact, current_odds.exact);
         const mpq_class c(bet.commission, 10000);
         const bool net = kind.venue == Venue::kExchange;
         // On the exchange alone the commission falls on the net of each way.
@@ -260,6 +315,180 @@ INSTANTIATE_TEST_SUITE_P(Sides, HedgeExactTest,
                                          HedgeKind{Side::kLay, Venue::kBookmaker, "lay_beside_a_bookmaker"},
                                          HedgeKind{Side::kLay, Venue::kExchange, "lay_on_the_exchange"}),
                          [](const testing::TestParamInfo<HedgeKind>& info) { return std::string(info.param.name); });
+
+
+// The conventional quotes, num/den, shortest first: the fractions the
+// documentation lists, as bookmakers write them.
+constexpr std::pair<int, int> kQuotes[] = {
+    {1, 10},  {1, 9},   {1, 8},   {2, 15},   {1, 7},   {2, 13},  {1, 6},   {2, 11},  {1, 5},   {2, 9},
+    {1, 4},   {2, 7},   {3, 10},  {1, 3},    {4, 11},  {2, 5},   {4, 9},   {1, 2},   {8, 15},  {4, 7},
+    {8, 13},  {4, 6},   {8, 11},  {4, 5},    {5, 6},   {10, 11}, {1, 1},   {11, 10}, {6, 5},   {5, 4},
+    {11, 8},  {6, 4},   {13, 8},  {7, 4},    {15, 8},  {2, 1},   {85, 40}, {9, 4},   {5, 2},   {11, 4},
+    {3, 1},   {100, 30}, {7, 2},  {4, 1},    {9, 2},   {5, 1},   {11, 2},  {6, 1},   {13, 2},  {7, 1},
+    {15, 2},  {8, 1},   {17, 2},  {9, 1},    {10, 1},  {11, 1},  {12, 1},  {14, 1},  {16, 1},  {18, 1},
+    {20, 1},  {22, 1},  {25, 1},  {28, 1},   {33, 1},  {40, 1},  {50, 1},  {66, 1},  {80, 1},  {100, 1},
+    {125, 1}, {150, 1}, {200, 1}, {250, 1},  {300, 1}, {400, 1}, {500, 1}, {750, 1}, {1000, 1},
+};
+
+mpq_class QuoteOdds(const std::pair<int, int>& quote)
+{
+    return mpq_class(quote.first + quote.second, quote.second);
+}
+
+// The quote the definition gives for exact EU odds x: nearest by implied
+// probability (of two as near, the shorter price); up, the shortest at or
+// above x; down, the longest at or below it. -1 where none lies that way.
+int ModelQuote(const mpq_class& x, exchange::Direction direction)
+{
+    int chosen = -1;
+    mpq_class best_distance;
+    const int count = static_cast<int>(std::size(kQuotes));
+    for (int i = 0; i < count; ++i) {
+        const mpq_class odds = QuoteOdds(kQuotes[i]);
+        switch (direction) {
+        case exchange::Direction::kUp:
+            if (odds >= x && chosen < 0)
+                chosen = i;
+            break;
+        case exchange::Direction::kDown:
+            if (odds <= x)
+                chosen = i;
+            break;
+        case exchange::Direction::kNearest: {
+            const mpq_class distance = abs(mpq_class(1 / odds - 1 / x));
+            if (chosen < 0 || distance < best_distance) {
+                chosen = i;
+                best_distance = distance;
+            }
+            break;
+        }
+        }
+    }
+    return chosen;
+}
+
+// The engine's quote as an index into kQuotes, -1 where it refuses.
+int EngineQuote(const exchange::Price& price, exchange::Direction direction)
+{
+    try {
+        const exchange::QuotedPrice quote = exchange::QuotedFor(price, direction);
+        for (int i = 0; i < static_cast<int>(std::size(kQuotes)); ++i) {
+            if (kQuotes[i] == std::pair<int, int>(quote.num, quote.den))
+                return i;
+        }
+        return -2;
+    } catch (const ExchangeError&) {
+        return -1;
+    }
+}
+
+exchange::Price Typed(const std::string& text)
+{
+    return *exchange::ReadExchangePrice(text, "the price", '.');
+}
+
+constexpr exchange::Direction kDirections[] = {exchange::Direction::kNearest, exchange::Direction::kUp,
+                                               exchange::Direction::kDown};
+
+TEST(QuotedExact, EveryQuoteTypedIsItselfEveryWay)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kQuotes)); ++i) {
+        const std::string text = std::to_string(kQuotes[i].first) + "/" + std::to_string(kQuotes[i].second);
+        for (const auto direction : kDirections) {
+            ASSERT_EQ(ModelQuote(QuoteOdds(kQuotes[i]), direction), i) << text;
+            ASSERT_EQ(EngineQuote(Typed(text), direction), i) << text << " way " << static_cast<int>(direction);
+        }
+    }
+}
+
+// Halfway by implied probability between two neighbours: the shorter; the
+// least step either side of it, the nearer one.
+TEST(QuotedExact, EveryHalfwayTieGoesToTheShorter)
+{
+    for (int i = 0; i + 1 < static_cast<int>(std::size(kQuotes)); ++i) {
+        const mpq_class tie = 2 / (1 / QuoteOdds(kQuotes[i]) + 1 / QuoteOdds(kQuotes[i + 1]));
+        const std::string text = tie.get_str();
+        ASSERT_EQ(ModelQuote(tie, exchange::Direction::kNearest), i) << text;
+        ASSERT_EQ(EngineQuote(exchange::Price(tie), exchange::Direction::kNearest), i) << text;
+        // As it is typed: the tie's fraction less 1.
+        const mpq_class less_one = tie - 1;
+        ASSERT_EQ(EngineQuote(Typed(less_one.get_num().get_str() + "/" + less_one.get_den().get_str()),
+                              exchange::Direction::kNearest), i) << text;
+        // A step the price keeps exactly: its denominator stays within 10^18.
+        const mpq_class step(mpz_class(1), mpz_class(tie.get_den() * 1000000000));
+        ASSERT_EQ(EngineQuote(exchange::Price(mpq_class(tie - step)), exchange::Direction::kNearest), i) << text;
+        ASSERT_EQ(EngineQuote(exchange::Price(mpq_class(tie + step)), exchange::Direction::kNearest), i + 1) << text;
+    }
+}
+
+// Seeded random prices, typed as fractions or decimals, every way.
+TEST(QuotedExact, RandomTypedPricesAsTheDefinitionSays)
+{
+    std::mt19937_64 rng = SeededRandom(40);
+    for (int n = 0; n < kCases; ++n) {
+        const Odds odds = RandomOdds(rng);
+        if (odds.exact > exchange::kHighestOdds)
+            continue;
+        for (const auto direction : kDirections)
+            ASSERT_EQ(EngineQuote(odds.price, direction), ModelQuote(odds.exact, direction))
+                << odds.text << " way " << static_cast<int>(direction);
+    }
+}
+
+// The ladder's prices from its definition: 1.01 to 2 by 0.01, to 3 by 0.02,
+// to 4 by 0.05, to 6 by 0.1, to 10 by 0.2, to 20 by 0.5, to 30 by 1, to 50
+// by 2, to 100 by 5, to 1000 by 10; in hundredths.
+std::vector<int> ModelLadder()
+{
+    const int bands[][3] = {{100, 200, 1},    {200, 300, 2},    {300, 400, 5},     {400, 600, 10},
+                            {600, 1000, 20},  {1000, 2000, 50}, {2000, 3000, 100}, {3000, 5000, 200},
+                            {5000, 10000, 500}, {10000, 100000, 1000}};
+    std::vector<int> ticks;
+    for (const auto& band : bands) {
+        for (int tick = band[0] + band[2]; tick <= band[1]; tick += band[2])
+            ticks.push_back(tick);
+    }
+    return ticks;
+}
+
+// Nearest by price (halfway: the lower), up or down; -1 off the ladder.
+int ModelTick(const std::vector<int>& ladder, const mpq_class& x, exchange::Direction direction)
+{
+    if (x < mpq_class(101, 100) || x > 1000)
+        return -1;
+    int chosen = -1;
+    for (const int tick : ladder) {
+        const mpq_class price(tick, 100);
+        if (direction == exchange::Direction::kUp && price >= x)
+            return tick;
+        if (direction == exchange::Direction::kDown && price <= x)
+            chosen = tick;
+        if (direction == exchange::Direction::kNearest
+            && (chosen < 0 || abs(mpq_class(price - x)) < abs(mpq_class(mpq_class(chosen, 100) - x))))
+            chosen = tick;
+    }
+    return chosen;
+}
+
+TEST(LadderExact, RandomTypedPricesAndEveryHalfwayAsTheDefinitionSays)
+{
+    const std::vector<int> ladder = ModelLadder();
+    const auto engine = [](const exchange::Price& price, exchange::Direction direction) {
+        return exchange::TrySnapToLadder(price, direction).value_or(-1);
+    };
+    for (std::size_t i = 0; i + 1 < ladder.size(); ++i) {
+        const mpq_class halfway(ladder[i] + ladder[i + 1], 200);
+        ASSERT_EQ(engine(exchange::Price(halfway), exchange::Direction::kNearest), ladder[i]) << halfway;
+        ASSERT_EQ(ModelTick(ladder, halfway, exchange::Direction::kNearest), ladder[i]) << halfway;
+    }
+    std::mt19937_64 rng = SeededRandom(41);
+    for (int n = 0; n < kCases; ++n) {
+        const Odds odds = RandomOdds(rng);
+        for (const auto direction : kDirections)
+            ASSERT_EQ(engine(odds.price, direction), ModelTick(ladder, odds.exact, direction))
+                << odds.text << " way " << static_cast<int>(direction);
+    }
+}
 
 } // namespace
 } // namespace kestrane::reference

@@ -458,6 +458,18 @@ std::pair<std::int32_t, std::int32_t> FractionInput(Rng& rng)
     }
 }
 
+std::pair<std::int32_t, std::int32_t> ReducibleFractionInput(Rng& rng)
+{
+    if (Coin(rng))
+        return FractionInput(rng);
+    std::int64_t common = 1;
+    for (std::int64_t factors = Uniform(rng, 1, 6); factors > 0; --factors)
+        common *= Uniform(rng, 2, 25);
+    const std::int64_t most = kMax / common;
+    return {static_cast<std::int32_t>(Uniform(rng, -most, most) * common),
+            static_cast<std::int32_t>(Uniform(rng, -most / 8, most) * common)};
+}
+
 char SeparatorInput(Rng& rng)
 {
     const auto pick = Uniform(rng, 0, 9);

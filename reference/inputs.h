@@ -33,6 +33,11 @@ std::int32_t MoneylineInput(Rng& rng);
 // Numerator and denominator for UKToUS.
 std::pair<std::int32_t, std::int32_t> FractionInput(Rng& rng);
 
+// A fraction to reduce: half FractionInput, half two members sharing a run
+// of one to six factors from 2 to 25, repeats among them, so that each
+// divisor is met once and again; some denominators are 0 or below.
+std::pair<std::int32_t, std::int32_t> ReducibleFractionInput(Rng& rng);
+
 // A decimal separator for one case: '.', ',' or now and then a third character.
 char SeparatorInput(Rng& rng);
 

@@ -233,13 +233,16 @@ ExactFraction ModelSimplifyFrac(std::int64_t num, std::int64_t den)
 {
     if (den <= 0)
         return {num, den};
-    for (std::int64_t k = 25; k >= 1; --k) {
-        if (num % k == 0 && den % k == 0) {
-            num /= k;
-            den /= k;
-        }
+    // The members after the divisors taken so far are num / d and den / d, so
+    // the next divisor k divides both exactly when d * k divides their common
+    // divisor g: the divisors taken are read off g alone.
+    const mpz_class g = gcd(mpz_class{static_cast<long>(num)}, mpz_class{static_cast<long>(den)});
+    mpz_class taken = 1;
+    for (unsigned long k = 25; k >= 1; --k) {
+        if (mpz_divisible_p(g.get_mpz_t(), mpz_class{taken * k}.get_mpz_t()))
+            taken *= k;
     }
-    return {num, den};
+    return {ToInt64(mpz_class{static_cast<long>(num)} / taken), ToInt64(mpz_class{static_cast<long>(den)} / taken)};
 }
 
 FractionOutcome ModelDecToFrac(double x)

@@ -88,6 +88,7 @@ help_page = {
     "Bet Settler": "betsettler",
     "Fair Odds": "fairodds",
     "Lay and Hedge": "layhedge",
+    "Match Odds": "matchodds",
 }
 
 
@@ -140,12 +141,15 @@ def named_fields(window, texts):
 
 def choose(window, item):
     """Opens the window's first drop-down list with a click and clicks the item,
-    as a user does. A drop-down list is known on the bus by the item it shows."""
+    as a user does. A drop-down list is known on the bus by its caption; the
+    item it shows is the one selected in its list."""
     combo = min((node for node in desktop.walk(window) if node.getRole() == pyatspi.ROLE_COMBO_BOX),
                 key=lambda node: desktop.extents(node)[1::-1])  # top first, then left
     desktop.click(combo)
-    desktop.click(desktop.find(combo, item, (pyatspi.ROLE_LIST_ITEM,)))
-    desktop.wait_for(f'the drop-down list to show "{item}"', lambda: combo.name == item)
+    choice = desktop.find(combo, item, (pyatspi.ROLE_LIST_ITEM,))
+    desktop.click(choice)
+    desktop.wait_for(f'the drop-down list to show "{item}"',
+                     lambda: choice.getState().contains(pyatspi.STATE_SELECTED))
 
 
 # The worked examples of the Tools windows' help pages.
@@ -153,7 +157,7 @@ def trixie(window):
     choose(window, "trixie")
     named_fields(window, {"Unit stake": "10", "Price 1": "5/1", "Price 2": "5/1", "Price 3": "5/1"})
     press(window, "Settle Bet")
-    shows(window, "Returns", "3240")
+    shows(window, "Returns", "3240.00")
 
 
 def shin_book(window):
@@ -171,6 +175,12 @@ def free_bet_lay(window):
     shows(window, "Lay stake", "7.34")
 
 
+def expected_goals(window):
+    named_fields(window, {"Home expected goals": "1.5", "Away expected goals": "1.2"})
+    press(window, "Price Match")
+    shows(window, "Push (%)", "25.48")
+
+
 def windows(app, docs, images):
     x_window_capture(desktop.TITLE, f"{docs}/frame.png")
     # From the top of the cascade down, so each title bar clicked is not under another window.
@@ -180,14 +190,11 @@ def windows(app, docs, images):
     calculator(app, "Odds Calculator", images, match_odds)
     calculator(app, "Arbitrage Calculator", images, outcomes("Calculate Profit", ["2.10", "2.10"]))
     calculator(app, "Parlay Calculator", images, parlay)
-    # The Tools windows open further down the cascade than the frame's first
-    # size shows: the frame is made larger first, as a user would.
-    frame = x_window(desktop.TITLE)
-    desktop.xdotool("windowmove", "--sync", frame, "0", "0")
-    desktop.xdotool("windowsize", "--sync", frame, "1200", "1000")
+    # Each Tools window opens whole, the frame growing to hold it.
     tool(app, "Bet Settler", images, trixie)
     tool(app, "Fair Odds", images, shin_book)
     tool(app, "Lay and Hedge", images, free_bet_lay)
+    tool(app, "Match Odds", images, expected_goals)
     # The About box last: it is modal and has no button that closes it.
     open_menu_item(app, "Help", "About")
     x_window_capture("About", f"{docs}/about.png")

@@ -25,7 +25,7 @@ on_display() { # screen size, then the command
 }
 
 # The Tools windows open low in the cascade: a screen with room for the frame
-# made large enough to show them whole.
+# to grow until they show whole.
 on_display 1280x1024 "$python" "$root/scripts/screenshots.py" "$program" "$out" "$images"
 cp "$images"/*.png "$out/"
 "$python" "$root/scripts/helpimagesizes.py" "$root"/help/*.html

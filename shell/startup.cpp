@@ -8,6 +8,7 @@
 #include "calculators/oddscalc/oddscalc.h"
 #include "calculators/oddsconv/oddsconv.h"
 #include "calculators/layhedge/layhedge.h"
+#include "calculators/matchmodel/matchmodel.h"
 #include "calculators/oddsinverter/oddsinverter.h"
 #include "calculators/parlcalc/parlcalc.h"
 #include "calculators/perccalc/perccalc.h"
@@ -27,6 +28,7 @@ std::unique_ptr<TFormBetCalc> CreateWindows()
     frame->AddTool("MenuBetSettler", QStringLiteral("&Bet Settler"), [] { return new TFormBetSettler; });
     frame->AddTool("MenuFairOdds", QStringLiteral("&Fair Odds"), [] { return new TFormFairOdds; });
     frame->AddTool("MenuLayHedge", QStringLiteral("&Lay and Hedge"), [] { return new TFormLayHedge; });
+    frame->AddTool("MenuMatchOdds", QStringLiteral("&Match Odds"), [] { return new TFormMatchOdds; });
     return frame;
 }
 

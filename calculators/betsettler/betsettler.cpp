@@ -34,7 +34,7 @@ const char* const kBetTypes[] = {
     "heinz",   "lucky63", "superheinz", "goliath", "acca", "4folds", "5folds", "6folds", "7folds", "8folds",
 };
 
-const char* const kResults[] = {"won", "placed", "lost", "void", "open"};
+const char* const kResults[] = {"won", "placed", "lost", "void", "open", "half-won", "push", "half-lost"};
 
 constexpr int kFormWidth = 540;
 constexpr int kFormHeight = 400;
@@ -136,7 +136,7 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
         LegRow& row = Legs[static_cast<std::size_t>(i)];
         row.price = MakeNamedEdit(this, Numbered("EditPrice", i), {35, y, 65, 21}, Numbered("Price ", i),
                                   OddsKeyFilter);
-        row.result = MakeChoice(this, Numbered("ComboResult", i), {110, y, 70, 21}, nullptr, Numbered("Result ", i),
+        row.result = MakeChoice(this, Numbered("ComboResult", i), {110, y, 75, 21}, nullptr, Numbered("Result ", i),
                                 kResults, std::size(kResults));
         row.position = MakeNamedEdit(this, Numbered("EditPos", i), {190, y, 50, 21}, Numbered("Position ", i),
                                      DigitKeyFilter);

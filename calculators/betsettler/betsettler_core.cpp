@@ -1,12 +1,16 @@
 #include "calculators/betsettler/betsettler_core.h"
 
+#include "odds/exactprice.h"
 #include "odds/inputerror.h"
-
 #include "odds/notation.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/settle/money.h"
+#include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
+#include "odds/settle/slip.h"
 #include "odds/settle/working.h"
+
+#include <algorithm>
 
 namespace kestrane {
 namespace {
@@ -20,27 +24,103 @@ std::string Numbered(const char* stem, int i)
     return stem + std::to_string(i + 1);
 }
 
-// "9/2 placed pos=3 dh=2": the row as one leg text; the number fields each
-// one word (a blank in one would start another option).
-std::string LegText(const SettlerLegTexts& leg, int number)
+// Whether the price reads in the notation its text has, as the specified
+// windows' fields read theirs; one that does not gets their warning, one
+// that reads but is no price (-99, 5) the error box's reason.
+bool ReadsAsTyped(const std::string& price, char separator)
 {
-    std::string text = leg.price + " " + leg.result;
-    const std::pair<const char*, const std::string*> options[] = {
-        {"pos", &leg.position}, {"dh", &leg.dead_heat}, {"r4", &leg.rule4}};
-    for (const auto& [key, value] : options) {
-        if (value->empty())
-            continue;
-        if (value->find_first_not_of("0123456789") != std::string::npos)
-            throw SettleError("leg " + std::to_string(number) + ": " + key + " " + Quoted(*value)
-                              + " is not a whole number");
-        text.append(" ").append(key).append("=").append(*value);
-    }
-    return text;
+    const std::optional<TypedPrice> typed = ReadTyped(price, NotationOf(price), separator);
+    return typed && !(NotationOf(price) == Notation::UK && typed->uk.den == 0);
 }
 
-std::string TermsText(const SettlerTexts& texts)
+// Each way, every line is two bets, and the working lists both.
+//   LinesText(4, false) -> "4"   LinesText(1, true) -> "1 (2 bets)"
+std::string LinesText(int lines, bool each_way)
 {
-    return texts.each_way ? texts.fraction + ":" + texts.places : std::string();
+    const std::string text = std::to_string(lines);
+    return each_way ? text + " (" + std::to_string(2 * lines) + " bets)" : text;
+}
+
+// A whole number field of a leg row, empty for none; the window's name for
+// it and what it takes in the error otherwise.
+//   Whole("3", "Position 1", 1, 99, "is not a place from 1 to 99") -> 3   Whole("", ...) -> nothing
+//   Whole("95", "Rule 4 1", 0, 90, "is not 0 to 90 pence in the pound") -> SettleError
+//       "Rule 4 1 \"95\" is not 0 to 90 pence in the pound"
+std::optional<int> Whole(const std::string& text, const std::string& name, int lowest, int highest,
+                         const char* complaint)
+{
+    if (text.empty())
+        return std::nullopt;
+    if (text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos) {
+        const int n = std::stoi(text);
+        if (n >= lowest && n <= highest)
+            return n;
+    }
+    throw SettleError(name + " " + Quoted(text) + " " + complaint);
+}
+
+Terms WindowTerms(const SettlerTexts& texts)
+{
+    const std::optional<mpq_class> fraction = ReadPlaceFraction(texts.fraction);
+    if (!fraction)
+        throw SettleError("Fraction " + Quoted(texts.fraction) + " is not a part of the odds up to 1, as 1/5");
+    const std::optional<int> places = ReadPlaces(texts.places);
+    if (!places)
+        throw SettleError("Places " + Quoted(texts.places) + " is not 1 to " + std::to_string(kMostPlaces));
+    return {*fraction, *places};
+}
+
+Leg WindowLeg(const SettlerLegTexts& row, int i, bool each_way, char separator)
+{
+    Leg leg;
+    Result<mpq_class> odds = ReadExactPrice(row.price, Numbered("Price ", i), separator);
+    if (!odds.ok())
+        throw SettleError(odds.error().message);
+    leg.odds = std::move(*odds);
+    const std::optional<LegResult> result = LegResultNamed(row.result);
+    if (!result)
+        throw SettleError(Numbered("Result ", i) + " " + Quoted(row.result) + " is not a result");
+    leg.result = *result;
+    if (each_way && (leg.result == LegResult::kHalfWon || leg.result == LegResult::kPush
+                     || leg.result == LegResult::kHalfLost))
+        throw SettleError(Numbered("Result ", i) + " is " + row.result + ", which settles win only: clear Each way");
+    const std::optional<int> position =
+        Whole(row.position, Numbered("Position ", i), 1, kMostRunners, "is not a place from 1 to 99");
+    leg.position = position.value_or(0);
+    leg.dead_heat =
+        Whole(row.dead_heat, Numbered("Dead heat ", i), 1, kMostRunners, "is not 1 to 99 runners").value_or(1);
+    leg.rule4 = Whole(row.rule4, Numbered("Rule 4 ", i), 0, kRule4Cap, "is not 0 to 90 pence in the pound").value_or(0);
+    try {
+        CheckFinish(leg, position.has_value());
+    } catch (const SettleError& e) {
+        throw SettleError("Leg " + std::to_string(i + 1) + ": " + e.Message());
+    }
+    return leg;
+}
+
+// The slip as the fields hold it: the legs up to the last priced one, an
+// unpriced leg between them refused, the leg counts as the window has them.
+Slip WindowSlip(const SettlerTexts& texts, char separator)
+{
+    Slip slip;
+    // The window holds fewer legs than a slip may: its limits are its own.
+    BetType type = BetTypeNamed(texts.bet);
+    type.most_legs = std::min(type.most_legs, kSettlerLegs);
+    slip.type = &BetTypeNamed(texts.bet);
+    slip.unit_stake = ReadUnitStake(texts.unit_stake, "Unit stake", separator);
+    if (texts.each_way)
+        slip.terms = WindowTerms(texts);
+    int count = kSettlerLegs;
+    while (count > 0 && texts.legs[static_cast<std::size_t>(count - 1)].price.empty())
+        --count;
+    CheckLegCount(type, count);
+    for (int i = 0; i < count; ++i) {
+        const SettlerLegTexts& row = texts.legs[static_cast<std::size_t>(i)];
+        if (row.price.empty())
+            throw SettleError(Numbered("Price ", i) + " is empty: each leg up to the last needs its price");
+        slip.legs.push_back(WindowLeg(row, i, texts.each_way, separator));
+    }
+    return slip;
 }
 
 } // namespace
@@ -52,7 +132,8 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
     outcome.cleared.assign(std::begin(kResultFields), std::end(kResultFields));
     for (int i = 0; i < kSettlerLegs; ++i) {
         const std::string& price = texts.legs[static_cast<std::size_t>(i)].price;
-        if (!price.empty() && !ExactOdds(price, separator))
+        if (!price.empty() && !ReadsAsTyped(price, separator)
+            && !ReadExactPrice(price, Numbered("Price ", i), separator).ok())
             outcome.warnings.push_back(
                 {Numbered("EditPrice", i), InvalidValueWarning(price, ExampleOf(NotationOf(price), kExamples))});
     }
@@ -61,26 +142,14 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
         return settled;
     }
     try {
-        // The legs up to the last priced one; an unpriced leg between them is an error of the slip.
-        std::vector<std::string> legs;
-        int count = kSettlerLegs;
-        while (count > 0 && texts.legs[static_cast<std::size_t>(count - 1)].price.empty())
-            --count;
-        for (int i = 0; i < count; ++i) {
-            const SettlerLegTexts& leg = texts.legs[static_cast<std::size_t>(i)];
-            legs.push_back(leg.price.empty() ? std::string() : LegText(leg, i + 1));
-        }
-        const std::string terms = TermsText(texts);
-        SlipTexts slip_texts{.bet = texts.bet, .unit_stake = texts.unit_stake, .terms = terms};
-        slip_texts.legs.assign(legs.begin(), legs.end());
-        const Slip slip = ReadSlip(slip_texts, separator);
+        const Slip slip = WindowSlip(texts, separator);
         const Settlement settlement = Settle(slip, true);
         outcome.writes = {
-            {"EditLines", std::to_string(settlement.lines)},
-            {"EditTotal", SettledText(settlement.stake_cents, separator)},
-            {"EditReturns", SettledText(settlement.returns_cents, separator)},
-            {"EditMax", SettledText(settlement.max_returns_cents, separator)},
-            {"EditProfit", SettledText(settlement.profit_cents, separator)},
+            {"EditLines", LinesText(settlement.lines, texts.each_way)},
+            {"EditTotal", CentsWithDecimalsText(settlement.stake_cents, separator)},
+            {"EditReturns", CentsWithDecimalsText(settlement.returns_cents, separator)},
+            {"EditMax", CentsWithDecimalsText(settlement.max_returns_cents, separator)},
+            {"EditProfit", CentsWithDecimalsText(settlement.profit_cents, separator)},
         };
         outcome.colour = ColourWrite{"EditProfit", settlement.profit_cents > 0 ? FieldColour::LightGreen
                                                                                 : FieldColour::LightRed};

@@ -3,16 +3,53 @@
 #include "calculators/common/colours.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
 namespace kestrane {
 
+namespace {
+
+// A text wider than the field shows from its start, where its figures begin,
+// not from its end as a field that was typed into would.
+void ShowStart(QLineEdit* field)
+{
+    field->setCursorPosition(0);
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width();
+    const bool cut = field->fontMetrics().horizontalAdvance(field->text()) > room;
+    field->setToolTip(cut ? field->text() : QString());
+}
+
+} // namespace
+
 ResultFields::ResultFields(QObject* parent, const std::vector<QLineEdit*>& results) : QObject(parent)
 {
-    for (QLineEdit* field : results)
+    for (QLineEdit* field : results) {
         results_.emplace_back(field, Background(field));
+        connect(field, &QLineEdit::textChanged, field, [field] { ShowStart(field); });
+        field->installEventFilter(this);
+    }
+}
+
+bool ResultFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        if (!field->hasSelectedText() && !field->text().isEmpty()) {
+            QGuiApplication::clipboard()->setText(field->text());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ResultFields::clearOnChangeOf(const std::vector<QWidget*>& inputs)

@@ -178,6 +178,14 @@ void WriteKelly(const FairOddsTexts& texts, std::span<const double> prices, char
         return;
     }
     try {
+        // A field left empty, or emptied by its key filter, is named as the window shows it.
+        const std::pair<const std::string*, std::string_view> needed[] = {
+            {&texts.your_probability, kFairYourProbability.caption},
+            {&texts.bankroll, kFairBankroll.caption},
+            {&texts.kelly_fraction, kFairKellyFraction.caption}};
+        for (const auto& [text, caption] : needed)
+            if (text->empty())
+                throw InputError(std::string(caption) + " is empty");
         const double percent = ReadPercent(texts.your_probability, kFairYourProbability.caption, separator);
         const double bankroll = ReadBankroll(texts.bankroll, kFairBankroll.caption, separator);
         const double scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);

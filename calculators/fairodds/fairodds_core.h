@@ -29,7 +29,7 @@ struct MethodChoice {
 inline constexpr std::array<MethodChoice, 9> kMethodChoices{{
     {MarginMethod::Basic, "Basic", "Every inverse price scaled down by the same factor"},
     {MarginMethod::Additive, "Additive", "The same amount (the shift) taken off every inverse price"},
-    {MarginMethod::Power, "Power", "Every inverse price raised to the same power k"},
+    {MarginMethod::Power, "Power", "Every inverse price q taken to the same power: q^(1/k)"},
     {MarginMethod::Shin, "Shin", "Shin's model of a bookmaker facing insiders, who hold a share z of the money"},
     {MarginMethod::OddsRatio, "Odds ratio", "The same odds ratio c between every fair and bookmaker's probability"},
     {MarginMethod::Wpo, "WPO", "Margin weights proportional to the odds"},
@@ -74,7 +74,7 @@ std::string FairOddsText(double odds, FairNotation notation, char separator);
 //   FairOddsField(FairColumn::Price, 3) -> {"EditPrice3", "Price 3"}
 enum class FairColumn { Price, Probability, Odds, Stake };
 FieldName FairOddsField(FairColumn column, std::size_t row);
-inline constexpr FieldName kFairMargin{"EditMargin", "Margin"};
+inline constexpr FieldName kFairMargin{"EditMargin", "Margin (%)", "Margin"};
 inline constexpr FieldName kFairParameter{"EditParameter", "Parameter"};
 inline constexpr FieldName kFairBudget{"EditBudget", "Budget"};
 inline constexpr FieldName kFairYourProbability{"EditYourProbability", "Your probability (%)"};

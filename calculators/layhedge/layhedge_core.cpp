@@ -1,5 +1,6 @@
 #include "calculators/layhedge/layhedge_core.h"
 
+#include "calculators/common/wholeprice_core.h"
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
@@ -19,7 +20,8 @@ std::string Field(std::string_view caption)
 }
 
 // Reads the window's texts into the sum's input, warning about each field
-// whose text does not read; false when a field is empty or does not read.
+// whose text does not read, and noting each field that is empty or holds a
+// whole number that is no price; false when any field did.
 class Reader {
 public:
     Reader(char separator, Outcome& outcome)
@@ -30,7 +32,7 @@ public:
     std::int64_t Cents(const std::string& text, std::string_view caption)
     {
         if (text.empty())
-            return Missing();
+            return Empty(caption);
         if (const auto cents = ParseCents(text, separator_))
             return *cents;
         return Warn(caption, text + " is not an amount in whole cents\rExample: 10 or 2.50");
@@ -39,7 +41,11 @@ public:
     double Odds(const std::string& text, std::string_view caption)
     {
         if (text.empty())
+            return Empty(caption);
+        if (std::optional<std::string> refused = ShortWholeNumber(text, caption, separator_)) {
+            notes_.push_back(std::move(*refused));
             return Missing();
+        }
         OddsEntry entry = EditToDec(text, separator_);
         if (entry.warning)
             return Warn(caption, std::move(*entry.warning));
@@ -49,7 +55,7 @@ public:
     int Commission(const std::string& text, std::string_view caption)
     {
         if (text.empty())
-            return Missing();
+            return Empty(caption);
         if (const auto hundredths = ParseCommission(text, separator_))
             return *hundredths;
         return Warn(caption, text + " is not a per cent with at most two decimals\rExample: 5 or 2.5");
@@ -57,11 +63,28 @@ public:
 
     bool Complete() const { return complete_; }
 
+    // What the window says about the fields that gave nothing to read, one to a line.
+    std::optional<std::string> Notes() const
+    {
+        if (notes_.empty())
+            return std::nullopt;
+        std::string text = notes_.front();
+        for (std::size_t i = 1; i < notes_.size(); ++i)
+            text += "\r" + notes_[i];
+        return text;
+    }
+
 private:
     int Missing()
     {
         complete_ = false;
         return 0;
+    }
+
+    int Empty(std::string_view caption)
+    {
+        notes_.push_back(std::string(caption) + " is empty");
+        return Missing();
     }
 
     int Warn(std::string_view caption, std::string text)
@@ -72,6 +95,7 @@ private:
 
     char separator_;
     Outcome& outcome_;
+    std::vector<std::string> notes_;
     bool complete_ = true;
 };
 
@@ -82,13 +106,16 @@ ColourWrite ProfitColour(std::string_view caption, std::int64_t cents)
 
 // Runs `sum` once every field has read: it writes the results and their
 // colours, or what it refuses, an ExchangeError, becomes the refusal. After a
-// field that is empty or does not read, nothing runs and nothing shows.
+// field that is empty or does not read, nothing runs: the fields that gave
+// nothing to read are named in the refusal.
 template <typename Sum>
 void ShowSum(LayHedgeOutcome& shown, const Reader& read, Sum sum)
 {
     shown.outcome.ending = Ending::NoResult;
-    if (!read.Complete())
+    if (!read.Complete()) {
+        shown.refusal = read.Notes();
         return;
+    }
     try {
         sum();
         shown.outcome.ending = Ending::Complete;

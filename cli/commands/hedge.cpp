@@ -2,13 +2,13 @@
 // for an open back bet (hedged by a lay) or an open lay (hedged by a back).
 
 #include "cli/commands/commands.h"
+#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/inputerror.h"
@@ -47,8 +47,8 @@ HedgeOutcome Calculate(const Fields& fields, char separator)
     exchange::HedgeInput bet;
     bet.open = OpenSide(fields[kSide]);
     bet.stake = ReadAmount(fields[kStake], "the open stake", separator);
-    bet.odds = ReadPrice(fields[kOdds], "the open odds", separator);
-    bet.current = ReadPrice(fields[kCurrent], "the current odds", separator);
+    bet.odds = ReadExchangeOdds(fields[kOdds], "the open odds", separator);
+    bet.current = ReadExchangeOdds(fields[kCurrent], "the current odds", separator);
     bet.commission = ReadCommission(fields[kCommission], separator);
     bet.venue = Where(fields[kWhere]);
     try {
@@ -86,6 +86,7 @@ Arguments PlainArguments()
         .name = "BET",
         .help = "the open bet's stake in whole cents and its odds, then the current odds, in any notation",
         .first = kStake,
+        .most = 3,
         .options =
             {
                 {.flag = "--open",

@@ -3,13 +3,13 @@
 // between two prices.
 
 #include "cli/commands/commands.h"
+#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/quoted.h"
@@ -58,7 +58,7 @@ int ReadTicks(const std::string& text)
 int Snapped(const std::string& text, const std::string& name, Direction direction, char separator)
 {
     try {
-        return exchange::SnapToLadder(ReadPrice(text, name, separator), direction);
+        return exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
     } catch (const ExchangeError& e) {
         throw LineError(name + " " + Quoted(text) + ": " + e.what());
     }
@@ -66,7 +66,7 @@ int Snapped(const std::string& text, const std::string& name, Direction directio
 
 Prices Calculate(const Fields& fields, char separator)
 {
-    const double price = ReadPrice(fields[kPrice], "the price", separator);
+    const exchange::Price price = ReadExchangeOdds(fields[kPrice], "the price", separator);
     const Direction direction = ReadDirection(fields[kDirection]);
     Prices prices;
     try {

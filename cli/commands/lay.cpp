@@ -2,13 +2,13 @@
 // the exchange's commission, for a qualifying bet or a free bet.
 
 #include "cli/commands/commands.h"
+#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/lay.h"
 #include "odds/inputerror.h"
@@ -38,8 +38,8 @@ LayOutcome Calculate(const Fields& fields, char separator)
 {
     exchange::LayInput bet;
     bet.back_stake = ReadAmount(fields[kBackStake], "the back stake", separator);
-    bet.back_odds = ReadPrice(fields[kBackOdds], "the back odds", separator);
-    bet.lay_odds = ReadPrice(fields[kLayOdds], "the lay odds", separator);
+    bet.back_odds = ReadExchangeOdds(fields[kBackOdds], "the back odds", separator);
+    bet.lay_odds = ReadExchangeOdds(fields[kLayOdds], "the lay odds", separator);
     bet.commission = ReadCommission(fields[kCommission], separator);
     bet.kind = Kind(fields[kKind]);
     try {
@@ -85,6 +85,7 @@ Arguments PlainArguments()
         .name = "BET",
         .help = "the back stake in whole cents, the back odds in any notation, the lay odds",
         .first = kBackStake,
+        .most = 3,
         .options =
             {
                 {.flag = "--commission",

@@ -9,7 +9,7 @@
 
 #include "odds/inputerror.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/exactprice.h"
 #include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/working.h"
@@ -32,6 +32,21 @@ constexpr std::size_t kSettleFields = kWorking + 1;
 
 const char* const kYes = "yes";
 
+// A yes-or-no field of a batch line: yes, true or 1 and no, false or 0, in
+// any letter case; left empty, no. Any other text is refused, not taken as no.
+//   YesOrNo("TRUE", "the handicap") -> true   YesOrNo("", ...) -> false   YesOrNo("y", ...) -> LineError
+bool YesOrNo(const std::string& text, std::string_view name)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == "yes" || lower == "true" || lower == "1")
+        return true;
+    if (lower.empty() || lower == "no" || lower == "false" || lower == "0")
+        return false;
+    throw LineError::Quoting(name, text, "is not yes or no (yes, no, true, false, 1 or 0, in any letter case)");
+}
+
 struct Settled {
     Slip slip;
     Settlement settlement;
@@ -44,7 +59,7 @@ Settled Calculate(const Fields& fields, char separator, bool working)
         .unit_stake = fields[kStake],
         .terms = fields[kTerms],
         .runners = fields[kRunners],
-        .handicap = fields[kHandicap] == kYes,
+        .handicap = YesOrNo(fields[kHandicap], "the handicap"),
         .rounding = fields[kRound],
     };
     texts.legs.assign(fields.begin() + kFirstLeg, fields.begin() + kRunners);
@@ -60,8 +75,9 @@ Settled Calculate(const Fields& fields, char separator, bool working)
 
 void Plain(const Fields& fields, char separator, Report& report)
 {
-    const auto [slip, settlement] = Calculate(fields, separator, fields[kWorking] == kYes);
-    if (fields[kWorking] == kYes) {
+    const bool working = YesOrNo(fields[kWorking], "the working");
+    const auto [slip, settlement] = Calculate(fields, separator, working);
+    if (working) {
         for (std::size_t i = 0; i < settlement.working.size(); ++i) {
             report.Line(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake, slip.rounding,
                                     separator));
@@ -72,7 +88,7 @@ void Plain(const Fields& fields, char separator, Report& report)
     report.Line("Returns = " + SettledText(settlement.returns_cents, separator));
     report.Line("Maximum Returns = " + SettledText(settlement.max_returns_cents, separator));
     report.Line("Profit = " + SettledText(settlement.profit_cents, separator));
-    if (fields[kWorking] == kYes) {
+    if (working) {
         report.Line("Exact Returns = " + ExactAmountText(settlement.returns, separator));
         report.Line("Exact Maximum Returns = " + ExactAmountText(settlement.max_returns, separator));
     }
@@ -80,6 +96,7 @@ void Plain(const Fields& fields, char separator, Report& report)
 
 void Result(const Fields& fields, char separator, ResultWriter& out)
 {
+    YesOrNo(fields[kWorking], "the working");
     const Settlement settlement = Calculate(fields, separator, false).settlement;
     out.Number("lines", std::to_string(settlement.lines))
         .Text("stake", SettledText(settlement.stake_cents, separator))
@@ -118,16 +135,21 @@ Arguments PlainArguments()
                  .required = true},
                 {.flag = "--each-way",
                  .field = kTerms,
-                 .help = "each way at F of the odds for P places (1/5:3); every line is a win and a place line"},
+                 .help = "each way at F of the odds for P places (1/5:3); every line is a win and a place line",
+                 .excludes = {"--terms"}},
                 {.flag = "--terms",
                  .field = kTerms,
                  .help = "each way at the usual terms for the race's runners (--runners, --handicap)",
                  .choices = {"auto"}},
-                {.flag = "--runners", .field = kRunners, .help = "the runners in the race, for --terms auto"},
+                {.flag = "--runners",
+                 .field = kRunners,
+                 .help = "the runners in the race, for --terms auto",
+                 .needs = {"--terms"}},
                 {.flag = "--handicap",
                  .field = kHandicap,
                  .help = "the race is a handicap, for --terms auto",
-                 .set_text = kYes},
+                 .set_text = kYes,
+                 .needs = {"--terms"}},
                 {.flag = "--round",
                  .field = kRound,
                  .help = "returns rounded down to the cent, as bookmakers pay, or to the nearest",
@@ -154,8 +176,8 @@ std::vector<int> Deductions(const Fields& fields, char separator, int& total)
     std::vector<mpq_class> prices;
     std::vector<int> deductions;
     for (std::size_t i = 0; i < end; ++i) {
-        const std::optional<mpq_class> odds = ExactOdds(fields[i], separator);
-        if (!odds || *odds <= 1)
+        const kestrane::Result<mpq_class> odds = ReadExactPrice(fields[i], "price", separator);
+        if (!odds.ok())
             throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
         prices.push_back(*odds);
         deductions.push_back(Rule4Deduction(*odds));
@@ -169,7 +191,8 @@ void Rule4Plain(const Fields& fields, char separator, Report& report)
     int total = 0;
     const std::vector<int> deductions = Deductions(fields, separator, total);
     for (std::size_t i = 0; i < deductions.size(); ++i)
-        report.Line("Runner " + std::to_string(i + 1) + " at " + fields[i] + " = " + std::to_string(deductions[i]) + "p");
+        report.Line("Runner " + std::to_string(i + 1) + " at " + std::string(TrimBlanks(fields[i])) + " = "
+                    + std::to_string(deductions[i]) + "p");
     report.Line("Deduction = " + std::to_string(total) + "p (r4=" + std::to_string(total) + ")");
 }
 

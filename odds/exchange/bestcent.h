@@ -10,9 +10,9 @@
 namespace kestrane::exchange {
 
 // A profit as a straight line in the stake x in cents: at + per_cent * x, in
-// whole parts of 10^-20 of a cent (10^-16 of a price times 10^-4 of a
-// commission). `rises` grows with the stake (per_cent at least 0), `falls`
-// shrinks with it (per_cent below 0).
+// whole parts of a cent: kCentParts of them (10^-16 of a price times 10^-4
+// of a commission) unless the sum says otherwise. `rises` grows with the
+// stake (per_cent above 0), `falls` shrinks with it (per_cent below 0).
 struct ProfitLine {
     Whole at = 0;
     Whole per_cent = 0;
@@ -27,17 +27,17 @@ struct SharedOut {
     ProfitLine rises;
     ProfitLine falls;
     // Commission in hundredths of a per cent taken from each profit that is
-    // above 0 (the market's net winnings on an exchange); 0 where the lines
-    // already hold what commission there is.
+    // above 0 (the market's net winnings on an exchange), below all of it;
+    // 0 where the lines already hold what commission there is.
     int net_commission = 0;
 };
 
 // The profit after the net commission, in whole cents, nearest (halves to
-// the even cent).
+// the even cent), from whole parts of which `cent_parts` make a cent.
 //   ProfitCents(1050 * kCentParts, 0) -> 1050     ProfitCents(100 * kCentParts, 500) -> 95
 //   ProfitCents(-100 * kCentParts, 500) -> -100 (no commission on a loss)
-//   ProfitCents(kCentParts / 2, 0) -> 0 (half a cent, to the even cent)
-std::int64_t ProfitCents(Whole profit_parts, int net_commission);
+//   ProfitCents(kCentParts / 2, 0) -> 0 (half a cent, to the even cent)   ProfitCents(25, 0, 10) -> 2
+std::int64_t ProfitCents(Whole profit_parts, int net_commission, Whole cent_parts = kCentParts);
 
 // The stake from 0 up whose smaller profit, after the net commission, is the
 // largest; of equal smaller profits the smallest stake.

@@ -2,6 +2,8 @@
 // Hedging an open bet: a bet the other way at the current odds so that the
 // bettor nets about the same whatever happens ("greening up").
 
+#include "odds/exchange/price.h"
+
 #include <cstdint>
 
 namespace kestrane::exchange {
@@ -16,9 +18,9 @@ enum class Venue { kBookmaker, kExchange };
 struct HedgeInput {
     Side open = Side::kBack;  // the open bet; the hedge is the other side
     std::int64_t stake = 0;   // the open bet's stake, cents, 1 to kMostStakeCents
-    double odds = 0;          // the open bet's EU odds
-    double current = 0;       // the EU odds the hedge is struck at
-    int commission = 0;       // hundredths of a per cent, 0 to 10000
+    Price odds;               // the open bet's EU odds
+    Price current;            // the EU odds the hedge is struck at
+    int commission = 0;       // hundredths of a per cent, 0 to 9999
     Venue venue = Venue::kBookmaker;
 };
 
@@ -33,8 +35,9 @@ struct HedgeOutcome {
 // ones, the smallest stake), and what it gives, each money figure the exact
 // one rounded once to the nearest cent (halves to the even cent). The exact
 // level stake is the open stake * odds / current odds without commission.
-// The lay's odds (the open bet's or the current ones) must lie above 1 + the
-// commission: ExchangeError otherwise, or for a figure outside the limits.
+// The prices are taken exactly, as Lay takes them. The lay's odds (the open
+// bet's or the current ones) must lie above 1 + the commission: ExchangeError
+// otherwise, for a commission of 100 %, or for a figure outside the limits.
 //   Hedge({kBack, 1000, 8.8, 7.8, 0, kBookmaker}) -> stake 1128, liability 7670, if wins 130 (129.6), if loses 128
 //   Hedge({kBack, 1000, 3.0, 2.0, 500, kBookmaker}) -> stake 1538, liability 1538, if wins 462, if loses 461
 //   Hedge({kBack, 1000, 3.0, 2.0, 500, kExchange}) -> stake 1500, liability 1500, if wins 475, if loses 475

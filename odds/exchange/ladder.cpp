@@ -71,28 +71,29 @@ bool OnLadder(int hundredths)
     return std::binary_search(kLadder.begin(), kLadder.end(), hundredths);
 }
 
-int SnapToLadder(double price, Direction direction)
+int SnapToLadder(const Price& price, Direction direction)
 {
     if (const std::optional<int> snapped = TrySnapToLadder(price, direction))
         return *snapped;
     throw ExchangeError("the price must lie from 1.01 to 1000 to be on the exchange ladder");
 }
 
-std::optional<int> TrySnapToLadder(double price, Direction direction)
+std::optional<int> TrySnapToLadder(const Price& price, Direction direction)
 {
-    constexpr Whole kHundredth = kPriceUnit / 100;
-    if (!(price >= 1.01 && price <= 1000))
+    // In hundredths of a price's denominator: a tick t stands at t * den.
+    const Whole units = price.num * 100;
+    const Whole den = price.den;
+    if (!(units >= 101 * den && units <= 100000 * den))
         return std::nullopt;
-    const Whole units = PriceUnits(price);
     // The first ladder price at or above the price.
     const auto above = std::lower_bound(kLadder.begin(), kLadder.end(), units,
-                                        [](int tick, Whole value) { return tick * kHundredth < value; });
-    if (*above * kHundredth == units || direction == Direction::kUp)
+                                        [den](int tick, Whole value) { return tick * den < value; });
+    if (*above * den == units || direction == Direction::kUp)
         return *above;
     const int below = *(above - 1);
     if (direction == Direction::kDown)
         return below;
-    return units - below * kHundredth <= *above * kHundredth - units ? below : *above;
+    return units - below * den <= *above * den - units ? below : *above;
 }
 
 int StepTicks(int hundredths, int ticks)

@@ -3,6 +3,8 @@
 // 1.01 to 1000, in steps that widen as the price lengthens. Prices on it are
 // whole hundredths (101 is 1.01), so no step is ever added in binary.
 
+#include "odds/exchange/price.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,16 +21,16 @@ enum class Direction {
 //   ExchangeLadder() -> {101, 102, ..., 199, 200, 202, ..., 99000, 100000}
 std::span<const int> ExchangeLadder();
 
-// The ladder price for `price` (EU odds, taken as the decimal typed, as
-// PriceUnits takes it), in hundredths. ExchangeError for a price below 1.01
+// The ladder price for `price` (EU odds, exactly: a double as the decimal
+// it reads as), in hundredths. ExchangeError for a price below 1.01
 // or above 1000.
 //   SnapToLadder(2.27, kNearest) -> 226 (halfway: the lower)   SnapToLadder(2.27, kUp) -> 228
 //   SnapToLadder(4.33, kNearest) -> 430   SnapToLadder(1.005, kUp) -> ExchangeError
-int SnapToLadder(double price, Direction direction);
+int SnapToLadder(const Price& price, Direction direction);
 
 // SnapToLadder without the throw: nothing for a price below 1.01 or above 1000.
 //   TrySnapToLadder(2.27, kUp) -> 228   TrySnapToLadder(1.005, kUp) -> nullopt
-std::optional<int> TrySnapToLadder(double price, Direction direction);
+std::optional<int> TrySnapToLadder(const Price& price, Direction direction);
 
 // The price `ticks` steps above (below, when negative) a ladder price, both in
 // hundredths. ExchangeError for a price not on the ladder, or a step off its ends.

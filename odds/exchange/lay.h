@@ -2,6 +2,8 @@
 // Laying a bet on an exchange against a back bet at a bookmaker, so that the
 // bettor nets about the same whichever wins (matched betting).
 
+#include "odds/exchange/price.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -15,9 +17,9 @@ enum class BetKind {
 
 struct LayInput {
     std::int64_t back_stake = 0; // cents, 1 to kMostStakeCents
-    double back_odds = 0;        // EU odds, above 1, at most kHighestOdds
-    double lay_odds = 0;         // EU odds, above 1 + the commission, at most kHighestOdds
-    int commission = 0;          // on the lay's winnings, hundredths of a per cent, 0 to 10000
+    Price back_odds;             // EU odds, above 1, at most kHighestOdds
+    Price lay_odds;              // EU odds, above 1 + the commission, at most kHighestOdds
+    int commission = 0;          // on the lay's winnings, hundredths of a per cent, 0 to 9999
     BetKind kind = BetKind::kQualifying;
 };
 
@@ -38,12 +40,17 @@ struct LayOutcome {
 //   qualifying:              back stake * back odds / (lay odds - c)
 //   free, stake not returned: back stake * (back odds - 1) / (lay odds - c)
 //   free, stake returned:    back stake * back odds / (lay odds - c)
-// and the best cent is the one below or above it. ExchangeError for a figure
-// outside the limits, or lay odds at or below 1 + c.
+// and the best cent is the one below or above it. The prices are taken
+// exactly (4/6 as 5/3), on the unit of their least common denominator where
+// it is at most kFinestDenominator, else both to the nearest 10^-16.
+// ExchangeError for a figure outside the limits, a commission of 100 %, or
+// lay odds at or below 1 + c.
 //   Lay({1000, 3.0, 3.1, 0, kQualifying}) -> lay stake 968, liability 2033 (2032.8), if back wins -33, if lay wins -32
 //   Lay({1000, 3.0, 3.1, 500, kQualifying}) -> lay stake 983, liability 2064, if back wins -64, if lay wins -66
 //   Lay({1000, 5.0, 5.5, 500, kFreeNotReturned}) -> lay stake 734, liability 3303, if back wins 697,
 //       if lay wins 697 (697.3), kept 6970 (69.70 %)
+//   Lay({300, Price(5, 3), 1.5, 0, kQualifying}) -> lay stake 333 (3.33 and 3.34 both keep 0.33: the
+//       smaller), liability 166 (1.665, to the even cent), if back wins 34 (0.335), if lay wins 33
 //   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> ExchangeError
 LayOutcome Lay(const LayInput& bet);
 

@@ -21,13 +21,13 @@ constexpr std::array<QuotedPrice, 79> kQuoted{{
     {125, 1}, {150, 1}, {200, 1}, {250, 1}, {300, 1}, {400, 1}, {500, 1}, {750, 1}, {1000, 1},
 }};
 
-// The quote's EU odds, (num + den) / den, against a price in parts of 10^-16:
-// below 0, 0 or above 0 as the quote lies below, at or above it.
-int Compare(const QuotedPrice& quote, Whole units)
+// The quote's EU odds, (num + den) / den, against a price: below 0, 0 or
+// above 0 as the quote lies below, at or above it.
+int Compare(const QuotedPrice& quote, const Price& price)
 {
-    const Whole scaled = static_cast<Whole>(quote.num + quote.den) * kPriceUnit;
-    const Whole price = units * quote.den;
-    return scaled < price ? -1 : (scaled == price ? 0 : 1);
+    const Whole scaled = static_cast<Whole>(quote.num + quote.den) * price.den;
+    const Whole odds = price.num * quote.den;
+    return scaled < odds ? -1 : (scaled == odds ? 0 : 1);
 }
 
 } // namespace
@@ -37,15 +37,14 @@ std::span<const QuotedPrice> QuotedPrices()
     return kQuoted;
 }
 
-QuotedPrice QuotedFor(double price, Direction direction)
+QuotedPrice QuotedFor(const Price& price, Direction direction)
 {
-    if (!(price > 1 && price <= kHighestOdds))
+    if (!(price.num > price.den && price.num <= static_cast<Whole>(kHighestOdds) * price.den))
         throw ExchangeError("the price must lie above 1 and at most 10000 for a quoted price");
-    const Whole units = PriceUnits(price);
     // The first quote at or above the price.
     const auto above = std::find_if(kQuoted.begin(), kQuoted.end(),
-                                    [units](const QuotedPrice& quote) { return Compare(quote, units) >= 0; });
-    if (above != kQuoted.end() && Compare(*above, units) == 0)
+                                    [&price](const QuotedPrice& quote) { return Compare(quote, price) >= 0; });
+    if (above != kQuoted.end() && Compare(*above, price) == 0)
         return *above;
     const bool has_below = above != kQuoted.begin();
     const bool has_above = above != kQuoted.end();
@@ -67,12 +66,12 @@ QuotedPrice QuotedFor(double price, Direction direction)
     // or nearer when pb - 1/x <= 1/x - pa, that is x * (pb + pa) <= 2.
     const Whole eb = below.num + below.den;
     const Whole ea = above->num + above->den;
-    const Whole lhs = units * (below.den * ea + above->den * eb);
-    const Whole rhs = 2 * eb * ea * kPriceUnit;
+    const Whole lhs = price.num * (below.den * ea + above->den * eb);
+    const Whole rhs = 2 * eb * ea * price.den;
     return lhs <= rhs ? below : *above;
 }
 
-std::optional<std::string> QuotedText(double price)
+std::optional<std::string> QuotedText(const Price& price)
 {
     try {
         const QuotedPrice quote = QuotedFor(price, Direction::kNearest);

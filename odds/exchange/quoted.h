@@ -21,18 +21,19 @@ struct QuotedPrice {
 std::span<const QuotedPrice> QuotedPrices();
 
 // The conventional fraction for `price` (EU odds above 1 and at most
-// kHighestOdds, taken as the decimal typed, as PriceUnits takes it). Nearest:
+// kHighestOdds, exactly: a double as the decimal it reads as). Nearest:
 // the one whose implied probability, den / (num + den), is nearest the
 // price's; of two as near, the shorter price. Up (down): the price's own
 // fraction when it is one, else the next longer (shorter) one. ExchangeError
 // for a price outside the limits, or when no fraction lies that way.
 //   QuotedFor(1.67, kNearest) -> 4/6   QuotedFor(2.0, kNearest) -> 1/1   QuotedFor(3.2, kNearest) -> 9/4
 //   QuotedFor(3.2, kDown) -> 85/40     QuotedFor(1.05, kNearest) -> 1/10  QuotedFor(1.05, kDown) -> ExchangeError
-QuotedPrice QuotedFor(double price, Direction direction);
+//   QuotedFor(5/3, kUp) -> 4/6         QuotedFor(138/47, kNearest) -> 15/8 (halfway to 2/1: the shorter)
+QuotedPrice QuotedFor(const Price& price, Direction direction);
 
 // The nearest conventional fraction written out; none for a price outside
 // the limits.
 //   QuotedText(1.67) -> "4/6"   QuotedText(3.2) -> "9/4"   QuotedText(1.0) -> nullopt
-std::optional<std::string> QuotedText(double price);
+std::optional<std::string> QuotedText(const Price& price);
 
 } // namespace kestrane::exchange

@@ -18,11 +18,27 @@ constexpr double kSolved = 1e-14; // the largest miss at which the solve stops
 constexpr double kFewestGoals = 1e-3; // the solve keeps both sides' expected goals from 0.001 to 20
 
 // The model's 1X2 probabilities and over share (1 / the over's fair price)
-// with their derivatives in log lambda, log mu and rho, summed over the
-// Poisson square that leaves out less than the grid's tail.
+// with their derivatives in log lambda, log mu and rho, over the Poisson
+// square MakeScoreGrid takes. Away from the four low scores a cell is
+// a_i b_j, so each outcome is a sum of n products with the other side's
+// running sums, and the four Dixon-Coles cells are added as corrections:
+// n steps where the grid takes n * n. The solved answer is checked against
+// the grid's own markets (tests/football/fromodds_test.cpp).
 struct Model {
-    std::array<double, 4> value{};        // home, draw, away, over share
+    std::array<double, 4> value{};            // home, draw, away, over share
     std::array<std::array<double, 3>, 4> d{}; // by log lambda, log mu, rho
+};
+
+// A figure with its three derivatives.
+struct Sum {
+    long double v = 0, l = 0, m = 0, r = 0;
+    void Add(long double value, long double dl, long double dm, long double dr)
+    {
+        v += value;
+        l += dl;
+        m += dm;
+        r += dr;
+    }
 };
 
 bool Evaluate(double lambda, double mu, double rho, const std::optional<int>& line, Model& out)
@@ -30,7 +46,6 @@ bool Evaluate(double lambda, double mu, double rho, const std::optional<int>& li
     const RhoBounds bounds = RhoBoundsFor(lambda, mu);
     if (!(rho >= bounds.low && rho <= bounds.high))
         return false;
-    // The same square MakeScoreGrid takes.
     thread_local std::vector<long double> a, b;
     a.clear();
     b.clear();
@@ -47,47 +62,85 @@ bool Evaluate(double lambda, double mu, double rho, const std::optional<int>& li
         pb = pb * mu / (k + 1);
     }
     const int n = static_cast<int>(a.size());
-    long double sum[4][4] = {}; // [home, draw, away, total t's share]: value, d log lambda, d log mu, d rho
-    // Over: each total's part in the won-side A (won + half won / 2) and the lost-side B.
-    long double won_side[4] = {}, lost_side[4] = {};
     const long double l = lambda, m = mu, r = rho;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            long double tau = 1, tl = 0, tm = 0, tr = 0;
-            if (i == 0 && j == 0) { tau = 1 - l * m * r; tl = -l * m * r; tm = tl; tr = -l * m; }
-            else if (i == 0 && j == 1) { tau = 1 + l * r; tl = l * r; tr = l; }
-            else if (i == 1 && j == 0) { tau = 1 + m * r; tm = m * r; tr = m; }
-            else if (i == 1 && j == 1) { tau = 1 - r; tr = -1; }
-            const long double base = a[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(j)];
-            const long double cell[4] = {tau * base, (tau * (i - l) + tl) * base, (tau * (j - m) + tm) * base, tr * base};
-            const int outcome = i > j ? 0 : i == j ? 1 : 2;
-            for (int k = 0; k < 4; ++k)
-                sum[outcome][k] += cell[k];
-            if (line) {
-                const LineOutcome o = OverResult(i + j, *line);
-                const long double won = o == LineOutcome::Won ? 1 : o == LineOutcome::HalfWon ? 0.5L : 0;
-                const long double lost = o == LineOutcome::Lost ? 1 : o == LineOutcome::HalfLost ? 0.5L : 0;
-                for (int k = 0; k < 4; ++k) {
-                    won_side[k] += won * cell[k];
-                    lost_side[k] += lost * cell[k];
-                }
-            }
-        }
-    const long double total = sum[0][0] + sum[1][0] + sum[2][0];
-    for (int o = 0; o < 3; ++o) {
-        out.value[static_cast<std::size_t>(o)] = static_cast<double>(sum[o][0] / total);
-        for (int k = 0; k < 3; ++k)
-            out.d[static_cast<std::size_t>(o)][static_cast<std::size_t>(k)] = static_cast<double>(sum[o][k + 1]);
+    const auto at = [](const std::vector<long double>& v, int k) { return v[static_cast<std::size_t>(k)]; };
+
+    // Home (i > j), draw and away (i < j) over the plain Poisson square.
+    Sum outcome[3];
+    long double fa = 0, dfa = 0, fb = 0, dfb = 0; // running sums of a, a (i - lambda), b, b (j - mu) below k
+    for (int k = 0; k < n; ++k) {
+        const long double ak = at(a, k), bk = at(b, k);
+        const long double dak = ak * (k - l), dbk = bk * (k - m);
+        outcome[0].Add(ak * fb, dak * fb, ak * dfb, 0);
+        outcome[1].Add(ak * bk, dak * bk, ak * dbk, 0);
+        outcome[2].Add(bk * fa, bk * dfa, dbk * fa, 0);
+        fa += ak;
+        dfa += dak;
+        fb += bk;
+        dfb += dbk;
     }
-    if (line) {
-        const long double w = won_side[0], s = won_side[0] + lost_side[0];
-        if (!(s > 0))
-            return false;
-        out.value[3] = static_cast<double>(w / s);
-        for (int k = 0; k < 3; ++k) {
-            const long double ds = won_side[k + 1] + lost_side[k + 1];
-            out.d[3][static_cast<std::size_t>(k)] = static_cast<double>((won_side[k + 1] * s - w * ds) / (s * s));
+    // The four low scores: (tau - 1) a_i b_j with its derivatives; tau's by log lambda, log mu, rho.
+    struct LowScore {
+        int i, j;
+        long double tau, tl, tm, tr;
+    };
+    const LowScore low[4] = {{0, 0, 1 - l * m * r, -l * m * r, -l * m * r, -l * m},
+                             {0, 1, 1 + l * r, l * r, 0, l},
+                             {1, 0, 1 + m * r, 0, m * r, m},
+                             {1, 1, 1 - r, 0, 0, -1}};
+    Sum corrections[4]; // the low scores' corrections, for the totals below
+    for (int c = 0; c < 4; ++c) {
+        const LowScore& s = low[c];
+        const long double base = at(a, s.i) * at(b, s.j);
+        corrections[c].Add((s.tau - 1) * base, (s.tl + (s.tau - 1) * (s.i - l)) * base,
+                           (s.tm + (s.tau - 1) * (s.j - m)) * base, s.tr * base);
+        const int o = s.i > s.j ? 0 : s.i == s.j ? 1 : 2;
+        outcome[o].Add(corrections[c].v, corrections[c].l, corrections[c].m, corrections[c].r);
+    }
+    const long double total = outcome[0].v + outcome[1].v + outcome[2].v;
+    for (int o = 0; o < 3; ++o) {
+        out.value[static_cast<std::size_t>(o)] = static_cast<double>(outcome[o].v / total);
+        out.d[static_cast<std::size_t>(o)] = {static_cast<double>(outcome[o].l), static_cast<double>(outcome[o].m),
+                                             static_cast<double>(outcome[o].r)};
+    }
+    if (!line)
+        return true;
+
+    // The totals up to a goal past the line, each a sum along its diagonal;
+    // every total above them wins the over outright.
+    const int top = *line / 4 + 2;
+    long double won_side[4] = {0, 0, 0, 0}, lost_side[4] = {0, 0, 0, 0}, below[4] = {0, 0, 0, 0};
+    for (int t = 0; t <= top; ++t) {
+        Sum diagonal;
+        for (int i = std::max(0, t - n + 1); i <= std::min(t, n - 1); ++i) {
+            const long double ai = at(a, i), bj = at(b, t - i);
+            diagonal.Add(ai * bj, ai * (i - l) * bj, ai * bj * (t - i - m), 0);
         }
+        for (int c = 0; c < 4; ++c)
+            if (low[c].i + low[c].j == t)
+                diagonal.Add(corrections[c].v, corrections[c].l, corrections[c].m, corrections[c].r);
+        const long double figures[4] = {diagonal.v, diagonal.l, diagonal.m, diagonal.r};
+        const LineOutcome o = OverResult(t, *line);
+        const long double won = o == LineOutcome::Won ? 1 : o == LineOutcome::HalfWon ? 0.5L : 0;
+        const long double lost = o == LineOutcome::Lost ? 1 : o == LineOutcome::HalfLost ? 0.5L : 0;
+        for (int k = 0; k < 4; ++k) {
+            won_side[k] += won * figures[k];
+            lost_side[k] += lost * figures[k];
+            below[k] += figures[k];
+        }
+    }
+    const long double whole[4] = {total, outcome[0].l + outcome[1].l + outcome[2].l,
+                                  outcome[0].m + outcome[1].m + outcome[2].m,
+                                  outcome[0].r + outcome[1].r + outcome[2].r};
+    for (int k = 0; k < 4; ++k)
+        won_side[k] += whole[k] - below[k];
+    const long double w = won_side[0], s = won_side[0] + lost_side[0];
+    if (!(s > 0))
+        return false;
+    out.value[3] = static_cast<double>(w / s);
+    for (int k = 0; k < 3; ++k) {
+        const long double ds = won_side[k + 1] + lost_side[k + 1];
+        out.d[3][static_cast<std::size_t>(k)] = static_cast<double>((won_side[k + 1] * s - w * ds) / (s * s));
     }
     return true;
 }

@@ -71,20 +71,23 @@ Result<ScoreGrid> MakeScoreGrid(const GridInput& input)
     const auto at_least_0 = [](long double x) { return x > 0 ? x : 0; };
     const long double tau[2][2] = {{at_least_0(1 - lambda * mu * rho), at_least_0(1 + lambda * rho)},
                                    {at_least_0(1 + mu * rho), at_least_0(1 - rho)}};
-    thread_local std::vector<long double> cells;
-    cells.resize(size * size);
-    long double sum = 0;
-    for (std::size_t i = 0; i < size; ++i)
+    // The square's sum is the product of the two sides' masses with the four
+    // low scores' corrections: known before the cells, so each is made once.
+    long double sum = home_mass * away_mass;
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 2; ++j)
+            sum += (tau[i][j] - 1) * home_pmf[i] * away_pmf[j];
+    const long double scale = 1 / sum;
+    grid.cells.resize(size * size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const long double row = home_pmf[i] * scale;
         for (std::size_t j = 0; j < size; ++j) {
-            long double p = home_pmf[i] * away_pmf[j];
+            long double p = row * away_pmf[j];
             if (i < 2 && j < 2)
                 p *= tau[i][j];
-            cells[i * size + j] = p;
-            sum += p;
+            grid.cells[i * size + j] = static_cast<double>(p);
         }
-    grid.cells.resize(size * size);
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        grid.cells[k] = static_cast<double>(cells[k] / sum);
+    }
     return grid;
 }
 

@@ -1,5 +1,6 @@
 #include "odds/football/markets.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kestrane::football {
@@ -13,15 +14,62 @@ Price PriceOf(long double probability)
     return {p, p > 0 ? static_cast<double>(1 / probability) : kInfinity};
 }
 
-// The five outcomes of a line over a margin distribution given as
-// probability(k) for margins first + k, k < count; every margin is settled
-// by the one quarter-line rule.
-template <class Probability>
-LineOdds PriceLineOver(Probability probability, int count, int first_margin, int line_quarters)
+// A margin distribution with the sums each line needs: the probability of
+// each margin from `first`, of every margin up to it and of every margin
+// from it up (carried from each end, so neither tail loses digits to a
+// difference from 1).
+struct Distribution {
+    int first = 0;
+    std::vector<long double> p, up_to, from;
+
+    void Fill(int first_margin)
+    {
+        first = first_margin;
+        const std::size_t n = p.size();
+        up_to.resize(n);
+        from.resize(n);
+        long double sum = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            up_to[k] = sum += p[k];
+        sum = 0;
+        for (std::size_t k = n; k-- > 0;)
+            from[k] = sum += p[k];
+    }
+    // The same distribution of minus the margin.
+    void Mirror(const Distribution& d)
+    {
+        p.assign(d.p.rbegin(), d.p.rend());
+        Fill(-(d.first + static_cast<int>(d.p.size()) - 1));
+    }
+};
+
+// The five outcomes of a line. Each margin's outcome is the one quarter-line
+// rule's; as the margin grows the outcome only rises (lost, half lost, push,
+// half won, won), and only the margins within a goal of the line are neither
+// lost nor won, so the rule is asked from just below the line to where it
+// says won, and the two tails are taken whole from the sums.
+LineOdds PriceLineOver(const Distribution& d, int line_quarters)
 {
+    const int count = static_cast<int>(d.p.size());
+    // The highest margin surely lost: 4 m + line <= -4.
+    int k = std::clamp(-line_quarters / 4 - 2 - d.first, 0, count - 1);
+    while (k > 0 && LineResult(d.first + k, line_quarters) != LineOutcome::Lost)
+        --k;
     long double outcome[5] = {0, 0, 0, 0, 0};
-    for (int k = 0; k < count; ++k)
-        outcome[static_cast<int>(LineResult(first_margin + k, line_quarters))] += probability(k);
+    // Every margin up to k is lost, or k is 0 and its own outcome counts.
+    const LineOutcome at_k = LineResult(d.first + k, line_quarters);
+    if (at_k == LineOutcome::Lost) {
+        outcome[static_cast<int>(LineOutcome::Lost)] = d.up_to[static_cast<std::size_t>(k)];
+        ++k;
+    }
+    for (; k < count; ++k) {
+        const LineOutcome o = LineResult(d.first + k, line_quarters);
+        if (o == LineOutcome::Won) {
+            outcome[static_cast<int>(LineOutcome::Won)] = d.from[static_cast<std::size_t>(k)];
+            break;
+        }
+        outcome[static_cast<int>(o)] += d.p[static_cast<std::size_t>(k)];
+    }
     LineOdds odds;
     odds.line_quarters = line_quarters;
     odds.won = static_cast<double>(outcome[static_cast<int>(LineOutcome::Won)]);
@@ -34,17 +82,17 @@ LineOdds PriceLineOver(Probability probability, int count, int first_margin, int
 }
 
 // Over and under each line of a count distribution (the match's or a team's goals).
-void PriceTotals(const std::vector<long double>& goals, int first, int last, int step, std::vector<TotalLine>& lines)
+void PriceTotals(const Distribution& goals, Distribution& minus, int first, int last, int step,
+                 std::vector<TotalLine>& lines)
 {
-    const int count = static_cast<int>(goals.size());
+    // Over: the margin is the total, at minus the line; under: minus the total, at the line.
+    minus.Mirror(goals);
     lines.clear();
     for (int line = first; line <= last; line += step) {
         TotalLine total;
-        // Over: the margin is the total; under: minus the total, the list read backwards.
-        total.over = PriceLineOver([&](int k) { return goals[static_cast<std::size_t>(k)]; }, count, 0, -line);
+        total.over = PriceLineOver(goals, -line);
         total.over.line_quarters = line;
-        total.under = PriceLineOver([&](int k) { return goals[static_cast<std::size_t>(count - 1 - k)]; }, count,
-                                    -(count - 1), line);
+        total.under = PriceLineOver(minus, line);
         lines.push_back(total);
     }
 }
@@ -63,46 +111,69 @@ double FairLineOdds(double won, double half_won, double, double half_lost, doubl
 
 LineOdds PriceLine(const std::vector<double>& margin_probability, int first_margin, int line_quarters)
 {
-    return PriceLineOver([&](int k) { return static_cast<long double>(margin_probability[static_cast<std::size_t>(k)]); },
-                         static_cast<int>(margin_probability.size()), first_margin, line_quarters);
+    Distribution d;
+    d.p.assign(margin_probability.begin(), margin_probability.end());
+    d.Fill(first_margin);
+    return PriceLineOver(d, line_quarters);
 }
 
 Markets MarketsFromGrid(const ScoreGrid& grid)
 {
     const int n = grid.size;
     // The distributions every market reads: home's goals, away's, the total
-    // and the margin (home less away, from -(n - 1)).
-    thread_local std::vector<long double> home_goals, away_goals, total, margin;
-    home_goals.assign(static_cast<std::size_t>(n), 0);
-    away_goals.assign(static_cast<std::size_t>(n), 0);
-    total.assign(static_cast<std::size_t>(2 * n - 1), 0);
-    margin.assign(static_cast<std::size_t>(2 * n - 1), 0);
-    long double both_score = 0;
-    for (int i = 0; i < n; ++i)
+    // and the margin (home less away, from -(n - 1)); kept from call to call,
+    // as a batch prices a match a line.
+    thread_local Distribution home_goals, away_goals, total, margin, minus;
+    home_goals.p.resize(static_cast<std::size_t>(n));
+    away_goals.p.resize(static_cast<std::size_t>(n));
+    total.p.resize(static_cast<std::size_t>(2 * n - 1));
+    margin.p.resize(static_cast<std::size_t>(2 * n - 1));
+    // Each sum in a register of its own, row by row, column by column and
+    // diagonal by diagonal: added into a list in memory, an extended sum
+    // waits for the store of the one before it, which the processor cannot
+    // forward for a ten-byte value.
+    const auto cell = [&grid](int i, int j) { return static_cast<long double>(grid.at(i, j)); };
+    for (int i = 0; i < n; ++i) {
+        long double row = 0, column = 0;
         for (int j = 0; j < n; ++j) {
-            const long double p = grid.at(i, j);
-            home_goals[static_cast<std::size_t>(i)] += p;
-            away_goals[static_cast<std::size_t>(j)] += p;
-            total[static_cast<std::size_t>(i + j)] += p;
-            margin[static_cast<std::size_t>(i - j + n - 1)] += p;
-            if (i > 0 && j > 0)
-                both_score += p;
+            row += cell(i, j);
+            column += cell(j, i);
         }
-
-    long double home = 0, away = 0;
-    const long double draw = margin[static_cast<std::size_t>(n - 1)];
-    for (int d = 1; d < n; ++d) {
-        home += margin[static_cast<std::size_t>(n - 1 + d)];
-        away += margin[static_cast<std::size_t>(n - 1 - d)];
+        home_goals.p[static_cast<std::size_t>(i)] = row;
+        away_goals.p[static_cast<std::size_t>(i)] = column;
     }
+    for (int t = 0; t <= 2 * (n - 1); ++t) {
+        long double sum = 0;
+        for (int i = std::max(0, t - (n - 1)); i <= std::min(t, n - 1); ++i)
+            sum += cell(i, t - i);
+        total.p[static_cast<std::size_t>(t)] = sum;
+    }
+    for (int d = -(n - 1); d <= n - 1; ++d) {
+        long double sum = 0;
+        for (int j = std::max(0, -d); j < n && j + d < n; ++j)
+            sum += cell(j + d, j);
+        margin.p[static_cast<std::size_t>(d + n - 1)] = sum;
+    }
+    long double both_score = 0;
+    for (int i = 1; i < n; ++i)
+        both_score += home_goals.p[static_cast<std::size_t>(i)] - cell(i, 0);
+    home_goals.Fill(0);
+    away_goals.Fill(0);
+    total.Fill(0);
+    margin.Fill(-(n - 1));
+
+    const std::size_t zero = static_cast<std::size_t>(n - 1); // the draw's place in the margins
+    const long double draw = margin.p[zero];
+    const long double home = margin.from[zero + 1];
+    const long double away = margin.up_to[zero - 1];
     long double home_to_nil = 0, away_to_nil = 0;
     for (int k = 1; k < n; ++k) {
         home_to_nil += grid.at(k, 0);
         away_to_nil += grid.at(0, k);
     }
     long double odd = 0, even = 0;
-    for (std::size_t t = 0; t < total.size(); ++t)
-        (t % 2 ? odd : even) += total[t];
+    for (std::size_t t = 0; t < total.p.size(); ++t)
+        (t % 2 ? odd : even) += total.p[t];
 
     Markets m;
     m.home = PriceOf(home);
@@ -114,34 +185,34 @@ Markets MarketsFromGrid(const ScoreGrid& grid)
     m.draw_no_bet_home = PriceOf(home + away > 0 ? home / (home + away) : 0);
     m.draw_no_bet_away = PriceOf(home + away > 0 ? away / (home + away) : 0);
     m.btts_yes = PriceOf(both_score);
-    m.btts_no = PriceOf(home_goals[0] + away_goals[0] - static_cast<long double>(grid.at(0, 0)));
+    m.btts_no = PriceOf(home_goals.p[0] + away_goals.p[0] - static_cast<long double>(grid.at(0, 0)));
 
-    PriceTotals(total, kFirstTotalQuarters, kLastTotalQuarters, 1, m.totals);
-    PriceTotals(home_goals, kFirstTeamTotalQuarters, kLastTeamTotalQuarters, 4, m.home_totals);
-    PriceTotals(away_goals, kFirstTeamTotalQuarters, kLastTeamTotalQuarters, 4, m.away_totals);
+    PriceTotals(total, minus, kFirstTotalQuarters, kLastTotalQuarters, 1, m.totals);
+    PriceTotals(home_goals, minus, kFirstTeamTotalQuarters, kLastTeamTotalQuarters, 4, m.home_totals);
+    PriceTotals(away_goals, minus, kFirstTeamTotalQuarters, kLastTeamTotalQuarters, 4, m.away_totals);
 
-    const int margins = 2 * n - 1;
+    // Away's margin is minus home's, at minus the line.
+    minus.Mirror(margin);
     m.asian.reserve(kLastAsianQuarters - kFirstAsianQuarters + 1);
-    for (int line = kFirstAsianQuarters; line <= kLastAsianQuarters; ++line) {
-        AsianLine asian;
-        asian.home = PriceLineOver([&](int k) { return margin[static_cast<std::size_t>(k)]; }, margins, -(n - 1), line);
-        // Away's margin is minus home's: the same list backwards, at minus the line.
-        asian.away = PriceLineOver([&](int k) { return margin[static_cast<std::size_t>(margins - 1 - k)]; }, margins,
-                                   -(n - 1), -line);
-        m.asian.push_back(asian);
-    }
+    for (int line = kFirstAsianQuarters; line <= kLastAsianQuarters; ++line)
+        m.asian.push_back({PriceLineOver(margin, line), PriceLineOver(minus, -line)});
 
+    // Margins of kWidestMargin or more each way in one bucket; a grid too small to reach one leaves it 0.
+    const auto at = [&](int d) { return d >= -(n - 1) && d <= n - 1 ? static_cast<std::size_t>(d + n - 1) : 0; };
+    const bool reaches = kWidestMargin <= n - 1;
     for (int d = -kWidestMargin; d <= kWidestMargin; ++d) {
-        const bool or_more = d == -kWidestMargin || d == kWidestMargin;
         long double p = 0;
-        for (int e = -(n - 1); e <= n - 1; ++e)
-            if (e == d || (or_more && (d < 0 ? e < d : e > d)))
-                p += margin[static_cast<std::size_t>(e + n - 1)];
-        m.margins.push_back({d, or_more, PriceOf(p)});
+        if (d == -kWidestMargin)
+            p = reaches ? margin.up_to[at(d)] : 0;
+        else if (d == kWidestMargin)
+            p = reaches ? margin.from[at(d)] : 0;
+        else if (d >= -(n - 1) && d <= n - 1)
+            p = margin.p[at(d)];
+        m.margins.push_back({d, d == -kWidestMargin || d == kWidestMargin, PriceOf(p)});
     }
 
-    m.home_clean_sheet = PriceOf(away_goals[0]);
-    m.away_clean_sheet = PriceOf(home_goals[0]);
+    m.home_clean_sheet = PriceOf(away_goals.p[0]);
+    m.away_clean_sheet = PriceOf(home_goals.p[0]);
     m.home_win_to_nil = PriceOf(home_to_nil);
     m.away_win_to_nil = PriceOf(away_to_nil);
     m.odd_total = PriceOf(odd);

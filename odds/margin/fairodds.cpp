@@ -47,7 +47,7 @@ double NearestInverse(const margin::Wide& p)
     const double nearest = static_cast<double>(quotient);
     if (p.hi > 0 && std::isfinite(nearest) && nearest >= std::numeric_limits<double>::min()) {
         const long double rest = quotient - nearest; // exact: the two are that close
-        const double next = std::nextafter(nearest, rest > 0 ? INFINITY : -INFINITY);
+        const double next = margin::NextDouble(nearest, rest > 0);
         const long double half = (static_cast<long double>(next) - nearest) / 2;
         if (std::fabs(rest) + quotient * 0x1p-61L < std::fabs(half))
             return nearest;

@@ -163,10 +163,12 @@ Shape JsdShape(const Book& book)
     // Probabilities move away from the inverse prices as D grows, towards 0
     // for a book with a margin, towards 1 for one without. D can grow until
     // the first probability reaches that end.
+    // The distance to an end grows as r lies further from it, so the least
+    // is that of the inverse price nearest the end.
     const long double end = book.margin > 0 ? 0 : 1;
-    long double widest = SquaredDistance(book.inverse.front(), end - book.inverse.front());
-    for (long double r : book.inverse)
-        widest = std::min(widest, SquaredDistance(r, end - r));
+    const long double nearest_end = end == 0 ? *std::min_element(book.inverse.begin(), book.inverse.end())
+                                             : *std::max_element(book.inverse.begin(), book.inverse.end());
+    const long double widest = SquaredDistance(nearest_end, end - nearest_end);
     const std::size_t n = book.inverse.size();
     std::vector<long double> move(n), slope(n);
     // The moves at distance d, each solved from its guess in `move`, and the

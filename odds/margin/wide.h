@@ -107,6 +107,16 @@ inline Wide Sqrt(const Wide& a)
     return detail::FastTwoSum(s, r.hi / (2 * s));
 }
 
+// The double beside a finite non-zero d, towards plus infinity when `up`,
+// else towards minus infinity, as std::nextafter gives it, without its call:
+// the neighbour of a double is the one whose bits are one more or one less.
+//   NextDouble(1, true) -> 1 + 2^-52   NextDouble(-1, true) -> -1 + 2^-53   NextDouble(DBL_MAX, true) -> inf
+inline double NextDouble(double d, bool up)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    return std::bit_cast<double>(up == (d > 0) ? bits + 1 : bits - 1);
+}
+
 // The value rounded to long double: ToLong({1, 1e-30L}) -> 1
 inline long double ToLong(const Wide& a)
 {
@@ -123,7 +133,7 @@ inline double NearestDouble(const Wide& a)
         return static_cast<double>(ToLong(a));
     // What rounding hi left out, plus lo: exact, as hi - d has at most 12 bits.
     const long double rest = (a.hi - d) + a.lo;
-    const double up = std::nextafter(d, rest > 0 ? INFINITY : -INFINITY);
+    const double up = NextDouble(d, rest > 0);
     const long double half = std::fabs(static_cast<long double>(up) - d) / 2;
     if (std::fabs(rest) > half)
         return up;

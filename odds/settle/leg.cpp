@@ -2,7 +2,7 @@
 
 #include "odds/inputerror.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/exactprice.h"
 #include "odds/football/quarterline.h"
 
 #include <array>
@@ -68,11 +68,9 @@ public:
         if (price.empty())
             throw Problem("empty: a leg is a price and a result, as 5/1 won");
         Leg leg;
-        std::optional<mpq_class> odds = ExactOdds(price, separator_);
-        if (!odds)
-            throw Problem("the price " + Quoted(price) + " does not read (as 5/1, 6.0 or +500)");
-        if (*odds <= 1)
-            throw Problem("the price " + Quoted(price) + " is not above 1 in EU odds: it pays nothing");
+        Result<mpq_class> odds = ReadExactPrice(price, "the price", separator_);
+        if (!odds.ok())
+            throw Problem(odds.error().message);
         leg.odds = std::move(*odds);
         std::size_t after_price = at;
         const std::string_view second = NextWord(text, at);
@@ -82,7 +80,7 @@ public:
         const bool line_first = IsLineWord(second);
         bool result_said = !line_first;
         if (result_said)
-            leg.result = Result(second);
+            leg.result = ResultWord(second);
         else
             at = after_price;
         bool have_position = false, have_dead_heat = false, have_rule4 = false;
@@ -95,7 +93,7 @@ public:
             const std::string_view value = equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1);
             if (line_first && !result_said && equals == std::string_view::npos) {
                 // After the line, its result: "1.94 ah=-0.75 half-won".
-                leg.result = Result(word);
+                leg.result = ResultWord(word);
                 result_said = true;
             } else if (key == "pos") {
                 Once(have_position, word);
@@ -125,7 +123,7 @@ public:
         }
         if (market || score)
             SettleLine(leg, market, line, score, result_said);
-        CheckPosition(leg, have_position);
+        CheckFinish(leg, have_position);
         return leg;
     }
 
@@ -152,11 +150,11 @@ private:
     // The line in quarter goals; a total's is 0 or more.
     static int LineOf(LineMarket market, std::string_view key, std::string_view value)
     {
-        const kestrane::Result<int> quarters = football::ReadLineQuarters(value, key);
+        const Result<int> quarters = football::ReadLineQuarters(value, key);
         if (!quarters.ok())
             throw Problem(quarters.error().message);
         if (market != LineMarket::kHandicap && *quarters < 0)
-            throw Problem(std::string(key) + "=" + std::string(value) + ": a total's line is 0 or more");
+            throw Problem(Excerpt(std::string(key) + "=" + std::string(value)) + ": a total's line is 0 or more");
         return *quarters;
     }
 
@@ -170,7 +168,7 @@ private:
             if (goals_for && goals_against)
                 return {*goals_for, *goals_against};
         }
-        throw Problem(std::string(word) + ": a score is the selection's goals and the opponent's, 0 to "
+        throw Problem(Excerpt(word) + ": a score is the selection's goals and the opponent's, 0 to "
                       + std::to_string(kMostGoals) + " each, as score=2-1");
     }
 
@@ -191,12 +189,10 @@ private:
             leg.result = LineLegResult(*market, line, score->first, score->second);
     }
 
-    static LegResult Result(std::string_view word)
+    static LegResult ResultWord(std::string_view word)
     {
-        for (const auto& [name, result] : kResults) {
-            if (word == name)
-                return result;
-        }
+        if (const std::optional<LegResult> result = LegResultNamed(word))
+            return *result;
         throw Problem(Quoted(word) + " is not a result (" + kResultList + ")");
     }
 
@@ -214,32 +210,39 @@ private:
         return *value;
     }
 
-    // A winner is first; a placed leg is not; a dead heat needs the position
-    // it is for; the other results have neither.
-    static void CheckPosition(Leg& leg, bool have_position)
-    {
-        switch (leg.result) {
-        case LegResult::kWon:
-            if (have_position && leg.position != 1)
-                throw Problem("a winner's position is 1, not " + std::to_string(leg.position));
-            leg.position = 1;
-            return;
-        case LegResult::kPlaced:
-            if (have_position && leg.position == 1)
-                throw Problem("placed is not first: pos=2 or more, or the leg won");
-            if (!have_position && leg.dead_heat > 1)
-                throw Problem("a placed dead heat needs the position it is for (pos=P)");
-            return;
-        default:
-            if (have_position || leg.dead_heat > 1)
-                throw Problem("a leg that did not finish placed has no position or dead heat");
-        }
-    }
-
     const char separator_;
 };
 
 } // namespace
+
+std::optional<LegResult> LegResultNamed(std::string_view name)
+{
+    for (const auto& [word, result] : kResults) {
+        if (word == name)
+            return result;
+    }
+    return std::nullopt;
+}
+
+void CheckFinish(Leg& leg, bool position_given)
+{
+    switch (leg.result) {
+    case LegResult::kWon:
+        if (position_given && leg.position != 1)
+            throw SettleError("a winner's position is 1, not " + std::to_string(leg.position));
+        leg.position = 1;
+        return;
+    case LegResult::kPlaced:
+        if (position_given && leg.position == 1)
+            throw SettleError("placed is not first: pos=2 or more, or the leg won");
+        if (!position_given && leg.dead_heat > 1)
+            throw SettleError("a placed dead heat needs the position it is for (pos=P)");
+        return;
+    default:
+        if (position_given || leg.dead_heat > 1)
+            throw SettleError("a leg that did not finish placed has no position or dead heat");
+    }
+}
 
 LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int goals_against)
 {

@@ -75,6 +75,19 @@ LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int
 //   ReadLeg("5/1 won r4=95", 1, '.') -> SettleError "leg 1 \"5/1 won r4=95\": r4=95: Rule 4 takes 0 to 90 pence"
 Leg ReadLeg(std::string_view text, int number, char separator);
 
+// The result of that name, as the leg grammar writes it; nothing for another word.
+//   LegResultNamed("won") -> kWon   LegResultNamed("half-won") -> kHalfWon   LegResultNamed("wn") -> nothing
+std::optional<LegResult> LegResultNamed(std::string_view name);
+
+// Checks the position and dead heat against the result, and gives a winner
+// position 1: a winner is first; a placed leg is not, and its dead heat needs
+// the position it is for; the other results have neither. A SettleError says
+// which (without naming the leg) otherwise.
+//   {kWon} -> position 1   {kWon, position 2}, given -> SettleError "a winner's position is 1, not 2"
+//   {kPlaced, dead heat 2}, no position -> SettleError "a placed dead heat needs the position it is for (pos=P)"
+//   {kLost, position 3}, given -> SettleError "a leg that did not finish placed has no position or dead heat"
+void CheckFinish(Leg& leg, bool position_given);
+
 // What a leg's error message starts with.
 //   LegName(2, "5/1 wn") -> "leg 2 \"5/1 wn\""
 std::string LegName(int number, std::string_view text);

@@ -4,15 +4,15 @@ namespace kestrane {
 namespace {
 
 // The digits of n (0 or more) with `decimals` of them after the separator,
-// trailing zeros after it dropped.
-std::string DecimalDigits(const mpz_class& n, std::size_t decimals, char separator)
+// trailing zeros after it dropped unless kept.
+std::string DecimalDigits(const mpz_class& n, std::size_t decimals, char separator, bool keep_zeros = false)
 {
     std::string digits = n.get_str();
     if (digits.size() <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
     std::string text = digits.substr(0, digits.size() - decimals);
     std::string fraction = digits.substr(digits.size() - decimals);
-    while (!fraction.empty() && fraction.back() == '0')
+    while (!keep_zeros && !fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
     if (!fraction.empty())
         text += separator + fraction;
@@ -34,6 +34,12 @@ mpz_class ToCents(const mpq_class& amount, Rounding rounding)
 std::string SettledText(const mpz_class& cents, char separator)
 {
     const std::string digits = DecimalDigits(abs(cents), 2, separator);
+    return cents < 0 ? "-" + digits : digits;
+}
+
+std::string CentsWithDecimalsText(const mpz_class& cents, char separator)
+{
+    const std::string digits = DecimalDigits(abs(cents), 2, separator, true);
     return cents < 0 ? "-" + digits : digits;
 }
 

@@ -21,6 +21,11 @@ mpz_class ToCents(const mpq_class& amount, Rounding rounding);
 //   SettledText(-1000, '.') -> "-10"
 std::string SettledText(const mpz_class& cents, char separator);
 
+// Whole cents as the windows show money: always two decimals.
+//   CentsWithDecimalsText(2850, '.') -> "28.50"   CentsWithDecimalsText(-150, ',') -> "-1,50"
+//   CentsWithDecimalsText(324000, '.') -> "3240.00"   CentsWithDecimalsText(5, '.') -> "0.05"
+std::string CentsWithDecimalsText(const mpz_class& cents, char separator);
+
 // An exact amount: its decimal digits where they end, else the fraction in
 // lowest terms.
 //   ExactAmountText(57/2, '.') -> "28.5"   ExactAmountText(1/3, '.') -> "1/3"   ExactAmountText(3, '.') -> "3"

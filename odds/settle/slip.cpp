@@ -9,24 +9,21 @@
 namespace kestrane {
 namespace {
 
-mpq_class UnitStake(std::string_view text, char separator)
-{
-    if (const std::optional<std::int64_t> cents = ParseCents(text, separator)) {
-        mpq_class stake(mpz_class(static_cast<long>(*cents)), 100);
-        stake.canonicalize();
-        return stake;
-    }
-    throw SettleError("the unit stake " + Quoted(text) + " is not an amount in whole cents");
-}
-
 std::optional<Terms> SlipTerms(const SlipTexts& texts)
 {
+    if (texts.terms != "auto" && (!texts.runners.empty() || texts.handicap)) {
+        throw SettleError(std::string(texts.runners.empty() ? "the handicap" : "the runners")
+                          + " are for the terms by field size (auto), not for "
+                          + (texts.terms.empty() ? std::string("a win-only slip")
+                                                 : "terms " + Quoted(texts.terms)));
+    }
     if (texts.terms.empty())
         return std::nullopt;
     if (texts.terms != "auto")
         return ReadTerms(texts.terms);
     const std::string runners(texts.runners);
-    if (runners.empty() || runners.size() > 3 || runners.find_first_not_of("0123456789") != std::string::npos)
+    if (runners.empty() || runners.size() > 3 || runners.find_first_not_of("0123456789") != std::string::npos
+        || std::stoi(runners) == 0)
         throw SettleError("the terms by field size need the runners, 1 to 999, not " + Quoted(runners));
     return AutoTerms(std::stoi(runners), texts.handicap);
 }
@@ -42,11 +39,26 @@ Rounding RoundingNamed(std::string_view name)
 
 } // namespace
 
+mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator)
+{
+    std::int64_t cents = 0;
+    try {
+        cents = ReadAmount(text, name, separator);
+    } catch (const InputError& e) {
+        throw SettleError(e.Message());
+    }
+    if (cents == 0)
+        throw SettleError(std::string(name) + " " + Quoted(text) + " is not above 0");
+    mpq_class stake(mpz_class(static_cast<long>(cents)), 100);
+    stake.canonicalize();
+    return stake;
+}
+
 Slip ReadSlip(const SlipTexts& texts, char separator)
 {
     Slip slip;
     slip.type = &BetTypeNamed(texts.bet);
-    slip.unit_stake = UnitStake(texts.unit_stake, separator);
+    slip.unit_stake = ReadUnitStake(texts.unit_stake, "the unit stake", separator);
     slip.terms = SlipTerms(texts);
     slip.rounding = RoundingNamed(texts.rounding);
     std::size_t count = texts.legs.size();

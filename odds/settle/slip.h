@@ -41,6 +41,20 @@ struct SlipTexts {
 //   {"trixie", "1", "", ..., {"2/1 won", "", "3/1 won"}} -> SettleError "leg 2 is empty"
 //   {"yankee", "1", "", ..., {"2/1 won"}} -> SettleError "a yankee takes 4 legs, not 1"
 //   {"singles", "1", "auto", "4", ...} -> a win-only slip (fewer than 5 runners)
+//   {"singles", "1", "auto", "0", ...} -> SettleError "the terms by field size need the runners, 1 to 999, not \"0\""
+//   {"singles", "1", "1/5:3", "8", ...} -> SettleError
+//       "the runners are for the terms by field size (auto), not for terms \"1/5:3\""
 Slip ReadSlip(const SlipTexts& texts, char separator);
+
+// A unit stake: an amount in whole cents as ReadAmount reads it (odds/cents.h),
+// above 0; a SettleError that names it by `name` otherwise.
+//   ReadUnitStake("2.50", "the unit stake", '.') -> 5/2
+//   ReadUnitStake("0", "the unit stake", '.') -> SettleError "the unit stake \"0\" is not above 0"
+//   ReadUnitStake("1.005", "Unit stake", '.') -> SettleError "Unit stake \"1.005\" is not an amount in whole cents"
+//   ReadUnitStake("20000000000000", "the unit stake", '.') -> SettleError
+//       "the unit stake \"20000000000000\" is above the largest amount, 10000000000000.00"
+//   ReadUnitStake("1.000", "the unit stake", ',') -> SettleError "the unit stake \"1.000\" may hold a
+//       thousands separator: write the amount with ',' as its decimal mark and no thousands separator"
+mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

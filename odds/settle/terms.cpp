@@ -18,7 +18,9 @@ std::optional<int> Count(std::string_view text)
     return *TryParseInteger(text);
 }
 
-std::optional<mpq_class> Fraction(std::string_view text)
+} // namespace
+
+std::optional<mpq_class> ReadPlaceFraction(std::string_view text)
 {
     const std::size_t slash = text.find('/');
     const std::optional<int> num = Count(text.substr(0, slash));
@@ -30,15 +32,21 @@ std::optional<mpq_class> Fraction(std::string_view text)
     return fraction;
 }
 
-} // namespace
+std::optional<int> ReadPlaces(std::string_view text)
+{
+    const std::optional<int> places = Count(text);
+    if (!places || *places < 1 || *places > kMostPlaces)
+        return std::nullopt;
+    return places;
+}
 
 Terms ReadTerms(std::string_view text)
 {
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
-        const std::optional<mpq_class> fraction = Fraction(text.substr(0, colon));
-        const std::optional<int> places = Count(text.substr(colon + 1));
-        if (fraction && places && *places >= 1 && *places <= kMostPlaces)
+        const std::optional<mpq_class> fraction = ReadPlaceFraction(text.substr(0, colon));
+        const std::optional<int> places = ReadPlaces(text.substr(colon + 1));
+        if (fraction && places)
             return {*fraction, *places};
     }
     throw SettleError("each-way terms " + Quoted(text)

@@ -23,6 +23,12 @@ inline constexpr int kMostPlaces = 99;
 //   ReadTerms("2/1:3") -> SettleError (a fraction above 1)
 Terms ReadTerms(std::string_view text);
 
+// The two halves of "F:P" alone, for a form that has a field for each.
+//   ReadPlaceFraction("1/5") -> 1/5   ReadPlaceFraction("1") -> 1   ReadPlaceFraction("2/1") -> nothing
+//   ReadPlaces("3") -> 3   ReadPlaces("0") -> nothing   ReadPlaces("100") -> nothing
+std::optional<mpq_class> ReadPlaceFraction(std::string_view text);
+std::optional<int> ReadPlaces(std::string_view text);
+
 // The usual terms for a race of `runners` runners: fewer than 5 runners pay
 // win only (nothing); 5 to 7 pay 1/4 of the odds for 2 places; 8 or more 1/5
 // for 3; handicaps of 12 to 15 runners 1/4 for 3, and of 16 or more 1/4 for 4.

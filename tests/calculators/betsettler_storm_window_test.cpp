@@ -57,11 +57,24 @@ kestrane::SettlerTexts TextsOf(const TFormBetSettler& form)
     return texts;
 }
 
-// Types a slip that reads into the form: as many priced legs as its type
-// takes, the other legs' prices and numbers emptied.
+// Types a slip that reads into the form: a unit stake and, each way, terms
+// that read, and as many priced legs as its type takes, the other legs'
+// prices and numbers emptied.
 void TypeAReadableSlip(TFormBetSettler& form, const std::function<int(int)>& pick)
 {
     const char* const prices[] = {"5/1", "9/2", "1/1", "2.5", "+250", "-150", "11/10"};
+    const char* const stakes[] = {"1", "10", "2.50"};
+    const char* const fractions[] = {"1/4", "1/5"};
+    const char* const places[] = {"2", "3", "4"};
+    const auto retype = [&pick](QLineEdit* edit, const auto& choices) {
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(choices[pick(static_cast<int>(std::size(choices)))]));
+    };
+    retype(form.EditStake, stakes);
+    if (form.CheckEachWay->isChecked()) {
+        retype(form.EditFraction, fractions);
+        retype(form.EditPlaces, places);
+    }
     form.ComboBet->setCurrentIndex(pick(form.ComboBet->count()));
     const kestrane::BetType& type = kestrane::BetTypeNamed(form.ComboBet->currentText().toStdString());
     const int most = std::min(type.most_legs, kestrane::kSettlerLegs);

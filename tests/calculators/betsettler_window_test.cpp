@@ -82,7 +82,7 @@ private slots:
         for (int leg = 0; leg < 3; ++leg)
             Type(form.Legs[leg].price, QStringLiteral("5/1"));
         QTest::mouseClick(form.BitBtnSettle, Qt::LeftButton);
-        QCOMPARE(Results(form), (QStringList{"4", "40", "3240", "3240", "3200"}));
+        QCOMPARE(Results(form), (QStringList{"4", "40.00", "3240.00", "3240.00", "3200.00"}));
         QCOMPARE(kestrane::Background(form.EditProfit), kestrane::kLightGreen);
         QCOMPARE(form.ListWorking->count(), 4);
         QCOMPARE(form.ListWorking->item(3)->text(),
@@ -101,7 +101,7 @@ private slots:
         Type(form.Legs[0].position, QStringLiteral("3"));
         Type(form.Legs[0].dead_heat, QStringLiteral("2"));
         QTest::mouseClick(form.BitBtnSettle, Qt::LeftButton);
-        QCOMPARE(Results(form), (QStringList{"1", "40", "50", "50", "10"}));
+        QCOMPARE(Results(form), (QStringList{"1 (2 bets)", "40.00", "50.00", "50.00", "10.00"}));
         QCOMPARE(kestrane::Background(form.EditProfit), kestrane::kLightGreen);
     }
 
@@ -111,7 +111,7 @@ private slots:
         Type(form.Legs[0].price, QStringLiteral("2.5"));
         Choose(form.Legs[0].result, QStringLiteral("lost"));
         QTest::mouseClick(form.BitBtnSettle, Qt::LeftButton);
-        QCOMPARE(Results(form), (QStringList{"1", "1", "0", "0", "-1"}));
+        QCOMPARE(Results(form), (QStringList{"1", "1.00", "0.00", "0.00", "-1.00"}));
         QCOMPARE(kestrane::Background(form.EditProfit), kestrane::kLightRed);
     }
 

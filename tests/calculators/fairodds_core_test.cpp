@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"No stakes for the budget: the total does not cover one rounding unit on each outcome"}, true},
         BadInputRow{"probability above 100", {"2", "2"}, "", "101", "1000", 1,
                     {"Your probability (%) \"101\" is not a per cent from 0 to 100"}, true},
-        BadInputRow{"bankroll left out", {"2", "2"}, "", "60", "", 1,
-                    {"Bankroll \"\" is not an amount in whole cents"}, true},
+        BadInputRow{"bankroll left out", {"2", "2"}, "", "60", "", 1, {"Bankroll is empty"}, true},
+        BadInputRow{"probability left out", {"2", "2"}, "", "", "1000", 1, {"Your probability (%) is empty"}, true},
         BadInputRow{"Kelly outcome past the book", {"2", "2"}, "", "60", "1000", 3,
                     {"The Kelly stake is for outcome 3, which has no price"}, true}),
     LabelName{});

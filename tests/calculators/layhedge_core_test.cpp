@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, LayReadTest,
     testing::Values(
         ReadRow{"comma separator", {"10,50", "4/6", "1,7", "2,5", 0}, {}, Ending::Complete},
-        ReadRow{"an empty field, silently", {"10", "", "3,0", "0", 0}, {}, Ending::NoResult},
+        ReadRow{"an empty field, no warning about a text", {"10", "", "3,0", "0", 0}, {}, Ending::NoResult},
         ReadRow{"stake past the cent",
                 {"10,005", "3,0", "3,0", "0", 0},
                 {{"EditBackStake", "10,005 is not an amount in whole cents\rExample: 10 or 2.50"}},
@@ -83,6 +83,49 @@ INSTANTIATE_TEST_SUITE_P(
                  {"EditCommission", "5% is not a per cent with at most two decimals\rExample: 5 or 2.5"}},
                 Ending::NoResult}),
     LabelName());
+
+// What the window says when a field gives nothing to read: it names the
+// field in the window's words, and offers the decimal price that a whole
+// number under 100 most likely meant.
+struct RefusalRow {
+    const char* label;
+    LayTexts texts;
+    std::optional<std::string> refusal;
+};
+
+class LayRefusalTest : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(LayRefusalTest, NamesTheFieldThatGaveNothing)
+{
+    const LayHedgeOutcome shown = LayWindowOutcome(GetParam().texts, ',');
+    EXPECT_EQ(shown.refusal, GetParam().refusal);
+    EXPECT_EQ(shown.outcome.writes.empty(), GetParam().refusal.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LayRefusalTest,
+    testing::Values(
+        RefusalRow{"empty back odds", {"10", "", "3,0", "0", 0}, "Back odds is empty"},
+        RefusalRow{"empty stake and commission", {"", "3,0", "3,0", "", 0},
+                   "Back stake is empty\rCommission (%) is empty"},
+        RefusalRow{"whole 5 offered as 5,0", {"10", "5", "5,5", "0", 0},
+                   "Back odds \"5\" is not a price: US odds start at +100 or -100; for decimal odds type 5,0"},
+        RefusalRow{"whole 07 offered as 7,0", {"10", "8,8", "07", "0", 0},
+                   "Lay odds \"07\" is not a price: US odds start at +100 or -100; for decimal odds type 7,0"},
+        RefusalRow{"minus 50 offered nothing", {"10", "-50", "5,5", "0", 0},
+                   "Back odds \"-50\" is not a price: US odds start at +100 or -100"},
+        RefusalRow{"plus 1 offered nothing", {"10", "+1", "5,5", "0", 0},
+                   "Back odds \"+1\" is not a price: US odds start at +100 or -100"},
+        RefusalRow{"US odds of 250 read", {"10", "+250", "3,6", "0", 0}, std::nullopt},
+        RefusalRow{"a decimal 5,0 reads", {"10", "5,0", "5,5", "0", 0}, std::nullopt}),
+    LabelName());
+
+TEST(HedgeRefusal, NamesTheEmptyField)
+{
+    EXPECT_EQ(HedgeWindowOutcome({0, "10", "", "7.8", "0", false}, '.').refusal, "Open odds is empty");
+    EXPECT_EQ(HedgeWindowOutcome({1, "10", "8.8", "", "", true}, '.').refusal,
+              "Current odds is empty\rCommission (%) is empty");
+}
 
 } // namespace
 } // namespace kestrane

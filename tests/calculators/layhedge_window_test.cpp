@@ -170,6 +170,22 @@ private slots:
         QCOMPARE(Texts(form, kLayInputs), QStringList({"10", "3.0", "1.05", "5"}));
         QCOMPARE(Texts(form, kLayResults), QStringList(5, QString()));
     }
+
+    // Typed as a bettor on an exchange types it: "5" is no US price, and an
+    // empty field is named rather than left to blank the results.
+    void namesWhatGaveNothingToRead()
+    {
+        TFormLayHedge form;
+        RecordingSeam seam;
+        QVERIFY(ShowActive(form));
+        Type(form.EditBackStake, "10");
+        Type(form.EditBackOdds, "5");
+        QTest::keyClick(form.EditBackOdds, Qt::Key_Return);
+        QCOMPARE(seam.warnings, QStringList({"Back odds \"5\" is not a price: US odds start at +100 or -100; "
+                                             "for decimal odds type 5.0\rLay odds is empty"}));
+        QCOMPARE(Texts(form, kLayInputs), QStringList({"10", "5", "", "0"}));
+        QCOMPARE(Texts(form, kLayResults), QStringList(5, QString()));
+    }
 };
 
 KESTRANE_WINDOW_TEST(LayHedgeWindowTest)

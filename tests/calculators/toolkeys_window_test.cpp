@@ -6,6 +6,7 @@
 #include "calculators/betsettler/betsettler.h"
 #include "calculators/fairodds/fairodds.h"
 #include "calculators/layhedge/layhedge.h"
+#include "tests/calculators/toolforms.h"
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
@@ -27,15 +28,6 @@ using kestrane::testing::Field;
 using kestrane::testing::RecordingSeam;
 
 namespace {
-
-std::unique_ptr<QWidget> MakeForm(const QString& window)
-{
-    if (window == QLatin1String("Bet Settler"))
-        return std::make_unique<kestrane::TFormBetSettler>();
-    if (window == QLatin1String("Fair Odds"))
-        return std::make_unique<kestrane::TFormFairOdds>();
-    return std::make_unique<kestrane::TFormLayHedge>();
-}
 
 // The field given the focus, its text set and the cursor at its end.
 QLineEdit* Focus(QWidget& form, const QString& name, const QString& text)
@@ -76,7 +68,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, beeps);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         QLineEdit* edit = Focus(*form, field, QString());
         QTest::keyClicks(edit, keys);
@@ -123,7 +115,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, beeps);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         QLineEdit* edit = Focus(*form, field, QString());
         QGuiApplication::clipboard()->setText(clipboard);
@@ -157,7 +149,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, field);
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         QLineEdit* edit = Focus(*form, field, QStringLiteral("1234567.891011121314"));
         QGuiApplication::clipboard()->clear();
@@ -191,7 +183,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, button);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         QWidget* control = form->findChild<QWidget*>(focus);
         QVERIFY(control);
@@ -239,7 +231,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         QWidget* first = form->findChild<QWidget*>(order.first());
         first->setFocus();

@@ -7,12 +7,16 @@
 #include "calculators/common/colours.h"
 #include "calculators/fairodds/fairodds.h"
 #include "calculators/layhedge/layhedge.h"
+#include "tests/calculators/toolforms.h"
 #include "tests/support/fields.h"
 #include "tests/support/recordingseam.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestmain.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,15 +32,6 @@ using kestrane::testing::SetTexts;
 using kestrane::testing::Texts;
 
 namespace {
-
-std::unique_ptr<QWidget> MakeForm(const QString& window)
-{
-    if (window == QLatin1String("Bet Settler"))
-        return std::make_unique<kestrane::TFormBetSettler>();
-    if (window == QLatin1String("Fair Odds"))
-        return std::make_unique<kestrane::TFormFairOdds>();
-    return std::make_unique<kestrane::TFormLayHedge>();
-}
 
 // Changes one input the way a user does: keys into a field, an item chosen,
 // a box ticked, a value stepped.
@@ -129,7 +124,7 @@ private slots:
         QFETCH(QStringList, emptied);
         QFETCH(QStringList, kept);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         QVERIFY(kestrane::testing::ShowActive(*form));
         SetTexts(*form, fields, texts);
         form->findChild<QPushButton*>(button)->click();
@@ -179,7 +174,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, profit);
         RecordingSeam seam;
-        const std::unique_ptr<QWidget> form = MakeForm(window);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
         const QColor first = kestrane::Background(Field(*form, profit));
         SetTexts(*form, fields, good);
         form->findChild<QPushButton*>(button)->click();
@@ -229,6 +224,51 @@ private slots:
         form.ComboNotation->setCurrentIndex(form.ComboNotation->findText(QStringLiteral("US")));
         QCOMPARE(form.EditFairOdds[0]->text(), QString());
         QVERIFY(seam.warnings.isEmpty());
+    }
+
+    // A figure wider than its field shows where it starts, never only its
+    // last digits; the whole of it is in the tooltip and goes on the
+    // clipboard with Ctrl+C.
+    void wideResultShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("returns") << "Bet Settler" << "EditReturns";
+        QTest::newRow("parameter") << "Fair Odds" << "EditParameter";
+        QTest::newRow("lay stake") << "Lay and Hedge" << "EditLayStake";
+    }
+
+    void wideResultShowsItsStart()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        const std::unique_ptr<QWidget> form = kestrane::testing::MakeToolForm(window);
+        QVERIFY(kestrane::testing::ShowActive(*form));
+        QLineEdit* result = Field(*form, field);
+        const QString wide = QStringLiteral("12345678901234567890123456789.150601000000");
+        result->setText(wide);
+        QCOMPARE(result->cursorPosition(), 0);
+        QCOMPARE(result->toolTip(), wide);
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), wide);
+        result->setText(QStringLiteral("1.50"));
+        QCOMPARE(result->toolTip(), QString()); // it shows whole
+    }
+
+    void marginCaptionGivesItsUnit()
+    {
+        kestrane::TFormFairOdds form;
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("EditMarginLabel"))->text(), QStringLiteral("Margin (%)"));
+        QCOMPARE(form.EditMargin->accessibleName(), QStringLiteral("Margin"));
+    }
+
+    // Power's k is the one the command line reports: p = q^(1/k).
+    void powerIsDescribedAsItComputes()
+    {
+        kestrane::TFormFairOdds form;
+        form.ComboMethod->setCurrentIndex(form.ComboMethod->findText(QStringLiteral("Power")));
+        QCOMPARE(form.LabelDescription->text(), QStringLiteral("Every inverse price q taken to the same power: q^(1/k)"));
     }
 };
 

@@ -25,7 +25,8 @@ const Case kExchange[] = {
     {"lay in the comma separator",
      {"--separator", ",", "lay", "--commission", "2,5", "10,50", "4/6", "1,7"},
      "",
-     "Lay Stake = 10,45\nLiability = 7,32\nProfit if Back Wins = -0,31\nProfit if Lay Wins = -0,31\n",
+     // 4/6 is 5/3 exactly: the back bet's -0,315 goes to the even cent.
+     "Lay Stake = 10,45\nLiability = 7,32\nProfit if Back Wins = -0,32\nProfit if Lay Wins = -0,31\n",
      kNothing,
      0},
     {"lay at 1 + commission says why",
@@ -116,6 +117,63 @@ const Case kExchange[] = {
      "lay_stake,liability,if_back_wins,if_lay_wins,kept,error\n7.34,33.03,6.97,6.97,69.70,\n",
      kNothing,
      0},
+    // Typed fractions are read exactly: each quote is itself up and down,
+    // and a tie between two goes to the shorter.
+    {"ladder up from 4/6 is 4/6", {"--separator", ".", "ladder", "--direction", "up", "4/6"}, "",
+     "Exchange = 1.67\nQuoted = 4/6\n", kNothing, 0},
+    {"ladder down from 1/3 is 1/3", {"--separator", ".", "ladder", "--direction", "down", "1/3"}, "",
+     "Exchange = 1.33\nQuoted = 1/3\n", kNothing, 0},
+    {"ladder down from 100/30 is 100/30", {"--separator", ".", "ladder", "--direction", "down", "100/30"}, "",
+     "Exchange = 4.30\nQuoted = 100/30\n", kNothing, 0},
+    {"ladder up from 2/11 is 2/11", {"--separator", ".", "ladder", "--direction", "up", "2/11"}, "",
+     "Exchange = 1.19\nQuoted = 2/11\n", kNothing, 0},
+    {"ladder halfway between 15/8 and 2/1 is 15/8", {"--separator", ".", "ladder", "91/47"}, "",
+     "Exchange = 2.94\nQuoted = 15/8\n", kNothing, 0},
+    {"lay at 4/6 takes the smaller of two as good", {"--separator", ".", "lay", "3", "4/6", "1.5"}, "",
+     "Lay Stake = 3.33\nLiability = 1.66\nProfit if Back Wins = 0.34\nProfit if Lay Wins = 0.33\n", kNothing, 0},
+    {"hedge of fractions", {"--separator", ".", "hedge", "10", "4/6", "1/2"}, "",
+     "Lay Stake = 11.11\nLiability = 5.56\nProfit if it Wins = 1.11\nProfit if it Loses = 1.11\n", kNothing, 0},
+    // Contradicting texts and options.
+    {"lay: a fourth text is not the commission", {"--separator", ".", "lay", "10", "5.0", "5.5", "6.0"}, "", kNothing,
+     "BET: at most 3 texts, not 4; \"6.0\" is not taken as --commission: write --commission 6.0\n"
+     "Run with --help for more information.\n",
+     2},
+    {"hedge: a fourth text is not the commission", {"--separator", ".", "hedge", "10", "3.0", "2.0", "5"}, "",
+     kNothing,
+     "BET: at most 3 texts, not 4; \"5\" is not taken as --commission: write --commission 5\n"
+     "Run with --help for more information.\n",
+     2},
+    {"lay at a commission of 100 says why not", {"--separator", ".", "lay", "--commission", "100", "10", "5.0", "5.5"},
+     "", kNothing,
+     "kestrane-calc: a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
+     "the commission must lie below 100 %\n",
+     1},
+    // The readers: as settlement reads, and strictly.
+    {"lay: no moneyline from -99", {"--separator", ".", "lay", "10", "-99", "3.0"}, "", kNothing,
+     "kestrane-calc: the back odds \"-99\": US odds run from +100 up and from -100 down\n", 1},
+    {"lay: a small whole number offers EU odds", {"--separator", ".", "lay", "10", "5", "3.0"}, "", kNothing,
+     "kestrane-calc: the back odds \"5\": US odds run from +100 up and from -100 down; write 5.0 for EU odds\n", 1},
+    {"hedge: evens as a moneyline", {"--separator", ".", "hedge", "10", "+100", "-100"}, "",
+     "Lay Stake = 10.00\nLiability = 10.00\nProfit if it Wins = 0.00\nProfit if it Loses = 0.00\n", kNothing, 0},
+    {"lay: an exponent without a mark is a decimal", {"--separator", ".", "lay", "10", "2e0", "3.0"}, "",
+     "Lay Stake = 6.66\nLiability = 13.32\nProfit if Back Wins = -3.32\nProfit if Lay Wins = -3.34\n", kNothing, 0},
+    {"lay: blanks at either end", {"--separator", ".", "lay", "--commission", " 5 ", "10 ", " 3.0", "3.1 "}, "",
+     "Lay Stake = 9.83\nLiability = 20.64\nProfit if Back Wins = -0.64\nProfit if Lay Wins = -0.66\n", kNothing, 0},
+    {"lay: a stake with a thousands point under a comma", {"--separator", ",", "lay", "1.000", "3,0", "3,1"}, "",
+     kNothing,
+     "kestrane-calc: the back stake \"1.000\" may hold a thousands separator: write the amount with ',' as its "
+     "decimal mark and no thousands separator\n",
+     1},
+    {"ladder: a price with a thousands comma under a point", {"--separator", ".", "ladder", "2,500"}, "", kNothing,
+     "kestrane-calc: the price \"2,500\": may hold a thousands separator; write the price with '.' as its decimal "
+     "mark and no thousands separator\n",
+     1},
+    {"lay: the stake limit named", {"--separator", ".", "lay", "100000000000000", "3.0", "3.1"}, "", kNothing,
+     "kestrane-calc: the back stake \"100000000000000\" is above the largest amount, 10000000000000.00\n", 1},
+    {"batch hedge: a long fraction read exactly", {"--separator", ".", "batch", "hedge"},
+     "[\"back\", \"10\", \"12345678901/10000000000\", \"12345678901/10000000000\"]\n",
+     "{\"stake\":\"10.00\",\"liability\":\"12.35\",\"if_wins\":\"0.00\",\"if_loses\":\"0.00\",\"error\":null}\n",
+     kNothing, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Exchange, EndToEnd, testing::ValuesIn(kExchange), LabelName());
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,7 +73,25 @@ CalcRun RunCalc(const std::vector<std::string>& args, const std::string& input,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (plumbing.in_closed)
+    int terminal = -1;
+    if (plumbing.in_hangs_up) {
+        // The input is written into the terminal's other end, which is then
+        // closed: the program reads it all, and then a hang-up.
+        terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+            throw std::runtime_error("cannot make a terminal");
+        const int other_end = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios raw{};
+        if (other_end < 0 || tcgetattr(other_end, &raw) != 0)
+            throw std::runtime_error("cannot open the terminal's other end");
+        cfmakeraw(&raw); // no echo, no line editing, line feeds as they are
+        tcsetattr(other_end, TCSANOW, &raw);
+        if (write(other_end, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+            throw std::runtime_error("cannot write to the terminal");
+        tcdrain(other_end);
+        close(other_end);
+        posix_spawn_file_actions_adddup2(&actions, terminal, 0);
+    } else if (plumbing.in_closed)
         posix_spawn_file_actions_addclose(&actions, 0);
     else
         posix_spawn_file_actions_addopen(&actions, 0, (plumbing.in_path.empty() ? in_path : plumbing.in_path).c_str(),
@@ -112,6 +132,8 @@ CalcRun RunCalc(const std::vector<std::string>& args, const std::string& input,
     posix_spawn_file_actions_destroy(&actions);
     if (pipe_ends[1] >= 0)
         close(pipe_ends[1]);
+    if (terminal >= 0)
+        close(terminal);
     if (spawned != 0)
         throw std::runtime_error(std::string("cannot start ") + KESTRANE_CALC);
 

@@ -17,6 +17,9 @@ struct CalcRun {
 struct Plumbing {
     std::string in_path;          // standard input opened from here ("/", a folder) instead of `input`
     bool in_closed = false;       // standard input closed (<&-)
+    // Standard input a terminal that delivers `input` and then hangs up, so
+    // that the read after it fails (EIO), as a dropped connection's does.
+    bool in_hangs_up = false;
     std::string out_path;         // standard output opened here ("/dev/full"); `out` is then not read
     bool out_closed = false;      // standard output closed (>&-)
     bool out_reader_gone = false; // standard output a pipe whose reader has gone

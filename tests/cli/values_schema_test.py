@@ -16,7 +16,7 @@ import jsonschema
 
 
 def commands(calc):
-    """The commands the help lists, batch and completions aside, and the match model's batch commands."""
+    """The calculators' commands the help lists (batch, completions and ledger aside), and the match model's batch commands."""
     help_text = subprocess.run([calc, "--help"], capture_output=True, text=True, check=True).stdout
     names, listing = [], False
     for line in help_text.splitlines():
@@ -27,7 +27,7 @@ def commands(calc):
         elif listing and not line.strip():
             break
     # model is a group; its commands that run record by record are batch commands of their own.
-    return [name for name in names if name not in ("batch", "completions", "model")] + ["markets", "from-odds"]
+    return [name for name in names if name not in ("batch", "completions", "model", "ledger")] + ["markets", "from-odds"]
 
 
 def main():

@@ -47,6 +47,7 @@ const HelpPage kPages[] = {
     {"betsettler", "images/betsettler.png"},
     {"fairodds", "images/fairodds.png"},
     {"layhedge", "images/layhedge.png"},
+    {"matchodds", "images/matchodds.png"},
 };
 
 std::string ReadFile(const std::filesystem::path& path)

@@ -10,6 +10,7 @@
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/lay.h"
 #include "odds/exchange/limits.h"
+#include "odds/exchange/price.h"
 #include "odds/exchange/quoted.h"
 #include "odds/exchange/bestcent.h"
 
@@ -144,9 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayRow{"textbook free SNR", {1000, 6.0, 6.0, 0, BetKind::kFreeNotReturned}, {833, 4165, 835, 833, 8330}},
         // 10 * 4 / 4 = 10: the free bet's stake and winnings kept whole.
         LayRow{"textbook free SR", {1000, 4.0, 4.0, 0, BetKind::kFreeReturned}, {1000, 3000, 1000, 1000, 10000}},
-        // All the commission: the lay wins nothing, so no lay is best.
-        LayRow{"free SNR, all commission", {1000, 5.0, 5.5, 10000, BetKind::kFreeNotReturned}, {0, 0, 4000, 0, 0}},
-        LayRow{"qualifying, all commission", {1000, 3.0, 3.0, 10000, BetKind::kQualifying}, {0, 0, 2000, -1000, {}}}),
+        // 3 * (5/3) / 1.5 = 3.333...: 3.33 and 3.34 both keep 0.33, so the smaller.
+        LayRow{"exact fraction, two as good", {300, Price(5, 3), 1.5, 0, BetKind::kQualifying}, {333, 166, 34, 33, {}}},
+        // The double that 4/6 reads as lies above 5/3, and 3.34 keeps a little more.
+        LayRow{"the fraction as its double", {300, 1.6666666666666667, 1.5, 0, BetKind::kQualifying},
+               {334, 167, 33, 34, {}}},
+        // 10 * 2.5 / (2.5 - 0.9999): the largest commission below all of it.
+        LayRow{"qualifying, 99.99 per cent", {1000, 2.5, 2.5, 9999, BetKind::kQualifying},
+               {1666, 2499, -999, -1000, {}}}),
     LabelName());
 
 struct HedgeRow {
@@ -183,10 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A hedge that locks in a loss: no commission is charged on it.
         HedgeRow{"loss locked in on the exchange", {Side::kBack, 1000, 2.0, 4.0, 500, Venue::kExchange},
                  {500, 1500, -500, -500}},
-        // All the commission on the net: a gain is worth nothing, so the
-        // smallest stake that loses nothing either way is best.
-        HedgeRow{"all commission on the net", {Side::kBack, 1000, 3.0, 2.5, 10000, Venue::kExchange},
-                 {1000, 1500, 0, 0}}),
+        // 10 * (8/3) / (7/4) = 15.238...: the fractions exactly, on a unit of 1/12.
+        HedgeRow{"back at 5/3 hedged at 3/4", {Side::kBack, 1000, Price(8, 3), Price(7, 4), 0, Venue::kBookmaker},
+                 {1524, 1143, 524, 524}}),
     LabelName());
 
 TEST(ExchangeLadder, HoldsEveryPriceOfTheTableAndNoOther)
@@ -330,6 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "the commission must lie from 0 to 100 %"},
         RefusalRow{"commission below 0", [] { Hedge({Side::kBack, 1000, 3.0, 3.0, -1, Venue::kBookmaker}); },
                    "the commission must lie from 0 to 100 %"},
+        RefusalRow{"lay at all the commission", [] { Lay({1000, 5.0, 5.5, 10000, BetKind::kFreeNotReturned}); },
+                   "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
+                   "the commission must lie below 100 %"},
+        RefusalRow{"hedge at all the commission on the net",
+                   [] { Hedge({Side::kBack, 1000, 3.0, 2.5, 10000, Venue::kExchange}); },
+                   "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
+                   "the commission must lie below 100 %"},
         RefusalRow{"no back stake", [] { Lay({0, 3.0, 3.0, 0, BetKind::kQualifying}); },
                    "the back stake must lie from 0.01 to 10000000.00"},
         RefusalRow{"back odds beyond the limit", [] { Lay({1000, 10000.5, 3.0, 0, BetKind::kQualifying}); },

@@ -1,13 +1,16 @@
 // The closed forms' long double path: it gives an answer only where that is
 // the wide computation's answer to the bit, refusals included, and leaves
-// the rest to it.
+// the rest to it. And the neighbouring double that the wide path rounds with.
 
 #include "odds/margin/quick.h"
 #include "odds/margin/shape.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -94,6 +97,25 @@ TEST(QuickFairOdds, RefusedBooksAsTheWideComputationRefusesThem)
     EXPECT_EQ(quick->error, "outcome 5 would get a probability of 0 or below");
     EXPECT_EQ(quick->margin, 0.25000000000000006);
     ExpectSameBook(*quick, WideFairOdds(MarginMethod::Additive, book), book);
+}
+
+} // namespace
+} // namespace kestrane::margin
+
+namespace kestrane::margin {
+namespace {
+
+// The neighbour found from the bits is std::nextafter's, each way, at the
+// ends of the range and around the powers of two where the spacing changes.
+TEST(NextDouble, IsNextAfterEachWay)
+{
+    const double values[] = {1.0,          -1.0,        0.5,     1.9999999999999998, 2.0, -2.0, 1e308,
+                             DBL_MAX,      -DBL_MAX,    DBL_MIN, -DBL_MIN,           4.9406564584124654e-324,
+                             -4.9406564584124654e-324, 1.6666666666666667, 3.0e-310};
+    for (const double d : values) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(NextDouble(d, true)), std::bit_cast<std::uint64_t>(std::nextafter(d, INFINITY))) << d;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(NextDouble(d, false)), std::bit_cast<std::uint64_t>(std::nextafter(d, -INFINITY))) << d;
+    }
 }
 
 } // namespace

@@ -52,6 +52,7 @@ for file in share/applications/@ID@.desktop share/metainfo/@ID@.metainfo.xml \
             share/man/man1/kestrane.1.gz share/man/man1/kestrane-calc.1.gz \
             share/doc/kestrane/copyright share/doc/kestrane/changelog.gz \
             share/doc/kestrane/kestrane-calc.md share/doc/kestrane/kestrane-calc.html \
+            share/doc/kestrane/schemas/fair.schema.json \
             share/bash-completion/completions/kestrane-calc share/zsh/vendor-completions/_kestrane-calc \
             share/fish/vendor_completions.d/kestrane-calc.fish; do
   file=${file//@ID@/$app_id}

@@ -5,7 +5,7 @@
 
 #include "odds/settle/bettype.h"
 #include "odds/settle/error.h"
-#include "odds/settle/exactodds.h"
+#include "odds/exactprice.h"
 #include "odds/settle/money.h"
 #include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "", 1, "20", "22.5", "22.5", "2.5"},
         SlipCase{"placed leg loses a win-only single", "singles", "10", "", {"5/1 placed pos=2"}, "", 1, "10", "0",
                  "0", "-10"},
+        // Prices read strictly and exactly: an exponent with a mark or without, fractions of any length.
+        SlipCase{"2e0 reads as 2", "singles", "10", "", {"2e0 won"}, "", 1, "10", "20", "20", "10"},
+        SlipCase{"1.5e2 reads as 150", "singles", "1", "", {"1.5e2 won"}, "", 1, "1", "150", "150", "149"},
+        SlipCase{"a fraction of eleven digits reads exactly", "singles", "10", "",
+                 {"12345678901/10000000000 won"}, "", 1, "10", "22.34", "22.34", "12.34"},
         // A placed leg outside the places paid is lost for the place part.
         SlipCase{"placed beyond the places pays no place part", "singles", "10", "1/5:3", {"5/1 placed pos=4"},
                  "", 1, "20", "0", "0", "-20"},
@@ -183,9 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unreadable result", "doubles", "1", "", {"1/1 won", "5/1 wn"},
                   "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"},
         ErrorCase{"unreadable price", "singles", "1", "", {"x won"},
-                  "leg 1 \"x won\": the price \"x\" does not read (as 5/1, 6.0 or +500)"},
+                  "leg 1 \"x won\": the price \"x\": not a price (as 5/1, 6.0 or +500)"},
         ErrorCase{"price that pays nothing", "singles", "1", "", {"1.00 won"},
-                  "leg 1 \"1.00 won\": the price \"1.00\" is not above 1 in EU odds: it pays nothing"},
+                  "leg 1 \"1.00 won\": the price \"1.00\": not above 1"},
+        ErrorCase{"moneyline between -100 and +100", "singles", "1", "", {"-99 won"},
+                  "leg 1 \"-99 won\": the price \"-99\": US odds run from +100 up and from -100 down"},
         ErrorCase{"price alone", "singles", "1", "", {"5/1"},
                   "leg 1 \"5/1\": no result after the price (won, placed, lost, void, open, half-won, push or half-lost)"},
         ErrorCase{"unknown option", "singles", "1", "", {"5/1 won x=1"},
@@ -240,6 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"empty leg between legs", "trixie", "1", "", {"1/1 won", "", "1/1 won"}, "leg 2 is empty"},
         ErrorCase{"unit stake not in cents", "singles", "1.005", "", {"1/1 won"},
                   "the unit stake \"1.005\" is not an amount in whole cents"},
+        ErrorCase{"unit stake of 0", "singles", "0", "", {"1/1 won"}, "the unit stake \"0\" is not above 0"},
+        ErrorCase{"unit stake beyond the most", "singles", "10000000000000.01", "", {"1/1 won"},
+                  "the unit stake \"10000000000000.01\" is above the largest amount, 10000000000000.00"},
         ErrorCase{"terms without places", "singles", "1", "1/5", {"1/1 won"},
                   "each-way terms \"1/5\" are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as "
                   "1/5:3)"},
@@ -248,6 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 // The examples written beside each function in the headers, as written there.
+// Settlement reads its prices with ReadExactPrice: the price the text
+// states, exactly, or nothing where it states none.
+std::optional<mpq_class> ExactOdds(std::string_view text, char separator)
+{
+    Result<mpq_class> odds = ReadExactPrice(text, "the price", separator);
+    if (!odds.ok())
+        return std::nullopt;
+    return *odds;
+}
+
 TEST(SettleDocExamples, ExactOdds)
 {
     EXPECT_EQ(ExactOdds("1.91", '.'), mpq_class(191, 100));
@@ -256,7 +276,8 @@ TEST(SettleDocExamples, ExactOdds)
     EXPECT_EQ(ExactOdds("4/6", '.'), mpq_class(5, 3));
     EXPECT_EQ(ExactOdds("+250", '.'), mpq_class(7, 2));
     EXPECT_EQ(ExactOdds("-150", '.'), mpq_class(5, 3));
-    EXPECT_EQ(ExactOdds("1e1", '.'), std::nullopt);
+    // An exponent makes a decimal, with a mark or without: 1e1 reads as 2.5e1 does.
+    EXPECT_EQ(ExactOdds("1e1", '.'), mpq_class(10));
     EXPECT_EQ(ExactOdds("2.5e1", '.'), mpq_class(25));
     EXPECT_EQ(ExactOdds("1/0", '.'), std::nullopt);
 }
@@ -265,7 +286,7 @@ TEST(SettleDocExamples, ExactOdds)
 TEST(ExactOddsDigits, LeadingZerosAreDecimal)
 {
     EXPECT_EQ(ExactOdds("01.50", '.'), mpq_class(3, 2));
-    EXPECT_EQ(ExactOdds("0,91", ','), mpq_class(91, 100));
+    EXPECT_EQ(ExactOdds("01,91", ','), mpq_class(191, 100));
     EXPECT_EQ(ExactOdds("1.08", '.'), mpq_class(27, 25));
 }
 
@@ -326,6 +347,11 @@ TEST(SettleDocExamples, Money)
     EXPECT_EQ(SettledText(324000, '.'), "3240");
     EXPECT_EQ(SettledText(5, ','), "0,05");
     EXPECT_EQ(SettledText(-1000, '.'), "-10");
+    EXPECT_EQ(CentsWithDecimalsText(2850, '.'), "28.50");
+    EXPECT_EQ(CentsWithDecimalsText(-150, ','), "-1,50");
+    EXPECT_EQ(CentsWithDecimalsText(324000, '.'), "3240.00");
+    EXPECT_EQ(CentsWithDecimalsText(5, '.'), "0.05");
+    EXPECT_EQ(CentsWithDecimalsText(mpz_class("123456789012345678901"), '.'), "1234567890123456789.01");
     EXPECT_EQ(ExactAmountText(mpq_class(57, 2), '.'), "28.5");
     EXPECT_EQ(ExactAmountText(mpq_class(1, 3), '.'), "1/3");
     EXPECT_EQ(ExactAmountText(3, '.'), "3");

@@ -114,7 +114,7 @@ private slots:
         QStringList tools;
         for (QAction* item : frame_->MenuTools->actions())
             tools << item->text();
-        QCOMPARE(tools, (QStringList{"&Bet Settler", "&Fair Odds", "&Lay and Hedge"}));
+        QCOMPARE(tools, (QStringList{"&Bet Settler", "&Fair Odds", "&Lay and Hedge", "&Match Odds"}));
     }
 
     void startsCascadedInCreationOrderWithTheLastOnTop()
@@ -322,6 +322,7 @@ private slots:
         QTest::newRow("Bet Settler") << "MenuBetSettler" << "FormBetSettler" << "Bet Settler";
         QTest::newRow("Fair Odds") << "MenuFairOdds" << "FormFairOdds" << "Fair Odds";
         QTest::newRow("Lay and Hedge") << "MenuLayHedge" << "FormLayHedge" << "Lay and Hedge";
+        QTest::newRow("Match Odds") << "MenuMatchOdds" << "FormMatchOdds" << "Match Odds";
     }
 
     void eachToolIsMadeOnFirstUse()
@@ -462,6 +463,7 @@ private slots:
         QTest::newRow("Bet Settler") << "MenuBetSettler" << "EditPrice1";
         QTest::newRow("Fair Odds") << "MenuFairOdds" << "EditPrice1";
         QTest::newRow("Lay and Hedge") << "MenuLayHedge" << "EditBackStake";
+        QTest::newRow("Match Odds") << "MenuMatchOdds" << "EditHomePrice";
     }
 
     void ctrlF4MinimisesACalculatorAsItsCloseButtonDoes()

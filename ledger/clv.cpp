@@ -1,0 +1,113 @@
+#include "ledger/clv.h"
+
+#include "odds/entry.h"
+#include "odds/margin/fairodds.h"
+#include "odds/settle/bettype.h"
+
+#include <array>
+#include <cstdlib>
+#include <variant>
+
+namespace kestrane::ledger {
+namespace {
+
+struct LegLine {
+    double price = 0;
+    std::optional<double> closing;
+    std::optional<double> fair; // the fair probability of the leg's outcome
+};
+
+double Ratio(const std::string& num, const std::string& den)
+{
+    return std::strtod(num.c_str(), nullptr) / std::strtod(den.c_str(), nullptr);
+}
+
+LegLine ReadLegLine(const LedgerLeg& leg, MarginMethod method)
+{
+    LegLine line;
+    line.price = Ratio(leg.price_num, leg.price_den);
+    if (leg.closing.empty() || leg.outcome < 1)
+        return line;
+    std::array<double, kMostPrices> prices{};
+    std::size_t count = 0;
+    std::size_t at = 0;
+    const std::string& book = leg.closing;
+    while (at < book.size() && count < prices.size()) {
+        std::size_t end = book.find(' ', at);
+        if (end == std::string::npos)
+            end = book.size();
+        const auto price = TryReadPrice(std::string_view(book).substr(at, end - at), "closing price", '.');
+        if (!std::holds_alternative<double>(price))
+            return line;
+        prices[count++] = std::get<double>(price);
+        at = end + 1;
+    }
+    if (static_cast<std::size_t>(leg.outcome) > count)
+        return line;
+    line.closing = prices[leg.outcome - 1];
+    if (count >= kFewestPrices) {
+        const FairBook fair = FairOdds(method, std::span<const double>(prices.data(), count));
+        if (!fair.error)
+            line.fair = fair.probabilities[leg.outcome - 1];
+    }
+    return line;
+}
+
+} // namespace
+
+BetClv ClosingLineValue(const Bet& bet, MarginMethod method)
+{
+    BetClv clv;
+    if (bet.legs.empty())
+        return clv;
+    std::vector<LegLine> legs;
+    legs.reserve(bet.legs.size());
+    bool all_closing = true;
+    bool all_fair = true;
+    for (const LedgerLeg& leg : bet.legs) {
+        LegLine line = ReadLegLine(leg, method);
+        if (bet.side == Side::kLay) {
+            line.price = line.price / (line.price - 1);
+            if (line.closing)
+                line.closing = *line.closing / (*line.closing - 1);
+            if (line.fair)
+                line.fair = 1 - *line.fair;
+        }
+        all_closing = all_closing && line.closing.has_value();
+        all_fair = all_fair && line.fair.has_value();
+        legs.push_back(line);
+    }
+    std::vector<LegSet> lines;
+    if (bet.side == Side::kSlip)
+        lines = LinesOf(BetTypeNamed(bet.bet_type), static_cast<int>(legs.size()));
+    else
+        lines = {LegSet{1}};
+    double price_sum = 0;
+    double raw_sum = 0;
+    double fair_sum = 0;
+    for (const LegSet line : lines) {
+        double price = 1;
+        double closing = 1;
+        double fair = 1;
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            if ((line & (LegSet{1} << i)) == 0)
+                continue;
+            price *= legs[i].price;
+            closing *= all_closing ? *legs[i].closing : 1;
+            fair *= all_fair ? *legs[i].fair : 1;
+        }
+        price_sum += price;
+        raw_sum += price / closing - 1;
+        fair_sum += price * fair - 1;
+    }
+    const double count = static_cast<double>(lines.size());
+    clv.price = bet.side == Side::kLay ? Ratio(bet.legs.front().price_num, bet.legs.front().price_den)
+                                       : price_sum / count;
+    if (all_closing)
+        clv.raw = raw_sum / count;
+    if (all_fair)
+        clv.fair = fair_sum / count;
+    return clv;
+}
+
+} // namespace kestrane::ledger

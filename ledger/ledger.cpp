@@ -1,0 +1,405 @@
+#include "ledger/ledger.h"
+
+#include "ledger/betrow.h"
+#include "ledger/schema.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace kestrane::ledger {
+namespace {
+
+// Long enough for eight writers adding bets one transaction each.
+constexpr int kBusyMilliseconds = 30000;
+
+std::string Named(const std::string& path) { return "the ledger \"" + path + "\""; }
+
+// The pragma's first answer, retried while another connection holds the
+// lock it needs (journal_mode does not wait on the busy timeout).
+Result<std::string> PragmaText(const Connection& db, const char* sql, std::string_view doing)
+{
+    for (int attempt = 0;; ++attempt) {
+        Result<Statement> stmt = db.Prepare(sql);
+        if (!stmt.ok())
+            return Fail(std::move(stmt).error());
+        Result<bool> row = stmt->Step(doing);
+        if (row.ok())
+            return *row ? std::string(stmt->Text(0)) : std::string();
+        const int code = sqlite3_errcode(db.get()) & 0xff;
+        if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || attempt > 3000)
+            return Fail(std::move(row).error());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+Status CheckIntact(const Connection& db, const std::string& path)
+{
+    Result<std::string> check = PragmaText(db, "PRAGMA integrity_check", "checking " + Named(path));
+    if (!check.ok()) {
+        const int code = sqlite3_errcode(db.get()) & 0xff;
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            return Fail(ErrorKind::Storage, Named(path) + " is damaged or not a database (" + check.error().message
+                                                + "); it is left as it is: restore a backup or choose another file");
+        return Fail(std::move(check).error());
+    }
+    if (*check != "ok")
+        return Fail(ErrorKind::Storage, Named(path) + " is damaged: " + check->substr(0, 300)
+                                            + "; it is left as it is: restore a backup or choose another file");
+    return Ok();
+}
+
+Result<Statement> Prepared(const Connection& db, std::string_view sql) { return db.Prepare(sql); }
+
+} // namespace
+
+std::string DefaultLedgerPath()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (data != nullptr && *data != '\0') {
+        base = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home != nullptr ? home : ".") + "/.local/share";
+    }
+    return base + "/kestrane/ledger.sqlite";
+}
+
+std::string Who(std::string_view program)
+{
+    const char* user = std::getenv("USER");
+    return std::string(user != nullptr && *user != '\0' ? user : "unknown") + " (" + std::string(program) + ")";
+}
+
+Result<Ledger> Ledger::Open(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (file.has_parent_path() && !std::filesystem::exists(file, error))
+        std::filesystem::create_directories(file.parent_path(), error);
+    Result<Connection> db = Connection::Open(path, true);
+    if (!db.ok())
+        return Fail(std::move(db).error());
+    sqlite3_busy_timeout(db->get(), kBusyMilliseconds);
+    if (Status intact = CheckIntact(*db, path); !intact.ok())
+        return Fail(std::move(intact).error());
+    if (Status known = CheckKnown(*db, path); !known.ok())
+        return Fail(std::move(known).error());
+    if (!db->ReadOnly()) {
+        Result<std::string> mode = PragmaText(*db, "PRAGMA journal_mode=WAL", "opening " + Named(path));
+        if (!mode.ok())
+            return Fail(std::move(mode).error());
+    }
+    if (Status keys = db->Exec("PRAGMA foreign_keys=ON", "opening " + Named(path)); !keys.ok())
+        return Fail(std::move(keys).error());
+    if (Status migrated = Migrate(*db, path); !migrated.ok())
+        return Fail(std::move(migrated).error());
+    return Ledger(std::move(*db), path);
+}
+
+std::string Ledger::Doing(std::string_view what) const { return std::string(what) + " in " + Named(path_); }
+
+Status Ledger::Insert(const Bet& bet, std::int64_t id)
+{
+    Result<Statement> row = Prepared(db_,
+        "INSERT INTO bets (id, placed, bookmaker, sport, event, market, selection, note, side, bet_type,"
+        " stake_cents, terms, rounding, commission, total_stake_cents, returns_cents, settled)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+    if (!row.ok())
+        return Fail(std::move(row).error());
+    if (id == 0)
+        row->BindNull(1);
+    else
+        row->Bind(1, id);
+    row->Bind(2, bet.placed);
+    row->Bind(3, bet.bookmaker);
+    row->Bind(4, bet.sport);
+    row->Bind(5, bet.event);
+    row->Bind(6, bet.market);
+    row->Bind(7, bet.selection);
+    row->Bind(8, bet.note);
+    row->Bind(9, std::string_view(SideName(bet.side)));
+    row->Bind(10, bet.bet_type);
+    row->Bind(11, bet.stake_cents);
+    row->Bind(12, bet.terms);
+    row->Bind(13, bet.rounding);
+    row->Bind(14, std::int64_t{bet.commission});
+    row->Bind(15, bet.total_stake_cents);
+    row->Bind(16, bet.returns_cents);
+    row->Bind(17, std::int64_t{bet.settled ? 1 : 0});
+    if (Status done = row->Run(Doing("adding a bet")); !done.ok())
+        return done;
+    const std::int64_t stored = id == 0 ? sqlite3_last_insert_rowid(db_.get()) : id;
+
+    Result<Statement> leg = Prepared(db_,
+        "INSERT INTO legs (bet_id, number, price, price_num, price_den, result, closing, outcome)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    if (!leg.ok())
+        return Fail(std::move(leg).error());
+    for (std::size_t i = 0; i < bet.legs.size(); ++i) {
+        const LedgerLeg& l = bet.legs[i];
+        leg->Bind(1, stored);
+        leg->Bind(2, static_cast<std::int64_t>(i + 1));
+        leg->Bind(3, l.price);
+        leg->Bind(4, l.price_num);
+        leg->Bind(5, l.price_den);
+        leg->Bind(6, l.result);
+        leg->Bind(7, l.closing);
+        leg->Bind(8, std::int64_t{l.outcome});
+        if (Status done = leg->Run(Doing("adding a bet's leg")); !done.ok())
+            return done;
+    }
+    if (!bet.tags.empty()) {
+        Result<Statement> tag = Prepared(db_, "INSERT INTO tags (bet_id, tag) VALUES (?1, ?2)");
+        if (!tag.ok())
+            return Fail(std::move(tag).error());
+        for (const std::string& t : bet.tags) {
+            tag->Bind(1, stored);
+            tag->Bind(2, t);
+            if (Status done = tag->Run(Doing("adding a bet's tag")); !done.ok())
+                return done;
+        }
+    }
+    return Ok();
+}
+
+Result<std::int64_t> Ledger::Add(const Bet& bet)
+{
+    Result<Transaction> transaction = Transaction::Begin(db_);
+    if (!transaction.ok())
+        return Fail(Error{ErrorKind::Storage, Doing("adding a bet") + ": " + transaction.error().message});
+    if (Status done = Insert(bet, 0); !done.ok())
+        return Fail(std::move(done).error());
+    const std::int64_t id = sqlite3_last_insert_rowid(db_.get());
+    if (Status done = transaction->Commit(); !done.ok())
+        return Fail(std::move(done).error());
+    return id;
+}
+
+Status Ledger::AddAll(const std::vector<Bet>& bets)
+{
+    Result<Transaction> transaction = Transaction::Begin(db_);
+    if (!transaction.ok())
+        return Fail(Error{ErrorKind::Storage, Doing("adding bets") + ": " + transaction.error().message});
+    for (const Bet& bet : bets)
+        if (Status done = Insert(bet, 0); !done.ok())
+            return done;
+    return transaction->Commit();
+}
+
+Result<std::vector<Bet>> Ledger::Bets() const
+{
+    const std::string doing = Doing("reading the bets");
+    std::vector<Bet> bets;
+    {
+        Result<Statement> rows = Prepared(db_,
+            "SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type, stake_cents,"
+            " terms, rounding, commission, total_stake_cents, returns_cents, settled FROM bets ORDER BY id");
+        if (!rows.ok())
+            return Fail(std::move(rows).error());
+        for (;;) {
+            Result<bool> row = rows->Step(doing);
+            if (!row.ok())
+                return Fail(std::move(row).error());
+            if (!*row)
+                break;
+            Bet& bet = bets.emplace_back();
+            bet.id = rows->Int(0);
+            bet.placed = rows->Text(1);
+            bet.bookmaker = rows->Text(2);
+            bet.sport = rows->Text(3);
+            bet.event = rows->Text(4);
+            bet.market = rows->Text(5);
+            bet.selection = rows->Text(6);
+            bet.note = rows->Text(7);
+            const std::string_view side = rows->Text(8);
+            bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
+            bet.bet_type = rows->Text(9);
+            bet.stake_cents = rows->Int(10);
+            bet.terms = rows->Text(11);
+            bet.rounding = rows->Text(12);
+            bet.commission = static_cast<int>(rows->Int(13));
+            bet.total_stake_cents = rows->Int(14);
+            bet.returns_cents = rows->Int(15);
+            bet.settled = rows->Int(16) != 0;
+        }
+    }
+    // Legs and tags come in the bets' order (by id), so each is matched by walking along.
+    {
+        Result<Statement> rows = Prepared(db_,
+            "SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs ORDER BY bet_id, number");
+        if (!rows.ok())
+            return Fail(std::move(rows).error());
+        std::size_t at = 0;
+        for (;;) {
+            Result<bool> row = rows->Step(doing);
+            if (!row.ok())
+                return Fail(std::move(row).error());
+            if (!*row)
+                break;
+            const std::int64_t id = rows->Int(0);
+            while (at < bets.size() && bets[at].id < id)
+                ++at;
+            if (at == bets.size() || bets[at].id != id)
+                continue;
+            LedgerLeg& leg = bets[at].legs.emplace_back();
+            leg.price = rows->Text(1);
+            leg.price_num = rows->Text(2);
+            leg.price_den = rows->Text(3);
+            leg.result = rows->Text(4);
+            leg.closing = rows->Text(5);
+            leg.outcome = static_cast<int>(rows->Int(6));
+        }
+    }
+    {
+        Result<Statement> rows = Prepared(db_, "SELECT bet_id, tag FROM tags ORDER BY bet_id, tag");
+        if (!rows.ok())
+            return Fail(std::move(rows).error());
+        std::size_t at = 0;
+        for (;;) {
+            Result<bool> row = rows->Step(doing);
+            if (!row.ok())
+                return Fail(std::move(row).error());
+            if (!*row)
+                break;
+            const std::int64_t id = rows->Int(0);
+            while (at < bets.size() && bets[at].id < id)
+                ++at;
+            if (at < bets.size() && bets[at].id == id)
+                bets[at].tags.emplace_back(rows->Text(1));
+        }
+    }
+    std::stable_sort(bets.begin(), bets.end(), [](const Bet& a, const Bet& b) { return a.placed < b.placed; });
+    return bets;
+}
+
+Result<Bet> Ledger::Get(std::int64_t id) const
+{
+    // One bet is a small read; the whole-ledger reader keeps one way of reading a bet.
+    Result<std::vector<Bet>> bets = Bets();
+    if (!bets.ok())
+        return Fail(std::move(bets).error());
+    for (Bet& bet : *bets)
+        if (bet.id == id)
+            return std::move(bet);
+    return Fail(ErrorKind::Input, "there is no bet " + std::to_string(id) + " in " + Named(path_));
+}
+
+Status Ledger::Audit(std::int64_t id, std::string_view who, std::string_view action, std::string_view field,
+                     std::string_view old_text, std::string_view new_text)
+{
+    Result<Statement> row =
+        Prepared(db_, "INSERT INTO audit (bet_id, who, action, field, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    if (!row.ok())
+        return Fail(std::move(row).error());
+    row->Bind(1, id);
+    row->Bind(2, who);
+    row->Bind(3, action);
+    row->Bind(4, field);
+    row->Bind(5, old_text);
+    row->Bind(6, new_text);
+    return row->Run(Doing("keeping the bet's history"));
+}
+
+Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view action, std::string_view who)
+{
+    Result<Bet> old = Get(id);
+    if (!old.ok())
+        return Fail(std::move(old).error());
+    Result<Transaction> transaction = Transaction::Begin(db_);
+    if (!transaction.ok())
+        return Fail(Error{ErrorKind::Storage, Doing("changing a bet") + ": " + transaction.error().message});
+    const BetRow before = WriteBetRow(*old);
+    const BetRow after = WriteBetRow(edited);
+    for (std::size_t column = 0; column < kColumns.size(); ++column)
+        if (before[column] != after[column])
+            if (Status kept = Audit(id, who, action, kColumns[column], before[column], after[column]); !kept.ok())
+                return kept;
+    Result<Statement> remove = Prepared(db_, "DELETE FROM bets WHERE id = ?1");
+    if (!remove.ok())
+        return Fail(std::move(remove).error());
+    remove->Bind(1, id);
+    if (Status done = remove->Run(Doing("changing a bet")); !done.ok())
+        return done;
+    if (Status done = Insert(edited, id); !done.ok())
+        return done;
+    return transaction->Commit();
+}
+
+Status Ledger::Delete(std::int64_t id, std::string_view who)
+{
+    Result<Bet> old = Get(id);
+    if (!old.ok())
+        return Fail(std::move(old).error());
+    Result<Transaction> transaction = Transaction::Begin(db_);
+    if (!transaction.ok())
+        return Fail(Error{ErrorKind::Storage, Doing("deleting a bet") + ": " + transaction.error().message});
+    std::string last;
+    const BetRow row = WriteBetRow(*old);
+    for (std::size_t column = 0; column < kColumns.size(); ++column)
+        if (!row[column].empty())
+            last += (last.empty() ? "" : ", ") + std::string(kColumns[column]) + "=" + row[column];
+    if (Status kept = Audit(id, who, "delete", "", last, ""); !kept.ok())
+        return kept;
+    Result<Statement> remove = Prepared(db_, "DELETE FROM bets WHERE id = ?1");
+    if (!remove.ok())
+        return Fail(std::move(remove).error());
+    remove->Bind(1, id);
+    if (Status done = remove->Run(Doing("deleting a bet")); !done.ok())
+        return done;
+    return transaction->Commit();
+}
+
+Result<std::vector<AuditEntry>> Ledger::History(std::int64_t id) const
+{
+    Result<Statement> rows =
+        Prepared(db_, "SELECT at, who, action, field, old, new FROM audit WHERE bet_id = ?1 ORDER BY id");
+    if (!rows.ok())
+        return Fail(std::move(rows).error());
+    rows->Bind(1, id);
+    std::vector<AuditEntry> entries;
+    for (;;) {
+        Result<bool> row = rows->Step(Doing("reading the bet's history"));
+        if (!row.ok())
+            return Fail(std::move(row).error());
+        if (!*row)
+            return entries;
+        entries.push_back(AuditEntry{std::string(rows->Text(0)), std::string(rows->Text(1)),
+                                     std::string(rows->Text(2)), std::string(rows->Text(3)),
+                                     std::string(rows->Text(4)), std::string(rows->Text(5))});
+    }
+}
+
+Status Ledger::Backup(const std::string& to) const
+{
+    std::error_code error;
+    if (std::filesystem::exists(to, error))
+        return Fail(ErrorKind::Io, "the backup \"" + to + "\" is already there; it is not overwritten");
+    Result<Connection> copy = Connection::Open(to, true);
+    if (!copy.ok())
+        return Fail(std::move(copy).error());
+    sqlite3_backup* backup = sqlite3_backup_init(copy->get(), "main", db_.get(), "main");
+    if (backup == nullptr) {
+        Error failed = StorageError(copy->get(), "backing up " + Named(path_) + " to \"" + to + "\"");
+        std::filesystem::remove(to, error);
+        return Fail(std::move(failed));
+    }
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(10);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        Error failed{ErrorKind::Storage, "backing up " + Named(path_) + " to \"" + to + "\": " + sqlite3_errstr(rc)};
+        std::filesystem::remove(to, error);
+        return Fail(std::move(failed));
+    }
+    return Ok();
+}
+
+} // namespace kestrane::ledger

@@ -1,0 +1,69 @@
+#pragma once
+// A price as the exchange sums take it: EU odds as an exact fraction, so that
+// a price typed as 4/6 is 5/3 and not the double nearest it.
+
+#include "odds/error.h"
+#include "odds/exchange/exactunits.h"
+
+#include <gmpxx.h>
+
+#include <string_view>
+
+namespace kestrane::exchange {
+
+// The finest denominator a price keeps: with it every exchange sum stays
+// within 128 bits (the prices 10^4 at most, the stakes 10^9 cents).
+inline constexpr Whole kFinestDenominator = static_cast<Whole>(kPriceUnit) * 100; // 10^18
+
+// EU odds num / den, in lowest terms, den from 1 to kFinestDenominator.
+struct Price {
+    Whole num = 0;
+    Whole den = 1;
+
+    Price() = default;
+    // A fraction already in lowest terms, den from 1 to kFinestDenominator.
+    //   Price(5, 3) -> 5/3 (4/6)
+    constexpr Price(Whole n, Whole d)
+        : num(n), den(d)
+    {
+    }
+    // The decimal a double reads as: the shortest digits that give it back.
+    // A double that is not a price from 1 to kHighestOdds gives one that the
+    // sums refuse as such (0, or just above kHighestOdds).
+    //   Price(2.27) -> 227/100   Price(1 + 4.0 / 6) -> 3333333333333333/2000000000000000
+    Price(double odds);
+    // The odds exactly, where their denominator is at most kFinestDenominator;
+    // else the nearest multiple of 10^-16 (halves to the even one). Odds
+    // above kHighestOdds give kHighestOdds + 1.
+    //   Price(mpq_class(5, 3)) -> 5/3   Price(mpq_class(1, 3) + 1) -> 4/3
+    //   Price(mpq_class(10, 3) * mpq_class("1/10000000000000000000")) -> nearest 10^-16 of it
+    explicit Price(const mpq_class& odds);
+
+    friend bool operator==(const Price&, const Price&) = default;
+};
+
+// Two prices in whole parts of one common unit, 1 / `unit`: the least common
+// denominator where it is at most kFinestDenominator, else 10^16, the prices
+// then rounded to the nearest 10^-16.
+//   OnOneScale(5/3, 3/2) -> unit 6, first 10, second 9
+//   OnOneScale(227/100, 2) -> unit 100, first 227, second 200
+struct OneScale {
+    Whole unit;
+    Whole first;
+    Whole second;
+};
+OneScale OnOneScale(const Price& first, const Price& second);
+
+// The price in whole parts of 1 / unit, rounded to the nearest (halves to
+// the even one); exact where unit is a multiple of its denominator.
+//   PartsOf(5/3, 6) -> 10   PartsOf(5/3, 10) -> 17
+Whole PartsOf(const Price& price, Whole unit);
+
+// A typed price read as ReadExactPrice reads it (odds/exactprice.h), as
+// the sums take it.
+//   ReadExchangePrice("4/6", "the back odds", '.') -> 5/3   ReadExchangePrice(" 2.27", "the price", '.') -> 227/100
+//   ReadExchangePrice("5", "the back odds", '.') -> error "the back odds \"5\": US odds run from +100 up
+//       and from -100 down; write 5.0 for EU odds"
+Result<Price> ReadExchangePrice(std::string_view text, std::string_view name, char separator);
+
+} // namespace kestrane::exchange

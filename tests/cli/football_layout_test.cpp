@@ -1,0 +1,110 @@
+// A real football-data sheet as it is (one match a row, sixty-odd columns,
+// the closing prices in PSCH, PSCD and PSCA) through `batch --csv --map`: one
+// output row per match holding its own cells, and the same figures as
+// `batch fair` on the same books.
+
+#include "tests/cli/run_calc.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kestrane::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') // the sheet's CRLF; the output's rows end in LF
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The sheet holds no quotes, so its cells are split at each comma.
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells(1);
+    for (const char c : line) {
+        if (c == ',')
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+std::size_t Column(const std::vector<std::string>& header, const std::string& name)
+{
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == name)
+            return i;
+    }
+    ADD_FAILURE() << "no column " << name;
+    return 0;
+}
+
+TEST(FootballLayout, OneRowPerMatchWithItsCellsAndTheFiguresOfBatchFair)
+{
+    std::ifstream file(KESTRANE_FOOTBALL_CSV, std::ios::binary);
+    const std::string sheet((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(sheet.find('"'), std::string::npos);
+    const std::vector<std::string> rows = Lines(sheet);
+    ASSERT_GT(rows.size(), 100u);
+    const std::vector<std::string> header = Cells(rows[0]);
+    const std::size_t home = Column(header, "PSCH");
+    const std::size_t draw = Column(header, "PSCD");
+    const std::size_t away = Column(header, "PSCA");
+
+    const CalcRun mapped = RunCalc({"--separator", ".", "batch", "--csv", "--map", "odds_1=PSCH,odds_2=PSCD,odds_3=PSCA",
+                                    "--set", "method=shin", "fair"},
+                                   sheet);
+    ASSERT_EQ(mapped.status, 0) << mapped.err;
+    const std::vector<std::string> out = Lines(mapped.out);
+    ASSERT_EQ(out.size(), rows.size());
+    const std::vector<std::string> out_header = Cells(out[0]);
+    const std::vector<std::string> results{"fair_probability_1", "fair_probability_2", "fair_probability_3",
+                                           "fair_fair_odds_1",   "fair_fair_odds_2",   "fair_fair_odds_3",
+                                           "fair_margin",        "fair_parameter",     "fair_error"};
+    ASSERT_EQ(out_header.size(), header.size() + results.size());
+    EXPECT_EQ(std::vector<std::string>(out_header.begin(), out_header.begin() + header.size()), header);
+    EXPECT_EQ(std::vector<std::string>(out_header.begin() + header.size(), out_header.end()), results);
+
+    // The same books as JSON Lines, in the command's own layout.
+    std::string lines;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string> cells = Cells(rows[r]);
+        lines += nlohmann::json({"shin", cells[home], cells[draw], cells[away]}).dump() + "\n";
+    }
+    const CalcRun plain = RunCalc({"--separator", ".", "batch", "fair"}, lines);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::vector<std::string> answers = Lines(plain.out);
+    ASSERT_EQ(answers.size(), rows.size() - 1);
+
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r + 1));
+        ASSERT_EQ(out[r].substr(0, rows[r].size() + 1), rows[r] + ",") << "the match's own cells, as they were";
+        const std::vector<std::string> cells = Cells(out[r]);
+        ASSERT_EQ(cells.size(), out_header.size());
+        const nlohmann::json answer = nlohmann::json::parse(answers[r - 1]);
+        const std::size_t first = header.size();
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(std::stod(cells[first + i]), answer["probabilities"][i].get<double>());
+            EXPECT_EQ(std::stod(cells[first + 3 + i]), answer["fair_odds"][i].get<double>());
+        }
+        EXPECT_EQ(std::stod(cells[first + 6]), answer["margin"].get<double>());
+        EXPECT_EQ(std::stod(cells[first + 7]), answer["parameter"].get<double>());
+        EXPECT_EQ(cells[first + 8], "");
+    }
+}
+
+} // namespace
+} // namespace kestrane::test
