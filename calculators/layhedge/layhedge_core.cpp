@@ -6,6 +6,7 @@
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/lay.h"
+#include "odds/exchange/price.h"
 
 #include <algorithm>
 
@@ -38,7 +39,10 @@ public:
         return Warn(caption, text + " is not an amount in whole cents\rExample: 10 or 2.50");
     }
 
-    double Odds(const std::string& text, std::string_view caption)
+    // A price that reads is taken exactly, as the command line takes it (4/6
+    // as 5/3); one that only the window's reader takes (a mark that may be a
+    // thousands separator) as the double it reads as.
+    exchange::Price Odds(const std::string& text, std::string_view caption)
     {
         if (text.empty())
             return Empty(caption);
@@ -49,6 +53,8 @@ public:
         OddsEntry entry = EditToDec(text, separator_);
         if (entry.warning)
             return Warn(caption, std::move(*entry.warning));
+        if (const Result<exchange::Price> exact = exchange::ReadExchangePrice(text, caption, separator_); exact.ok())
+            return *exact;
         return entry.value;
     }
 
