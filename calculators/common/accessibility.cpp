@@ -203,9 +203,9 @@ private:
 
 // Qt's set of states has no "iconified": a minimised window is reported
 // collapsed, and says so in its description.
-class FixedSizeInterface final : public QAccessibleWidget {
+class ChildWindowInterface final : public QAccessibleWidget {
 public:
-    explicit FixedSizeInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit ChildWindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -220,7 +220,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.movable = true;
-        state.sizeable = false;
+        const auto* window = qobject_cast<const CalcSubWindow*>(widget());
+        state.sizeable = window != nullptr && window->resizable();
         state.collapsed = widget()->isMinimized();
         return state;
     }
@@ -320,7 +321,7 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
     if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
         return new ResultLabelInterface(static_cast<QLabel*>(object));
     if (className == QLatin1String(CalcSubWindow::staticMetaObject.className()))
-        return new FixedSizeInterface(static_cast<QWidget*>(object));
+        return new ChildWindowInterface(static_cast<QWidget*>(object));
     if (className == QLatin1String(GroupingFrame::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))

@@ -120,13 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"a decimal 5,0 reads", {"10", "5,0", "5,5", "0", 0}, std::nullopt}),
     LabelName());
 
-// A typed fraction is read as the fraction, as `kestrane-calc lay 3 4/6 1.5`
-// reads it: of the two equally good stakes, 3.33 and 3.34, the smaller.
-TEST(LayHedgeExactPrices, FractionReadsAsTheCommandLineReadsIt)
+// A typed fraction is the fraction: 3 * (5/3) / 1.5 = 3.333..., where 3.33
+// and 3.34 keep 0.33 alike, so the smaller; as its double 4/6 would give 3.34.
+TEST(LayExactPrices, FractionTakenExactly)
 {
     const LayHedgeOutcome shown = LayWindowOutcome({"3", "4/6", "1.5", "0", 0}, '.');
-    ASSERT_FALSE(shown.outcome.writes.empty());
-    EXPECT_EQ(shown.outcome.writes[0], (FieldWrite{"EditLayStake", "3.33"}));
+    EXPECT_EQ(shown.outcome.writes, (std::vector<FieldWrite>{{"EditLayStake", "3.33"},
+                                                             {"EditLiability", "1.66"},
+                                                             {"EditIfBackWins", "0.34"},
+                                                             {"EditIfLayWins", "0.33"}}));
+    const LayHedgeOutcome hedge = HedgeWindowOutcome({0, "10", "4/6", "1/2", "0", false}, '.');
+    EXPECT_EQ(hedge.outcome.writes, (std::vector<FieldWrite>{{"EditHedgeStake", "11.11"},
+                                                             {"EditHedgeLiability", "5.56"},
+                                                             {"EditIfWins", "1.11"},
+                                                             {"EditIfLoses", "1.11"}}));
 }
 
 TEST(HedgeRefusal, NamesTheEmptyField)

@@ -114,7 +114,7 @@ private slots:
         QStringList tools;
         for (QAction* item : frame_->MenuTools->actions())
             tools << item->text();
-        QCOMPARE(tools, (QStringList{"&Bet Settler", "&Fair Odds", "&Lay and Hedge", "&Match Odds"}));
+        QCOMPARE(tools, (QStringList{"&Bet Settler", "&Fair Odds", "&Lay and Hedge", "&Match Odds", "Bet Le&dger"}));
     }
 
     void startsCascadedInCreationOrderWithTheLastOnTop()
