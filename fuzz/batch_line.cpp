@@ -215,10 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRANE_FUZZ_CHECK(read.values == output_lines && read.objects == output_lines,
                         std::to_string(read.values) + " values, " + std::to_string(read.objects) + " objects in "
                             + std::to_string(output_lines) + " lines: " + fuzz::Quote(output.substr(0, 400)));
-    // A byte-order mark that opens the input belongs to no line: alone, it is empty input.
-    std::string_view body = text;
-    if (body.starts_with("\xEF\xBB\xBF"))
-        body.remove_prefix(3);
+    // A byte-order mark before the first line is skipped, so an input of one alone is empty.
+    const std::string_view body = text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
     const std::size_t input_lines = Lines(body);
     KESTRANE_FUZZ_CHECK(output_lines == input_lines,
                         std::to_string(output_lines) + " output lines for " + std::to_string(input_lines));
