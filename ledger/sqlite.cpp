@@ -33,8 +33,10 @@ Status Statement::Run(std::string_view doing)
 {
     for (;;) {
         Result<bool> row = Step(doing);
-        if (!row.ok())
+        if (!row.ok()) {
+            Reset();
             return Fail(std::move(row).error());
+        }
         if (!*row)
             break;
     }
