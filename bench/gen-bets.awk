@@ -1,10 +1,17 @@
 # N bets as the ledger's import file: singles at EU prices from 1.10 to 11
-# with a three-way closing book, every tenth a double of two such legs,
+# with a three-way closing book of about 5 % margin, every tenth a double of two such legs,
 # every seventh a lay on an exchange with 2 % commission, results won and
 # lost, dates through 2021, three bookmakers and two tags.
 #   awk -v n=100000 -f bench/gen-bets.awk > bets.csv
 function price() { return sprintf("%.2f", 1.1 + rand() * 9.9) }
-function book(p,   a, b) { a = p * (0.9 + rand() * 0.2); a = sprintf("%.2f", a < 1.05 ? 1.05 : a); b = sprintf("%.2f", 2 + rand() * 5); return a " " b " " sprintf("%.2f", 2 + rand() * 6) }
+# A three-way closing book with a margin of about 5 %: the selection's price
+# moved by up to 8 % either way, the rest of the probability split at random.
+function book(p,   c, rest, r) {
+    c = p * (0.92 + rand() * 0.16); if (c < 1.05) c = 1.05
+    rest = 1.05 - 1 / c; if (rest < 0.1) rest = 0.1
+    r = 0.2 + rand() * 0.6
+    return sprintf("%.2f %.2f %.2f", c, 1 / (rest * r), 1 / (rest * (1 - r)))
+}
 BEGIN {
     srand(20210101)
     split("B365 WH Betfair", bookmakers, " ")

@@ -72,14 +72,17 @@ QChartView* MakeChart(QWidget* parent, const char* name, const QString& accessib
 {
     auto* chart = new QChart;
     chart->setTitle(title);
+    chart->setTitleFont(ProgramFont());
+    chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(ProgramFont());
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(accessible);
     view->viewport()->setAccessibleName(accessible);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(260, 180);
+    view->setMinimumSize(300, 190);
     return view;
 }
 
@@ -97,8 +100,14 @@ void ShowSeries(QChart* chart, const QList<QAbstractSeries*>& series, const QStr
     auto* x = new QValueAxis;
     x->setTitleText(x_title);
     x->setLabelFormat(QStringLiteral("%d"));
+    x->setTickCount(3);
     auto* y = new QValueAxis;
     y->setTitleText(y_title);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    for (QValueAxis* axis : {x, y}) {
+        axis->setLabelsFont(ProgramFont());
+        axis->setTitleFont(ProgramFont());
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     double low = 0, high = 0, last = 1;
@@ -132,8 +141,8 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     setObjectName(QStringLiteral("FormBetLedger"));
     setWindowTitle(QStringLiteral("Bet Ledger"));
     setFont(ProgramFont());
-    setMinimumSize(720, 520);
-    resize(860, 640);
+    setMinimumSize(760, 560);
+    resize(960, 680);
 
     auto* grid = new QGridLayout(this);
 
@@ -240,13 +249,15 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     BitBtnResult = MakeButton(form, "BitBtnResult", {}, QStringLiteral("Settle"));
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtnAdd, BitBtnSave, BitBtnDelete})
         buttons->addWidget(w);
-    buttons->addSpacing(16);
-    buttons->addWidget(leg_label);
-    buttons->addWidget(SpinLeg);
-    buttons->addWidget(result_label);
-    buttons->addWidget(EditResult, 1);
-    buttons->addWidget(BitBtnResult);
-    fields->addLayout(buttons, below, 0, 1, 2 * kFieldsAcross);
+    buttons->addStretch(1);
+    auto* result_row = new QHBoxLayout;
+    result_row->addWidget(leg_label);
+    result_row->addWidget(SpinLeg);
+    result_row->addWidget(result_label);
+    result_row->addWidget(EditResult, 1);
+    result_row->addWidget(BitBtnResult);
+    fields->addLayout(result_row, below, 0, 1, 2 * kFieldsAcross);
+    fields->addLayout(buttons, below + 1, 0, 1, 2 * kFieldsAcross);
     grid->addWidget(form, 2, 0);
 
     auto* charts = new QSplitter(Qt::Vertical, this);
@@ -255,8 +266,8 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     charts->addWidget(ChartBankroll);
     charts->addWidget(ChartClv);
     grid->addWidget(charts, 2, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 3);
     grid->setRowStretch(2, 2);
 
