@@ -479,7 +479,11 @@ private slots:
                 window = sub;
         QVERIFY(window);
         frame_->MdiArea->setActiveSubWindow(window);
-        auto* edit = window->findChild<QLineEdit*>(field);
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* candidate : window->findChildren<QLineEdit*>())
+            if (!edit && (field.isEmpty() ? !candidate->isReadOnly() && candidate->isEnabled()
+                                          : candidate->objectName() == field))
+                edit = candidate;
         QVERIFY(edit);
         edit->setText(QStringLiteral("5/2"));
         edit->setFocus();
