@@ -4,6 +4,8 @@
 # bets (aim: 1 s), each the least of three runs, wall and processor seconds;
 # then, where Google Benchmark built build/bench/ledger_bench, the parts of
 # stats on the 1,000,000: opening (integrity check), reading, scoring.
+# Then the Bet Ledger window (build/bench/ledger_window, offscreen) opening the
+# 100,000-bet ledger and scrolling its table page by page.
 # Bets from bench/gen-bets.awk: singles with a three-way closing book, doubles
 # of two such legs, lays with commission, results won and lost.
 #   bench/ledger.sh [path/to/kestrane-calc] [import bets] [stats bets]
@@ -38,6 +40,10 @@ fresh() { rm -f "$work/import.sqlite" "$work/import.sqlite-wal" "$work/import.sq
 read -r wall cpu < <(least_of_three fresh "$calc" ledger --file "$work/import.sqlite" import "$work/import.csv")
 printf '%-44s %8s %8s\n' "" "wall s" "cpu s"
 printf '%-44s %8.3f %8.3f\n' "ledger import, $import_bets bets" "$wall" "$cpu"
+
+if [ -x "$here/../build/bench/ledger_window" ]; then
+    QT_QPA_PLATFORM=offscreen "$here/../build/bench/ledger_window" "$work/import.sqlite" 2>/dev/null
+fi
 
 awk -v n="$stats_bets" -f "$here/gen-bets.awk" > "$work/stats.csv"
 "$calc" ledger --file "$work/stats.sqlite" import "$work/stats.csv" > /dev/null
