@@ -44,7 +44,7 @@ namespace {
 constexpr const char* kProgram = "Bet Ledger window";
 // A chart shows at most this many points; longer records are thinned evenly.
 constexpr std::size_t kMostPoints = 2000;
-// Changes to the file come in bursts (the database, then its log): one reload after them.
+// Changes to the file come in bursts (the database, then its log): one reload for each burst.
 constexpr int kReloadDelayMs = 150;
 
 // The form's caption for a column: "selection" -> "Selection:".
@@ -289,8 +289,14 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     reload_->setSingleShot(true);
     reload_->setInterval(kReloadDelayMs);
     connect(reload_, &QTimer::timeout, this, Guarded(this, &TFormBetLedger::Reload));
-    connect(watcher_, &QFileSystemWatcher::fileChanged, reload_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, reload_, qOverload<>(&QTimer::start));
+    // The first change starts the wait and later ones join it, so that a
+    // stream of writes from another program still shows every 150 ms.
+    const auto changed = [this] {
+        if (!reload_->isActive())
+            reload_->start();
+    };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
 
     OpenFile(path.isEmpty() ? QString::fromStdString(ledger::DefaultLedgerPath()) : path);
 }
