@@ -51,8 +51,6 @@ Status CheckIntact(const Connection& db, const std::string& path)
     return Ok();
 }
 
-Result<Statement> Prepared(const Connection& db, std::string_view sql) { return db.Prepare(sql); }
-
 } // namespace
 
 std::string DefaultLedgerPath()
@@ -105,7 +103,7 @@ std::string Ledger::Doing(std::string_view what) const { return std::string(what
 Result<Statement*> Ledger::Kept(std::optional<Statement>& kept, const char* sql)
 {
     if (!kept) {
-        Result<Statement> prepared = Prepared(db_, sql);
+        Result<Statement> prepared = db_.Prepare(sql);
         if (!prepared.ok())
             return Fail(std::move(prepared).error());
         kept.emplace(std::move(*prepared));
@@ -218,8 +216,7 @@ Result<std::vector<Bet>> Ledger::Bets() const
     std::vector<Bet> bets;
     bets.reserve(static_cast<std::size_t>(*count));
     {
-        Result<Statement> rows = Prepared(db_,
-            "SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type, stake_cents,"
+        Result<Statement> rows = db_.Prepare("SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type, stake_cents,"
             " terms, rounding, commission, total_stake_cents, returns_cents, settled FROM bets"
             " ORDER BY placed, id");
         if (!rows.ok())
@@ -258,8 +255,7 @@ Result<std::vector<Bet>> Ledger::Bets() const
         return &bets[static_cast<std::size_t>(place[static_cast<std::size_t>(id)])];
     };
     {
-        Result<Statement> rows = Prepared(db_,
-            "SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs ORDER BY bet_id, number");
+        Result<Statement> rows = db_.Prepare("SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs ORDER BY bet_id, number");
         if (!rows.ok())
             return Fail(std::move(rows).error());
         for (;;) {
@@ -281,7 +277,7 @@ Result<std::vector<Bet>> Ledger::Bets() const
         }
     }
     {
-        Result<Statement> rows = Prepared(db_, "SELECT bet_id, tag FROM tags ORDER BY bet_id, tag");
+        Result<Statement> rows = db_.Prepare("SELECT bet_id, tag FROM tags ORDER BY bet_id, tag");
         if (!rows.ok())
             return Fail(std::move(rows).error());
         for (;;) {
@@ -313,7 +309,7 @@ Status Ledger::Audit(std::int64_t id, std::string_view who, std::string_view act
                      std::string_view old_text, std::string_view new_text)
 {
     Result<Statement> row =
-        Prepared(db_, "INSERT INTO audit (bet_id, who, action, field, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        db_.Prepare("INSERT INTO audit (bet_id, who, action, field, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     if (!row.ok())
         return Fail(std::move(row).error());
     row->Bind(1, id);
@@ -339,7 +335,7 @@ Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view acti
         if (before[column] != after[column])
             if (Status kept = Audit(id, who, action, kColumns[column], before[column], after[column]); !kept.ok())
                 return kept;
-    Result<Statement> remove = Prepared(db_, "DELETE FROM bets WHERE id = ?1");
+    Result<Statement> remove = db_.Prepare("DELETE FROM bets WHERE id = ?1");
     if (!remove.ok())
         return Fail(std::move(remove).error());
     remove->Bind(1, id);
@@ -365,7 +361,7 @@ Status Ledger::Delete(std::int64_t id, std::string_view who)
             last += (last.empty() ? "" : ", ") + std::string(kColumns[column]) + "=" + row[column];
     if (Status kept = Audit(id, who, "delete", "", last, ""); !kept.ok())
         return kept;
-    Result<Statement> remove = Prepared(db_, "DELETE FROM bets WHERE id = ?1");
+    Result<Statement> remove = db_.Prepare("DELETE FROM bets WHERE id = ?1");
     if (!remove.ok())
         return Fail(std::move(remove).error());
     remove->Bind(1, id);
@@ -377,7 +373,7 @@ Status Ledger::Delete(std::int64_t id, std::string_view who)
 Result<std::vector<AuditEntry>> Ledger::History(std::int64_t id) const
 {
     Result<Statement> rows =
-        Prepared(db_, "SELECT at, who, action, field, old, new FROM audit WHERE bet_id = ?1 ORDER BY id");
+        db_.Prepare("SELECT at, who, action, field, old, new FROM audit WHERE bet_id = ?1 ORDER BY id");
     if (!rows.ok())
         return Fail(std::move(rows).error());
     rows->Bind(1, id);

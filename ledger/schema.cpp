@@ -67,8 +67,6 @@ static_assert(std::size(kSteps) == kSchemaVersion);
 
 } // namespace
 
-const char* SchemaVersion1() { return kVersion1; }
-
 Status CheckKnown(const Connection& db, const std::string& path)
 {
     const std::string name = "the ledger \"" + path + "\"";
