@@ -186,7 +186,7 @@ Result<std::int64_t> Ledger::Add(const Bet& bet)
     if (Status done = Insert(bet, 0); !done.ok())
         return Fail(std::move(done).error());
     const std::int64_t id = sqlite3_last_insert_rowid(db_.get());
-    if (Status done = transaction->Commit(); !done.ok())
+    if (Status done = transaction->Commit(Doing("adding a bet")); !done.ok())
         return Fail(std::move(done).error());
     return id;
 }
@@ -199,7 +199,7 @@ Status Ledger::AddAll(const std::vector<Bet>& bets)
     for (const Bet& bet : bets)
         if (Status done = Insert(bet, 0); !done.ok())
             return done;
-    return transaction->Commit();
+    return transaction->Commit(Doing("adding bets"));
 }
 
 Result<std::vector<Bet>> Ledger::Bets() const
@@ -343,7 +343,7 @@ Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view acti
         return done;
     if (Status done = Insert(edited, id); !done.ok())
         return done;
-    return transaction->Commit();
+    return transaction->Commit(Doing("changing a bet"));
 }
 
 Status Ledger::Delete(std::int64_t id, std::string_view who)
@@ -367,7 +367,7 @@ Status Ledger::Delete(std::int64_t id, std::string_view who)
     remove->Bind(1, id);
     if (Status done = remove->Run(Doing("deleting a bet")); !done.ok())
         return done;
-    return transaction->Commit();
+    return transaction->Commit(Doing("deleting a bet"));
 }
 
 Result<std::vector<AuditEntry>> Ledger::History(std::int64_t id) const

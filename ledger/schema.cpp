@@ -111,7 +111,7 @@ Status Migrate(const Connection& db, const std::string& path)
             !step.ok())
             return step;
     }
-    return transaction->Commit();
+    return transaction->Commit("bringing " + name + " to version " + std::to_string(kSchemaVersion));
 }
 
 } // namespace kestrane::ledger

@@ -84,7 +84,9 @@ public:
     }
     Transaction(const Transaction&) = delete;
     ~Transaction();
-    Status Commit();
+    // Stores the change; on failure (a full disk) rolls it back, the Error led by `doing`.
+    //   Commit("adding bets in the ledger \"l.sqlite\"") -> Storage Error "adding bets in ...: database or disk is full"
+    Status Commit(std::string_view doing);
 
 private:
     explicit Transaction(const Connection* db)
