@@ -346,9 +346,7 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         sub->add_flag("--json", json, "each calculation as one JSON object line, for machines");
     }
     // Of them, those that take a record at a time also run as batches.
-    std::vector<const Command*> batch_commands = commands;
-    for (const Command* command : ModelBatchCommands())
-        batch_commands.push_back(command);
+    const std::vector<const Command*>& batch_commands = BatchCommands();
     std::vector<std::string> batch_names;
     for (const Command* command : batch_commands)
         batch_names.emplace_back(command->name);

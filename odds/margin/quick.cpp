@@ -204,6 +204,20 @@ std::optional<FairBook> QuickFairOdds(MarginMethod method, std::span<const doubl
     const std::size_t n = prices.size();
     if (n < kFewestPrices || n > kMostPrices)
         return std::nullopt;
+    switch (method) {
+    case MarginMethod::Power:
+    case MarginMethod::Shin:
+    case MarginMethod::OddsRatio:
+    case MarginMethod::Jsd:
+        // The roots have no long double path: none, before any arithmetic.
+        return std::nullopt;
+    case MarginMethod::Basic:
+    case MarginMethod::Additive:
+    case MarginMethod::Wpo:
+    case MarginMethod::BalancedBook:
+    case MarginMethod::Goto:
+        break;
+    }
     // Each inverse price as its quotient and the part the quotient's
     // rounding left out, found from the exact remainder 1 - price * quotient,
     // and their sum carried as a long double and the sum of what its

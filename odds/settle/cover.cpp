@@ -2,6 +2,7 @@
 
 #include "odds/settle/factor.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
@@ -60,11 +61,12 @@ std::optional<Sums<Number>> CoverSums(const std::vector<Fraction<Number>>& facto
     settled[0] = 1;
     Number denominator = 1;
     Number a, b;
+    // No coefficient above the largest line is needed: singles keep two.
     int degree = 0;
     for (const Fraction<Number>& f : factors) {
         if (!Arithmetic::Multiply(denominator, f.den, denominator))
             return std::nullopt;
-        ++degree;
+        degree = std::min(degree + 1, largest);
         for (int k = degree; k >= 0; --k) {
             const std::size_t i = static_cast<std::size_t>(k);
             // all'[k] = all[k] d + all[k-1] n, from the top so that all[k-1] is still the old one.

@@ -72,7 +72,7 @@ public:
         if (!odds.ok())
             throw Problem(odds.error().message);
         leg.odds = std::move(*odds);
-        std::size_t after_price = at;
+        const std::size_t after_price = at;
         const std::string_view second = NextWord(text, at);
         if (second.empty())
             throw Problem(std::string("no result after the price (") + kResultList + ")");

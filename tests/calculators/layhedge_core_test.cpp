@@ -109,16 +109,32 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"empty stake and commission", {"", "3,0", "3,0", "", 0},
                    "Back stake is empty\rCommission (%) is empty"},
         RefusalRow{"whole 5 offered as 5,0", {"10", "5", "5,5", "0", 0},
-                   "Back odds \"5\" is not a price: US odds start at +100 or -100; for decimal odds type 5,0"},
-        RefusalRow{"whole 07 offered as 7,0", {"10", "8,8", "07", "0", 0},
-                   "Lay odds \"07\" is not a price: US odds start at +100 or -100; for decimal odds type 7,0"},
+                   "Back odds \"5\": US odds run from +100 up and from -100 down; write 5,0 for EU odds"},
+        RefusalRow{"whole 07 offered as 07,0", {"10", "8,8", "07", "0", 0},
+                   "Lay odds \"07\": US odds run from +100 up and from -100 down; write 07,0 for EU odds"},
         RefusalRow{"minus 50 offered nothing", {"10", "-50", "5,5", "0", 0},
-                   "Back odds \"-50\" is not a price: US odds start at +100 or -100"},
+                   "Back odds \"-50\": US odds run from +100 up and from -100 down"},
         RefusalRow{"plus 1 offered nothing", {"10", "+1", "5,5", "0", 0},
-                   "Back odds \"+1\" is not a price: US odds start at +100 or -100"},
+                   "Back odds \"+1\": US odds run from +100 up and from -100 down"},
         RefusalRow{"US odds of 250 read", {"10", "+250", "3,6", "0", 0}, std::nullopt},
         RefusalRow{"a decimal 5,0 reads", {"10", "5,0", "5,5", "0", 0}, std::nullopt}),
     LabelName());
+
+// A typed fraction is the fraction: 3 * (5/3) / 1.5 = 3.333..., where 3.33
+// and 3.34 keep 0.33 alike, so the smaller; as its double 4/6 would give 3.34.
+TEST(LayExactPrices, FractionTakenExactly)
+{
+    const LayHedgeOutcome shown = LayWindowOutcome({"3", "4/6", "1.5", "0", 0}, '.');
+    EXPECT_EQ(shown.outcome.writes, (std::vector<FieldWrite>{{"EditLayStake", "3.33"},
+                                                             {"EditLiability", "1.66"},
+                                                             {"EditIfBackWins", "0.34"},
+                                                             {"EditIfLayWins", "0.33"}}));
+    const LayHedgeOutcome hedge = HedgeWindowOutcome({0, "10", "4/6", "1/2", "0", false}, '.');
+    EXPECT_EQ(hedge.outcome.writes, (std::vector<FieldWrite>{{"EditHedgeStake", "11.11"},
+                                                             {"EditHedgeLiability", "5.56"},
+                                                             {"EditIfWins", "1.11"},
+                                                             {"EditIfLoses", "1.11"}}));
+}
 
 TEST(HedgeRefusal, NamesTheEmptyField)
 {
