@@ -37,6 +37,12 @@ const Case kValues[] = {
     {"json under a comma separator keeps JSON's point",
      Args({"kelly", "--json", "--probability", "55", "--bankroll", "1000", "2,10"}, {"--separator", ","}), "",
      "{\"fraction\":0.14090909090909093,\"stake\":140.91}\n", kNothing, 0},
+    {"json before the command", Args({"--json", "entry", "4/6"}), "", "{\"value\":1.6666666666666667,\"warning\":null}\n",
+     kNothing, 0},
+    {"json with batch is a usage error", {"--json", "batch", "convert"}, "", "",
+     "--json: is for one command's calculations; a batch's values are batch --values\nRun with --help for more "
+     "information.\n",
+     2},
     {"batch values: JSON Lines", Args({"batch", "--values", "ladder"}), "[\"4.13\"]\n[\"x\"]\n",
      "{\"exchange\":4.1,\"quoted\":\"3/1\",\"stepped\":null,\"ticks\":null}\n"
      "{\"error\":\"the price \\\"x\\\": not a price (as 5/1, 6.0 or +500)\"}\n",
