@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/csvform.h"
+#include "cli/fieldtexts.h"
 
 #include <string>
 #include <string_view>
@@ -15,9 +16,6 @@ namespace kestrane::cli {
 
 class Report;
 class ResultWriter;
-
-// The texts of a window's input fields, in window order.
-using Fields = std::vector<std::string>;
 
 // One calculation on all of a command's fields, its result written member by
 // member. Throws LineError for fields that the window cannot hold.

@@ -2,7 +2,7 @@
 // Reading a window's input fields from their texts, and showing a
 // calculation's outcome as the window would.
 
-#include "cli/command.h"
+#include "cli/fieldtexts.h"
 
 #include "calculators/common/fieldwrite_core.h"
 #include "odds/inputerror.h"
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace kestrane::cli {
+
+class Report;
 
 // Field texts that no window can hold (an outcome count other than 2, 3 or 4)
 // or that a calculation cannot use: the batch line gets an error object, the
