@@ -1,5 +1,5 @@
 // settle: what a bet slip pays, line by line, exactly until one rounding to
-// the cent; rule4: the deduction for runners withdrawn late.
+// the cent.
 
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
@@ -9,8 +9,6 @@
 
 #include "odds/inputerror.h"
 #include "odds/settle/error.h"
-#include "odds/exactprice.h"
-#include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/working.h"
 
@@ -163,47 +161,6 @@ Arguments PlainArguments()
     };
 }
 
-// rule4 fields: the prices of the runners withdrawn together.
-constexpr std::size_t kMostWithdrawn = 10;
-
-std::vector<int> Deductions(const Fields& fields, char separator, int& total)
-{
-    std::size_t end = fields.size();
-    while (end > 0 && fields[end - 1].empty())
-        --end;
-    if (end == 0)
-        throw LineError("rule4 needs the price of at least one withdrawn runner");
-    std::vector<mpq_class> prices;
-    std::vector<int> deductions;
-    for (std::size_t i = 0; i < end; ++i) {
-        const kestrane::Result<mpq_class> odds = ReadExactPrice(fields[i], "price", separator);
-        if (!odds.ok())
-            throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
-        prices.push_back(*odds);
-        deductions.push_back(Rule4Deduction(*odds));
-    }
-    total = Rule4Total(prices);
-    return deductions;
-}
-
-void Rule4Plain(const Fields& fields, char separator, Report& report)
-{
-    int total = 0;
-    const std::vector<int> deductions = Deductions(fields, separator, total);
-    for (std::size_t i = 0; i < deductions.size(); ++i)
-        report.Line("Runner " + std::to_string(i + 1) + " at " + std::string(TrimBlanks(fields[i])) + " = "
-                    + std::to_string(deductions[i]) + "p");
-    report.Line("Deduction = " + std::to_string(total) + "p (r4=" + std::to_string(total) + ")");
-}
-
-void Rule4Result(const Fields& fields, char separator, ResultWriter& out)
-{
-    int total = 0;
-    out.Numbers("deductions", Deductions(fields, separator, total))
-        .Number("deduction", std::to_string(total))
-        .OptionalText("error", std::nullopt);
-}
-
 void Values(const Fields& fields, char separator, ResultWriter& out)
 {
     const Settlement settlement = Calculate(fields, separator, false).settlement;
@@ -212,15 +169,6 @@ void Values(const Fields& fields, char separator, ResultWriter& out)
         .Value("returns", CentsValue(settlement.returns_cents))
         .Value("max_returns", CentsValue(settlement.max_returns_cents))
         .Value("profit", CentsValue(settlement.profit_cents));
-}
-
-void Rule4Values(const Fields& fields, char separator, ResultWriter& out)
-{
-    int total = 0;
-    std::vector<double> deductions;
-    for (const int deduction : Deductions(fields, separator, total))
-        deductions.push_back(deduction);
-    out.Values("deductions", deductions).Value("deduction", total);
 }
 
 } // namespace
@@ -241,26 +189,6 @@ const Command& SettleCommand()
         Sheet(),
         Values,
         {{}, {CsvOne("lines"), CsvOne("stake"), CsvOne("returns"), CsvOne("max_returns"), CsvOne("profit")}},
-    };
-    return command;
-}
-
-const Command& Rule4Command()
-{
-    static const Command command{
-        "rule4",
-        "Rule 4: the deduction in pence in the pound for runners withdrawn together, by their prices",
-        Fields(kMostWithdrawn),
-        {.positional = Positional::kOneRun,
-         .name = "PRICE",
-         .help = "the prices of the withdrawn runners in any notation; several add up to at most 90p",
-         .first = 0},
-        Rule4Plain,
-        Rule4Result,
-        {CsvNumbered("price", kMostWithdrawn),
-         {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction"), CsvOne("error")}},
-        Rule4Values,
-        {{}, {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction")}},
     };
     return command;
 }
