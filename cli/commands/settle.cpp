@@ -1,6 +1,7 @@
 // settle: what a bet slip pays, line by line, exactly until one rounding to
 // the cent.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/report.h"
@@ -45,14 +46,20 @@ bool YesOrNo(const std::string& text, std::string_view name)
     throw LineError::Quoting(name, text, "is not yes or no (yes, no, true, false, 1 or 0, in any letter case)");
 }
 
-struct Settled {
-    Slip slip;
-    Settlement settlement;
+// The slip's texts as typed (the settler reads each exactly), the yes-or-no
+// fields as bool.
+struct SettleInput {
+    SlipTexts slip;
+    bool working = false;
 };
 
-Settled Calculate(const Fields& fields, char separator, bool working)
+// The working is read first: a record refused for both fields names it.
+//   {"trixie", "10", "", "5/1 won", ..., "TRUE" (handicap), "down", "no" (working)} -> handicap true, working false
+SettleInput Bind(const Fields& fields)
 {
-    SlipTexts texts{
+    SettleInput input;
+    input.working = YesOrNo(fields[kWorking], "the working");
+    input.slip = {
         .bet = fields[kBet],
         .unit_stake = fields[kStake],
         .terms = fields[kTerms],
@@ -60,9 +67,19 @@ Settled Calculate(const Fields& fields, char separator, bool working)
         .handicap = YesOrNo(fields[kHandicap], "the handicap"),
         .rounding = fields[kRound],
     };
-    texts.legs.assign(fields.begin() + kFirstLeg, fields.begin() + kRunners);
+    input.slip.legs.assign(fields.begin() + kFirstLeg, fields.begin() + kRunners);
+    return input;
+}
+
+struct Settled {
+    Slip slip;
+    Settlement settlement;
+};
+
+Settled Calculate(const SettleInput& input, char separator, bool working)
+{
     try {
-        Settled settled{ReadSlip(texts, separator), {}};
+        Settled settled{ReadSlip(input.slip, separator), {}};
         settled.settlement = Settle(settled.slip, working);
         return settled;
     } catch (const SettleError& e) {
@@ -71,10 +88,10 @@ Settled Calculate(const Fields& fields, char separator, bool working)
     }
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const SettleInput& input, char separator, Report& report)
 {
-    const bool working = YesOrNo(fields[kWorking], "the working");
-    const auto [slip, settlement] = Calculate(fields, separator, working);
+    const bool working = input.working;
+    const auto [slip, settlement] = Calculate(input, separator, working);
     if (working) {
         for (std::size_t i = 0; i < settlement.working.size(); ++i) {
             report.Line(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake, slip.rounding,
@@ -92,10 +109,9 @@ void Plain(const Fields& fields, char separator, Report& report)
     }
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const SettleInput& input, char separator, ResultWriter& out)
 {
-    YesOrNo(fields[kWorking], "the working");
-    const Settlement settlement = Calculate(fields, separator, false).settlement;
+    const Settlement settlement = Calculate(input, separator, false).settlement;
     out.Number("lines", std::to_string(settlement.lines))
         .Text("stake", SettledText(settlement.stake_cents, separator))
         .Text("returns", SettledText(settlement.returns_cents, separator))
@@ -161,9 +177,9 @@ Arguments PlainArguments()
     };
 }
 
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const SettleInput& input, char separator, ResultWriter& out)
 {
-    const Settlement settlement = Calculate(fields, separator, false).settlement;
+    const Settlement settlement = Calculate(input, separator, false).settlement;
     out.Value("lines", settlement.lines)
         .Value("stake", CentsValue(settlement.stake_cents))
         .Value("returns", CentsValue(settlement.returns_cents))
@@ -184,10 +200,10 @@ const Command& SettleCommand()
             return start;
         }(),
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         Sheet(),
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{}, {CsvOne("lines"), CsvOne("stake"), CsvOne("returns"), CsvOne("max_returns"), CsvOne("profit")}},
     };
     return command;
