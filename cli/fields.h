@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrane::cli {
@@ -27,6 +28,15 @@ using LineError = InputError;
 // The outcome count chosen by a radio button, from its text.
 //   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4   OutcomeCount("5") -> LineError
 int OutcomeCount(const std::string& text);
+
+// The one odds field of convert, invert and entry, as typed: the
+// calculator reads it as the window's field does.
+struct OddsText {
+    std::string_view text;
+};
+
+//   BindOddsText({"4/6"}) -> {"4/6"}
+OddsText BindOddsText(const Fields& fields);
 
 // N field texts from `first` on, in window order.
 template <std::size_t N>

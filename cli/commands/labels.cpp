@@ -1,6 +1,8 @@
 // convert and invert: one odds text in, the three labels of the window out.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
+#include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/values.h"
 #include "cli/report.h"
@@ -14,9 +16,9 @@ namespace {
 using Labelling = OddsLabels (*)(std::string_view, char);
 
 template <Labelling Compute>
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const OddsText& input, char separator, Report& report)
 {
-    const OddsLabels result = Compute(fields[0], separator);
+    const OddsLabels result = Compute(input.text, separator);
     for (const std::string& label : result.labels)
         report.Line(label);
     if (result.warning)
@@ -24,17 +26,17 @@ void Plain(const Fields& fields, char separator, Report& report)
 }
 
 template <Labelling Compute>
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const OddsText& input, char separator, ResultWriter& out)
 {
-    const OddsLabels result = Compute(fields[0], separator);
+    const OddsLabels result = Compute(input.text, separator);
     out.Texts("labels", result.labels).OptionalText("warning", result.warning);
 }
 
 // The values: EU odds as a number, UK and US as the texts they are.
 template <Labelling Compute>
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const OddsText& input, char separator, ResultWriter& out)
 {
-    const OddsLabels result = Compute(fields[0], separator);
+    const OddsLabels result = Compute(input.text, separator);
     std::optional<double> eu;
     std::optional<std::string> uk;
     std::optional<std::string> us;
@@ -73,8 +75,9 @@ const Command& ConvertCommand()
 {
     static const Command command{
         "convert", "Odds Converter: a price in all three notations", {""},
-        EachOddsText(), Plain<ConvertOdds>,                           Result<ConvertOdds>,
-        Sheet(), Values<ConvertOdds>, ValuesSheet(), true,
+        EachOddsText(), Bound<BindOddsText, Plain<ConvertOdds>, Report>,
+        Bound<BindOddsText, Result<ConvertOdds>, ResultWriter>, Sheet(),
+        Bound<BindOddsText, Values<ConvertOdds>, ResultWriter>, ValuesSheet(), true,
     };
     return command;
 }
@@ -83,8 +86,9 @@ const Command& InvertCommand()
 {
     static const Command command{
         "invert", "Odds Inverter: the other side of a two-way price", {""},
-        EachOddsText(), Plain<InvertOdds>,                             Result<InvertOdds>,
-        Sheet(), Values<InvertOdds>, ValuesSheet(), true,
+        EachOddsText(), Bound<BindOddsText, Plain<InvertOdds>, Report>,
+        Bound<BindOddsText, Result<InvertOdds>, ResultWriter>, Sheet(),
+        Bound<BindOddsText, Values<InvertOdds>, ResultWriter>, ValuesSheet(), true,
     };
     return command;
 }
