@@ -9,15 +9,22 @@
 
 #include "cli/fieldtexts.h"
 
+#include <type_traits>
+
 namespace kestrane::cli {
 
-// The run function `Run` on what `Bind` reads from the fields; a text that the
-// binder refuses throws LineError, as the run function's own refusals do.
-//   Bound<BindRule4, Rule4Plain>(fields, '.', report) is Rule4Plain(BindRule4(fields), '.', report)
+// The run function `Run` on what `Bind` reads from the fields; a binder that
+// reads numbers takes the decimal separator too. A text that the binder
+// refuses throws LineError, as the run function's own refusals do.
+//   Bound<BindRule4, Rule4Plain, Report>(fields, '.', report) is Rule4Plain(BindRule4(fields), '.', report)
+//   Bound<BindStakes, StakesPlain, Report>(fields, ',', report) is StakesPlain(BindStakes(fields, ','), ',', report)
 template <auto Bind, auto Run, class Out>
 void Bound(const Fields& fields, char separator, Out& out)
 {
-    Run(Bind(fields), separator, out);
+    if constexpr (std::is_invocable_v<decltype(Bind), const Fields&, char>)
+        Run(Bind(fields, separator), separator, out);
+    else
+        Run(Bind(fields), separator, out);
 }
 
 } // namespace kestrane::cli
