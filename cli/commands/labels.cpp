@@ -9,6 +9,8 @@
 
 #include "calculators/oddsconv/convert_core.h"
 #include "calculators/oddsinverter/invert_core.h"
+#include "engine/price.h"
+#include "odds/notation.h"
 
 namespace kestrane::cli {
 namespace {
@@ -32,22 +34,31 @@ void Result(const OddsText& input, char separator, ResultWriter& out)
     out.Texts("labels", result.labels).OptionalText("warning", result.warning);
 }
 
-// The values: EU odds as a number, UK and US as the texts they are.
-template <Labelling Compute>
-void Values(const OddsText& input, char separator, ResultWriter& out)
+// The values: the EU odds as the engine works them out, unrounded (where the
+// window shows two decimals), the UK and US odds as the texts the window
+// shows, and its warning.
+template <Labelling Compute, engine::Side Side>
+void Values(const OddsText& odds, char separator, ResultWriter& out)
 {
-    const OddsLabels result = Compute(input.text, separator);
+    const OddsLabels result = Compute(odds.text, separator);
     std::optional<double> eu;
     std::optional<std::string> uk;
     std::optional<std::string> us;
     for (const std::string& label : result.labels) {
         const std::string_view text = LabelText(label);
-        if (label.starts_with("EU"))
-            eu = ShownNumber(text, separator);
-        else if (label.starts_with("UK"))
+        if (label.starts_with("UK"))
             uk = std::string(text);
-        else
+        else if (label.starts_with("US"))
             us = std::string(text);
+    }
+    const Notation notation = NotationOf(odds.text);
+    const std::optional<TypedPrice> typed =
+        odds.text.empty() ? std::nullopt : ReadTyped(odds.text, notation, separator);
+    if (typed) {
+        const engine::PriceInput input{notation, *typed};
+        const engine::PriceViews views = Side == engine::Side::AsTyped ? engine::Convert(input) : engine::Invert(input);
+        if (views.Has(engine::PriceStep::EU))
+            eu = static_cast<double>(views.eu);
     }
     out.Value("eu", eu).OptionalText("uk", uk).OptionalText("us", us).OptionalText("warning", result.warning);
 }
@@ -77,7 +88,7 @@ const Command& ConvertCommand()
         "convert", "Odds Converter: a price in all three notations", {""},
         EachOddsText(), Bound<BindOddsText, Plain<ConvertOdds>, Report>,
         Bound<BindOddsText, Result<ConvertOdds>, ResultWriter>, Sheet(),
-        Bound<BindOddsText, Values<ConvertOdds>, ResultWriter>, ValuesSheet(), true,
+        Bound<BindOddsText, Values<ConvertOdds, engine::Side::AsTyped>, ResultWriter>, ValuesSheet(), true,
     };
     return command;
 }
@@ -88,7 +99,7 @@ const Command& InvertCommand()
         "invert", "Odds Inverter: the other side of a two-way price", {""},
         EachOddsText(), Bound<BindOddsText, Plain<InvertOdds>, Report>,
         Bound<BindOddsText, Result<InvertOdds>, ResultWriter>, Sheet(),
-        Bound<BindOddsText, Values<InvertOdds>, ResultWriter>, ValuesSheet(), true,
+        Bound<BindOddsText, Values<InvertOdds, engine::Side::Other>, ResultWriter>, ValuesSheet(), true,
     };
     return command;
 }

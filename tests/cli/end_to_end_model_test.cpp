@@ -117,6 +117,15 @@ TEST(ModelFit, PlainShowsTheFit)
     EXPECT_NE(run.out.find("Converged = yes"), std::string::npos);
 }
 
+// Weighted from an as-of day half way through the season: the matches after it left out.
+TEST(ModelFit, AsOfLeavesOutLaterMatches)
+{
+    const json j = JsonOf(RunCalc({"model", "fit", "--json", "--xi", "0.005", "--as-of", "01/01/2016", kSeason}));
+    EXPECT_LT(j["matches"].get<int>(), 380);
+    EXPECT_GT(j["matches"].get<int>(), 150);
+    EXPECT_EQ(j["model"], "dixon-coles");
+}
+
 TEST(BatchMarkets, EachLineAsTheJsonFormAndBadLinesNamed)
 {
     const CalcRun batch = RunCalc({"batch", "markets"}, "[\"1.5\",\"1.2\"]\n[\"1.5\",\"1.2\",\"0.9\"]\n[\"2\",\"1\",\"-0.05\"]\n");
@@ -190,6 +199,12 @@ const Case kModelErrors[] = {
      1},
     {"a line that is not a quarter", {"model", "from-odds", "--total", "2.3", "1.9", "1.9", "2.1", "3.4", "3.6"}, "",
      "", "kestrane-calc: the totals line \"2.3\" is not a multiple of 0.25\n", 1},
+    {"an as-of day that is no day", {"model", "fit", "--as-of", "2016-02-30", kSeason}, "", "",
+     "kestrane-calc: date \"2016-02-30\" is not a day (dd/mm/yyyy or yyyy-mm-dd)\n", 1},
+    {"an as-of day before every match", {"model", "fit", "--as-of", "01/01/2015", kSeason}, "", "",
+     "kestrane-calc: results hold 0 matches up to the as-of day; a fit needs at least 2\n", 1},
+    {"xi beyond its bound", {"model", "fit", "--xi", "0.5", kSeason}, "", "",
+     "kestrane-calc: xi 0.5 must be from 0 to 0.1 (per day)\n", 1},
     {"an unknown model is a usage error", {"model", "fit", "--model", "dc", kSeason}, "", std::nullopt, std::nullopt,
      2},
     {"markets needs both expected goals", {"model", "markets", "1.5"}, "", std::nullopt, std::nullopt, 2},
