@@ -132,7 +132,7 @@ const Case kSettle[] = {
      "{\"error\":\"the working \\\"maybe\\\" is not yes or no (yes, no, true, false, 1 or 0, in any letter case)\"}\n",
      kNothing,
      1},
-    {"batch values settle refuses the working as the other forms do",
+    {"batch values settle refuses an unreadable working",
      {"batch", "--values", "settle"},
      "[\"singles\",\"10\",\"\",\"5/1 won\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
      "\"maybe\"]\n",
