@@ -55,6 +55,11 @@ TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
 TFormBetCalc::~TFormBetCalc()
 {
     qApp->removeEventFilter(this);
+    // A child window changes its state once more as it is destroyed, which
+    // happens after the client area has ceased to be one: the icons must not
+    // be placed in it then.
+    delete icons_;
+    icons_ = nullptr;
 }
 
 void TFormBetCalc::createBanner()
