@@ -164,11 +164,10 @@ private:
 };
 
 // std::getline's lines: one per line feed, and one more for a last line
-// without it; an input that is only a byte-order mark has none.
+// without it. (The caller takes an opening byte-order mark off first: a
+// second one is a line's text.)
 std::size_t Lines(std::string_view text)
 {
-    if (text == "\xEF\xBB\xBF")
-        return 0;
     const auto feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     return feeds + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
