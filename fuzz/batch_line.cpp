@@ -163,7 +163,9 @@ private:
     std::size_t count_ = 0;
 };
 
-// std::getline's lines: one per line feed, and one more for a last line without it.
+// std::getline's lines: one per line feed, and one more for a last line
+// without it. (The caller takes an opening byte-order mark off first: a
+// second one is a line's text.)
 std::size_t Lines(std::string_view text)
 {
     const auto feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));

@@ -92,8 +92,11 @@ std::size_t Step(std::size_t count)
 void ShowSeries(QChart* chart, const QList<QAbstractSeries*>& series, const QString& x_title, const QString& y_title)
 {
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // removeAllSeries deletes the series; removeAxis only hands the axis back.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     auto* x = new QValueAxis;
     x->setTitleText(x_title);
     x->setLabelFormat(QStringLiteral("%d"));

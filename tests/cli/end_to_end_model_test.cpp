@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <unistd.h>
 #include <sstream>
@@ -22,11 +23,21 @@ using nlohmann::json;
 
 const std::string kSeason = std::string(KESTRANE_FOOTBALL_DATA) + "/england-tier1-2015.csv";
 
-// A file of this process's own: CTest runs the cases of this file at once, each its own process.
+// A file of `text` in the test folder, named for what it holds. CTest runs
+// each case in a process of its own, many at once, and every process makes
+// the table's files: each is written beside and renamed into place, so a
+// reader sees a whole file, and one already in place is left as it is.
 std::string Written(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + "/" + std::to_string(::getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string path = testing::TempDir() + "/kestrane-model-" + name;
+    std::ifstream existing(path, std::ios::binary);
+    std::ostringstream held;
+    held << existing.rdbuf();
+    if (existing && held.str() == text)
+        return path;
+    const std::string beside = path + "." + std::to_string(::getpid());
+    std::ofstream(beside, std::ios::binary) << text;
+    std::rename(beside.c_str(), path.c_str());
     return path;
 }
 
