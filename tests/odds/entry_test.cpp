@@ -111,6 +111,8 @@ TEST(ReadPrice, DocExamples)
               "price 2 \"x\" does not read: x is an invalid value (Example: +200 or -150)");
     EXPECT_EQ(test::ErrorText([] { ReadPrice("0.5", "price 1", '.'); }), "price 1 \"0.5\" is not above 1");
     EXPECT_EQ(test::ErrorText([] { ReadPrice("", "price 3", '.'); }), "price 3 is empty");
+    EXPECT_EQ(test::ErrorText([] { ReadPrice("2", "price 1", '.'); }),
+              "price 1 \"2\": US odds run from +100 up and from -100 down; write 2.0 for EU odds");
     EXPECT_EQ(InputError::Quoting("price 1", "0.5", "is not above 1").Message(), "price 1 \"0.5\" is not above 1");
 }
 
@@ -120,6 +122,32 @@ TEST(InputError, MessageTakenOrRead)
     EXPECT_EQ(InputError("price 3 is empty").Message(), "price 3 is empty");
     const InputError kept("price 3 is empty");
     EXPECT_EQ(kept.Message(), "price 3 is empty");
+}
+
+// A whole number between -100 and +100 is no moneyline: a book of "2" and
+// "4" was typed in EU odds, and taken as +2 and +4 would read as 1.02 and
+// 1.04. From 100 up, and from -100 down, a whole number is a moneyline.
+TEST(ReadPrice, NoMoneylineBetweenMinusAndPlusAHundred)
+{
+    struct Row {
+        const char* text;
+        const char* refusal; // nullptr: it reads
+    };
+    const Row rows[] = {
+        {"2", "price 1 \"2\": US odds run from +100 up and from -100 down; write 2.0 for EU odds"},
+        {"99", "price 1 \"99\": US odds run from +100 up and from -100 down; write 99.0 for EU odds"},
+        {"+5", "price 1 \"+5\": US odds run from +100 up and from -100 down"},
+        {"-99", "price 1 \"-99\": US odds run from +100 up and from -100 down"},
+        {"0099", "price 1 \"0099\": US odds run from +100 up and from -100 down; write 0099.0 for EU odds"},
+        {"100", nullptr}, {"-100", nullptr}, {"+250", nullptr}, {"2.0", nullptr}, {"2,5", nullptr}, {"1/1", nullptr},
+    };
+    for (const Row& row : rows) {
+        const std::variant<double, InputError> read = TryReadPrice(row.text, "price 1", '.');
+        if (row.refusal)
+            EXPECT_EQ(std::get<InputError>(read).Message(), row.refusal) << row.text;
+        else
+            EXPECT_TRUE(std::holds_alternative<double>(read)) << row.text;
+    }
 }
 
 // TryReadPrice gives what ReadPrice returns, or the message it throws.
