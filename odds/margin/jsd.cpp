@@ -27,7 +27,7 @@ constexpr std::array<long double, 80> kSeries = [] {
 
 // g(t) = ((1 + t) ln(1 + t) + (1 - t) ln(1 - t)) / 2 = sum of t^2k / (2k (2k - 1)),
 // by its series where the logarithms would cancel, which has no cancellation.
-long double HalfEntropyGap(long double t)
+[[gnu::always_inline]] inline long double HalfEntropyGap(long double t)
 {
     const long double a = std::fabs(t);
     if (a < 0.5L) {
@@ -49,7 +49,7 @@ long double HalfEntropyGap(long double t)
 
 // The squared Jensen-Shannon distance between the two-way bets r + move and
 // r: with m their mean and h = move / 2 it is m g(h / m) + (1 - m) g(h / (1 - m)).
-long double SquaredDistance(long double r, long double move)
+[[gnu::always_inline]] inline long double SquaredDistance(long double r, long double move)
 {
     const long double h = move / 2;
     const long double m = r + h;
@@ -60,7 +60,7 @@ long double SquaredDistance(long double r, long double move)
 // p (1 - m) / (m (1 - p)) = 1 + h / (m (1 - p)), p = r + move = m + h, written
 // with log1p so that a small move keeps its digits. It only steers Newton's steps and extrapolates by
 // steps far below the move, so double precision is enough.
-long double Slope(long double r, long double move)
+[[gnu::always_inline]] inline long double Slope(long double r, long double move)
 {
     const long double h = move / 2;
     const long double m = r + h;
