@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace kestrane::margin {
 namespace {
@@ -97,10 +98,11 @@ long double MoveAt(long double r, long double squared, long double end, long dou
     return move;
 }
 
-// A move's first guess: near r the squared distance is move^2 / (8 r (1 - r)).
-long double FirstMove(long double r, long double distance, long double end)
+// A move's first guess: near r the squared distance is move^2 / (8 r (1 - r)),
+// `scale` being sqrt(8 r (1 - r)).
+long double FirstMove(long double r, long double scale, long double distance, long double end)
 {
-    return (end > r ? 1 : -1) * std::sqrt(8 * r * (1 - r)) * distance;
+    return (end > r ? 1 : -1) * scale * distance;
 }
 
 // Newton's method on D and the moves together: each step solves the
@@ -113,10 +115,10 @@ long double FirstMove(long double r, long double distance, long double end)
 // true once the steps are below kLastStep of what they move, with the last
 // step taken.
 bool JointNewton(const Book& book, long double end, long double widest, long double& distance,
-                 std::vector<long double>& moves, std::vector<long double>& slopes)
+                 std::span<long double> moves, std::span<long double> slopes)
 {
     const std::size_t n = moves.size();
-    std::vector<long double> excess(n);
+    std::array<long double, kMostPrices> excess;
     long double d = distance;
     for (int step = 0; step < 12; ++step) {
         Wide sum = book.exact_margin;
@@ -170,7 +172,10 @@ Shape JsdShape(const Book& book)
                                              : *std::max_element(book.inverse.begin(), book.inverse.end());
     const long double widest = SquaredDistance(nearest_end, end - nearest_end);
     const std::size_t n = book.inverse.size();
-    std::vector<long double> move(n), slope(n);
+    // On the stack, as a book has at most kMostPrices outcomes.
+    std::array<long double, kMostPrices> move;
+    std::array<long double, kMostPrices> slope;
+    std::array<long double, kMostPrices> first_move_scale; // sqrt(8 r (1 - r)), FirstMove's factor
     // The moves at distance d, each solved from its guess in `move`, and the
     // sum less 1: the margin plus the moves, which loses nothing when the
     // margin is small.
@@ -195,9 +200,8 @@ Shape JsdShape(const Book& book)
             const long double r = book.inverse[i];
             const long double whole = end - r;
             long double unused;
-            sum = sum + Wide{SquaredDistance(r, whole) == widest ? whole
-                                                                 : MoveAt(r, widest, end, FirstMove(r, hi, end), unused),
-                             0};
+            const long double guess = FirstMove(r, first_move_scale[i], hi, end);
+            sum = sum + Wide{SquaredDistance(r, whole) == widest ? whole : MoveAt(r, widest, end, guess, unused), 0};
         }
         return ToLong(sum) > 0;
     };
@@ -212,23 +216,28 @@ Shape JsdShape(const Book& book)
     // the moves are carried along their slopes by that step, which leaves
     // out less than 2^-64 of each, in place of solving them again.
     long double scale = 0;
-    for (long double r : book.inverse)
-        scale += std::sqrt(8 * r * (1 - r));
+    for (std::size_t i = 0; i < n; ++i) {
+        const long double r = book.inverse[i];
+        first_move_scale[i] = std::sqrt(8 * r * (1 - r));
+        scale += first_move_scale[i];
+    }
     long double d = std::fabs(book.margin) / scale;
     if (!(d > lo && d < hi))
         d = (lo + hi) / 2;
     for (std::size_t i = 0; i < n; ++i)
-        move[i] = FirstMove(book.inverse[i], d, end);
+        move[i] = FirstMove(book.inverse[i], first_move_scale[i], d, end);
     // Where the joint steps settle well inside (0, widest), D has a root.
     long double joint = d;
-    if (JointNewton(book, end, hi, joint, move, slope) && joint < (1 - 0x1p-20L) * widest_d) {
+    if (JointNewton(book, end, hi, joint, std::span(move.data(), n), std::span(slope.data(), n))
+        && joint < (1 - 0x1p-20L) * widest_d) {
+        shape.probabilities.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             shape.probabilities.push_back(book.exact_inverse[i] + Wide{move[i], 0});
         shape.parameter = Wide{joint, 0};
         return shape;
     }
     for (std::size_t i = 0; i < n; ++i)
-        move[i] = FirstMove(book.inverse[i], d, end);
+        move[i] = FirstMove(book.inverse[i], first_move_scale[i], d, end);
     for (int step = 0; step < 400; ++step) {
         const long double excess = sum_less_one(d);
         if (excess == 0) {
@@ -270,6 +279,7 @@ Shape JsdShape(const Book& book)
         shape.solvable = false;
         return shape;
     }
+    shape.probabilities.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         shape.probabilities.push_back(book.exact_inverse[i] + Wide{move[i], 0});
     shape.parameter = Wide{d, 0};

@@ -23,6 +23,7 @@ Shape PowerShape(const Book& book)
     // the search only needs the sum. The exponentials are expl's own, to the
     // bit, worked inline (x87exp.h) where the x87 unit is as the program sets it.
     std::vector<long double> logs;
+    logs.reserve(book.inverse.size());
     for (long double r : book.inverse)
         logs.push_back(std::log(r));
     const long double largest = *std::max_element(book.inverse.begin(), book.inverse.end());
@@ -59,6 +60,7 @@ Shape PowerShape(const Book& book)
     // wide, gives one last Newton step that moves each by its slope times
     // the step.
     Shape shape;
+    shape.probabilities.reserve(logs.size());
     Wide sum{-1, 0};
     long double slope = 0;
     for (std::size_t i = 0; i < logs.size(); ++i) {
