@@ -61,11 +61,24 @@ constexpr std::array<long double, 80> kSeries = [] {
 // p (1 - m) / (m (1 - p)) = 1 + h / (m (1 - p)), p = r + move = m + h, written
 // with log1p so that a small move keeps its digits. It only steers Newton's steps and extrapolates by
 // steps far below the move, so double precision is enough.
-[[gnu::always_inline]] inline long double Slope(long double r, long double move)
+// Slope(r, move) is SlopeOf(OddsRatioLess1(r, move)): apart, so that a loop
+// can find every outcome's ratio in long double before it calls log1p on
+// them, and the x87 registers need not be emptied into memory for each call.
+[[gnu::always_inline]] inline double OddsRatioLess1(long double r, long double move)
 {
     const long double h = move / 2;
     const long double m = r + h;
-    return std::log1p(static_cast<double>(h / (m * (1 - m - h)))) / 2;
+    return static_cast<double>(h / (m * (1 - m - h)));
+}
+
+[[gnu::always_inline]] inline long double SlopeOf(double odds_ratio_less_1)
+{
+    return std::log1p(odds_ratio_less_1) / 2;
+}
+
+[[gnu::always_inline]] inline long double Slope(long double r, long double move)
+{
+    return SlopeOf(OddsRatioLess1(r, move));
 }
 
 // Newton's steps stop once a step is below this share of the point: each
@@ -119,14 +132,18 @@ bool JointNewton(const Book& book, long double end, long double widest, long dou
 {
     const std::size_t n = moves.size();
     std::array<long double, kMostPrices> excess;
+    std::array<double, kMostPrices> odds_ratio_less_1;
     long double d = distance;
     for (int step = 0; step < 12; ++step) {
+        for (std::size_t i = 0; i < n; ++i)
+            odds_ratio_less_1[i] = OddsRatioLess1(book.inverse[i], moves[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            slopes[i] = SlopeOf(odds_ratio_less_1[i]);
         Wide sum = book.exact_margin;
         long double weight = 0;
         long double bias = 0;
         for (std::size_t i = 0; i < n; ++i) {
             excess[i] = SquaredDistance(book.inverse[i], moves[i]) - d * d;
-            slopes[i] = Slope(book.inverse[i], moves[i]);
             sum = sum + Wide{moves[i], 0};
             weight += 2 * d / slopes[i];
             bias += excess[i] / slopes[i];
