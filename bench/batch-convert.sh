@@ -20,7 +20,7 @@ timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
 
 cat "$work/in.jsonl" > /dev/null # warm the page cache for both runs
 read -r cat_wall cat_user cat_sys < <(timed cat "$work/in.jsonl")
-read -r calc_wall calc_user calc_sys < <(timed sh -c '"$0" --separator . batch convert < "$1" > "$2"' \
+read -r calc_wall calc_user calc_sys < <(timed sh -c '"$0" --separator . batch --jobs 1 convert < "$1" > "$2"' \
     "$calc" "$work/in.jsonl" "$work/out.jsonl")
 
 out_lines=$(wc -l < "$work/out.jsonl")

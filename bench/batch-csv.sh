@@ -34,7 +34,7 @@ cpu() { { time "$@" ; } 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }'; }
 run() {
     local command=$1 form=$2 flags=() seconds rows
     [ "$form" = csv ] && flags=(--csv --delimiter ,)
-    seconds=$(cpu sh -c 'in="$1" out="$2"; shift 2; "$0" --separator . batch "$@" < "$in" > "$out"' \
+    seconds=$(cpu sh -c 'in="$1" out="$2"; shift 2; "$0" --separator . batch --jobs 1 "$@" < "$in" > "$out"' \
         "$calc" "$work/$command.$form" "$work/out.$form" "${flags[@]}" "$command")
     if [ "$form" = csv ]; then
         # Warnings span two lines of a quoted cell; every record's row ends

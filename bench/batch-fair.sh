@@ -9,7 +9,8 @@
 # Rscript present, R's implied_probabilities() is timed on the first R_BOOKS
 # of the same books (all of them unless set; a fiftieth of that for jsd,
 # which is slow in R) by bench/fair-r.R, and its books/s stand beside ours.
-# Ours runs RUNS times (5 unless set) and its least processor time counts:
+# Ours runs on one thread (--jobs 1; bench/batch-jobs.sh times more), RUNS
+# times (5 unless set), and its least processor time counts:
 # a run of a tenth of a second is slowed by up to a fifth by whatever else
 # the host does, and nothing makes one faster than the program is.
 #   [FEWEST_OUTCOMES=n] [MOST_OUTCOMES=30] [IMPLIED_R_SRC=folder] [R_BOOKS=n] [RUNS=n] bench/batch-fair.sh [path/to/kestrane-calc] [books] [method...]
@@ -39,7 +40,7 @@ trap 'rm -rf "$work"' EXIT
 TIMEFORMAT='%R %U %S'
 # Wall, user and system seconds of one run of the program on the books, with
 # no shell of its own around it to count.
-timed_run() { { time "$calc" --separator . batch fair < "$work/in.jsonl" > "$work/out.jsonl" ; } 2>&1 | tail -1; }
+timed_run() { { time "$calc" --separator . batch --jobs 1 fair < "$work/in.jsonl" > "$work/out.jsonl" ; } 2>&1 | tail -1; }
 printf '%d books of %d to %d outcomes each, the least processor time of %d runs\n' "$books" "$fewest" "$most" "$runs"
 [ -z "$r_note" ] || printf 'R column left out: %s\n' "$r_note"
 printf '%-32s %8s %8s %14s %10s %8s %12s %8s\n' "" "wall s" "cpu s" "books/s (cpu)" "aim" "refused" \

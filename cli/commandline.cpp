@@ -261,13 +261,12 @@ CLI::App* DeclareLedger(CLI::App& app, LedgerRequest& request)
 
 constexpr int kUsageError = 2;
 
-// The names a first word may be: the commands, model, batch and completions.
-std::vector<std::string> TopNames(const std::vector<std::string>& commands)
+// The names a first word may be: every command the parser has.
+std::vector<std::string> TopNames(CLI::App& app)
 {
-    std::vector<std::string> names = commands;
-    names.emplace_back("model");
-    names.emplace_back("batch");
-    names.emplace_back("completions");
+    std::vector<std::string> names;
+    for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        names.push_back(sub->get_name());
     return names;
 }
 
@@ -347,17 +346,10 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         sub->add_flag("--json", json, "each calculation as one JSON object line, for machines");
     }
     // Of them, those that take a record at a time also run as batches.
-    std::vector<const Command*> batch_commands = commands;
-    for (const Command* command : ModelBatchCommands())
-        batch_commands.push_back(command);
+    const std::vector<const Command*>& batch_commands = BatchCommands();
     std::vector<std::string> batch_names;
     for (const Command* command : batch_commands)
         batch_names.emplace_back(command->name);
-
-    if (const std::optional<std::string> unknown = UnknownCommand(options_end, argv, TopNames(names))) {
-        err << "kestrane-calc: " << NotACommand(*unknown, TopNames(names)) << '\n';
-        return kUsageError;
-    }
 
     CLI::App* batch = app.add_subcommand(
         "batch", "JSON Lines in, JSON Lines out: one array of field texts per line (or CSV with --csv)");
@@ -368,7 +360,7 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
                    : std::string();
     };
     CLI::Option* batch_command = batch->add_option("COMMAND", batch_name, "the command to run on every line")
-                                     ->check(CLI::Validator(known, "COMMAND"));
+                                     ->check(CLI::Validator(known, ""));
     if (after_mark.empty())
         batch_command->required();
     std::vector<std::string> files;
@@ -392,9 +384,10 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     batch->add_flag("--values", values,
                     "each record's values for machines: numbers as numbers under keys that name them");
     unsigned jobs = DefaultJobs();
-    batch->add_option("--jobs", jobs, "the threads that work the records; the output is the same for any number")
-        ->capture_default_str()
-        ->check(CLI::Range(1u, 1024u));
+    batch->add_option("--jobs", jobs,
+                      "the threads that work the records (default: one per processor); the output is the same for any number")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u).description(""));
     bool csv = false;
     batch->add_flag("--csv", csv, "CSV in, CSV out: one row of field texts per record, a header row out");
     std::string delimiter_text;
@@ -429,6 +422,12 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     completions->add_option("SHELL", shell, "bash, zsh or fish")
         ->required()
         ->check(CLI::IsMember({"bash", "zsh", "fish"}));
+
+    const std::vector<std::string> top_names = TopNames(app);
+    if (const std::optional<std::string> unknown = UnknownCommand(options_end, argv, top_names)) {
+        err << "kestrane-calc: " << NotACommand(*unknown, top_names) << '\n';
+        return kUsageError;
+    }
 
     try {
         app.parse(options_end, argv);

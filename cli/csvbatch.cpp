@@ -71,10 +71,39 @@ struct Plan {
     std::vector<std::size_t> cells{};
 };
 
-struct Record {
-    std::size_t number = 0;
-    Fields cells;        // as read
-    std::string problem; // a malformed row's reason; empty for the others
+// The rows of one block, their cells side by side in one text, so that the
+// thread that reads them allocates per block, not per row or cell.
+struct Records {
+    struct Row {
+        std::size_t number = 0;
+        std::size_t first_cell = 0; // in ends
+        std::size_t cells = 0;
+        std::string problem; // a malformed row's reason; empty for the others
+    };
+    std::string text;
+    std::vector<std::size_t> ends; // each cell's end in text
+    std::vector<Row> rows;
+
+    void Add(std::size_t number, const Fields& cells, std::string problem)
+    {
+        rows.push_back(Row{number, ends.size(), cells.size(), std::move(problem)});
+        for (const std::string& cell : cells) {
+            text += cell;
+            ends.push_back(text.size());
+        }
+    }
+
+    // The cells of row `r` into `cells`, whose strings keep their room from row to row.
+    void Cells(std::size_t r, Fields& cells) const
+    {
+        const Row& row = rows[r];
+        cells.resize(row.cells);
+        for (std::size_t i = 0; i < row.cells; ++i) {
+            const std::size_t cell = row.first_cell + i;
+            const std::size_t start = cell == 0 ? 0 : ends[cell - 1];
+            cells[i].assign(text, start, ends[cell] - start);
+        }
+    }
 };
 
 // Turns rows into output rows. Each thread has its own.
@@ -91,15 +120,11 @@ public:
               std::string& out)
     {
         row_.Clear();
-        std::optional<std::string> problem;
-        if (!malformed.empty())
-            problem = malformed;
-        else if ((problem = BadField(cells)))
-            ;
-        else if (plan_.user_layout && cells.size() > plan_.header.size())
+        std::optional<std::string> problem = malformed.empty() ? BadField(cells) : std::optional(malformed);
+        if (!problem && plan_.user_layout && cells.size() > plan_.header.size())
             problem = "the row has " + std::to_string(cells.size()) + " fields, the header "
                       + std::to_string(plan_.header.size());
-        else
+        if (!problem)
             problem = RunRecord(plan_.command, plan_.write, plan_.separator, "row", Fill(cells), row_);
         if (problem) {
             // Put together in a text kept from one error to the next.
@@ -252,7 +277,7 @@ public:
     int Finish()
     {
         if (work_) {
-            if (!block_->empty())
+            if (!block_->rows.empty())
                 Submit();
             failed_ = !work_->Finish() || failed_;
         }
@@ -366,12 +391,8 @@ private:
             Flush(false);
             return;
         }
-        block_text_ += 32 + malformed.size();
-        for (const std::string& cell : cells_)
-            block_text_ += cell.size() + 8;
-        block_->push_back(Record{number_, std::move(cells_), std::move(malformed)});
-        cells_ = Fields();
-        if (block_text_ >= kBatchBlockSize)
+        block_->Add(number_, cells_, std::move(malformed));
+        if (block_->text.size() + 16 * block_->ends.size() >= kBatchBlockSize)
             Submit();
     }
 
@@ -383,15 +404,16 @@ private:
             blocks_.output.clear();
             failed_ = !work_->Submit([header](std::string& output) { output = *header; }) || failed_;
         }
-        auto records = std::make_shared<std::vector<Record>>(std::move(*block_));
-        block_ = std::make_shared<std::vector<Record>>();
-        block_text_ = 0;
+        std::shared_ptr<const Records> records = std::move(block_);
+        block_ = std::make_shared<Records>();
         const Plan* plan = &plan_;
         std::atomic<bool>* any_error = &any_error_;
         failed_ = !work_->Submit([plan, records, any_error, name = name_](std::string& output) {
             RowWorker worker(*plan);
-            for (Record& record : *records) {
-                if (!worker.Work(record.number, record.cells, record.problem, name, output))
+            Fields cells;
+            for (std::size_t r = 0; r < records->rows.size(); ++r) {
+                records->Cells(r, cells);
+                if (!worker.Work(records->rows[r].number, cells, records->rows[r].problem, name, output))
                     *any_error = true;
             }
         }) || failed_;
@@ -416,8 +438,7 @@ private:
     CsvBatchBlocks& blocks_;
     RowWorker worker_; // the rows' worker where no thread works them
     std::optional<OrderedWork> work_;
-    std::shared_ptr<std::vector<Record>> block_ = std::make_shared<std::vector<Record>>();
-    std::size_t block_text_ = 0;
+    std::shared_ptr<Records> block_ = std::make_shared<Records>();
     std::string name_;
     Fields cells_;
     std::size_t number_ = 0; // rows of this sheet so far, the header included

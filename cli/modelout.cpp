@@ -183,10 +183,9 @@ void AppendJsonNumber(std::string& out, double value)
         AppendShortest(out, value, '.');
         return;
     }
-    const std::size_t at = out.size();
-    out.resize(at + kExactTextRoom);
-    char* const end = WriteExactText(value, out.data() + at);
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    // Written beside, then appended: growing the text by the room first would fill it with zeros each time.
+    char text[kExactTextRoom];
+    out.append(text, static_cast<std::size_t>(WriteExactText(value, text) - text));
 }
 
 void AppendMarketsJson(std::string& out, const Markets& m)

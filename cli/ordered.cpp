@@ -58,6 +58,8 @@ bool OrderedWork::WriteOldest()
         out_.write(oldest->output.data(), static_cast<std::streamsize>(oldest->output.size()));
         failed_ = !out_;
     }
+    oldest->output.clear();
+    spare_.push_back(std::move(oldest->output));
     return !failed_;
 }
 
@@ -74,6 +76,10 @@ bool OrderedWork::Submit(Piece piece)
     }
     auto slot = std::make_shared<Slot>();
     slot->piece = std::move(piece);
+    if (!spare_.empty()) {
+        slot->output = std::move(spare_.back());
+        spare_.pop_back();
+    }
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         queued_.push_back(slot);

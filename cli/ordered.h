@@ -62,6 +62,10 @@ private:
     std::deque<std::shared_ptr<Slot>> queued_;  // not yet taken by a thread
     std::deque<std::shared_ptr<Slot>> pending_; // every piece not yet written, oldest first
     std::string inline_output_;
+    // Outputs already written, kept with their room for the next pieces: a
+    // piece's output is hundreds of kilobytes, which the allocator would map
+    // and unmap afresh each time, every thread waiting on the others' page faults.
+    std::vector<std::string> spare_;
     bool stopping_ = false;
     bool failed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "cli/shortest.h"
 
-#include <charconv>
+#include "odds/numtext.h"
+
 #include <cmath>
 
 namespace kestrane::cli {
@@ -11,8 +12,8 @@ void AppendShortest(std::string& out, std::optional<double> value, char separato
         out += "null";
         return;
     }
-    char text[32]; // the longest shortest text, -2.2250738585072014e-308, is 24
-    char* end = std::to_chars(text, text + sizeof text, *value).ptr;
+    char text[kShortestTextRoom];
+    char* end = WriteShortestText(*value, text);
     for (char* at = text; at != end; ++at) {
         if (*at == '.')
             *at = separator;

@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kestrane;
     if (size < 2)
         return 0;
-    const auto& commands = cli::AllCommands();
+    const auto& commands = cli::BatchCommands();
     const cli::Command& command = *commands[data[0] % commands.size()];
     const char separator = (data[1] & 1) ? ',' : '.';
     static constexpr char kDelimiters[] = {',', ';', '\t', '|'};

@@ -163,7 +163,9 @@ private:
     std::size_t count_ = 0;
 };
 
-// std::getline's lines: one per line feed, and one more for a last line without it.
+// std::getline's lines: one per line feed, and one more for a last line
+// without it. (The caller takes an opening byte-order mark off first: a
+// second one is a line's text.)
 std::size_t Lines(std::string_view text)
 {
     const auto feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -187,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kestrane;
     if (size < 2)
         return 0;
-    const auto& commands = cli::AllCommands();
+    const auto& commands = cli::BatchCommands();
     const cli::Command& command = *commands[data[0] % commands.size()];
     const char separator = (data[1] & 1) ? ',' : '.';
     const std::size_t block_size = fuzz::BlockSize(data[1] >> 1);
@@ -213,7 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRANE_FUZZ_CHECK(read.values == output_lines && read.objects == output_lines,
                         std::to_string(read.values) + " values, " + std::to_string(read.objects) + " objects in "
                             + std::to_string(output_lines) + " lines: " + fuzz::Quote(output.substr(0, 400)));
-    const std::size_t input_lines = Lines(text);
+    // A byte-order mark before the first line is skipped, so an input of one alone is empty.
+    const std::string_view body = text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+    const std::size_t input_lines = Lines(body);
     KESTRANE_FUZZ_CHECK(output_lines == input_lines,
                         std::to_string(output_lines) + " output lines for " + std::to_string(input_lines));
     KESTRANE_FUZZ_CHECK(status == (read.any_error ? 1 : 0), "status " + std::to_string(status));

@@ -114,4 +114,14 @@ Status SettleBet(Bet& bet)
     return bet.side == Side::kSlip ? SettleSlip(bet) : SettleExchange(bet);
 }
 
+Result<Bet> WithLegResult(Bet bet, int leg, std::string result)
+{
+    if (leg < 1 || static_cast<std::size_t>(leg) > bet.legs.size())
+        return Fail(ErrorKind::Input, "the bet has no leg " + std::to_string(leg));
+    bet.legs[static_cast<std::size_t>(leg - 1)].result = result.empty() ? "open" : std::move(result);
+    if (Status settled = SettleBet(bet); !settled.ok())
+        return Fail(std::move(settled).error());
+    return bet;
+}
+
 } // namespace kestrane::ledger

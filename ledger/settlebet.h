@@ -28,4 +28,11 @@ inline constexpr std::int64_t kMostCents = 1'000'000'000'000'000;
 //   lay 10 at 3.0, 5 %, lost -> total stake 20, returns 29.50 (20 + 10 x 0.95)
 Status SettleBet(Bet& bet);
 
+// The bet with leg `leg` (from 1) given `result`, settled again; an Input
+// Error naming the leg when there is no such leg or the result does not read.
+//   trixie of 2.0, 3.0, 4.0 open, leg 3 "lost" -> its legs' results open, open, lost; returns 0
+//   single at 2.37, leg 1 "won" -> returns 23.70 for 10, settled
+//   single at 2.37, leg 2 "won" -> Input Error "the bet has no leg 2"
+Result<Bet> WithLegResult(Bet bet, int leg, std::string result);
+
 } // namespace kestrane::ledger

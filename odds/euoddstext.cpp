@@ -1,13 +1,12 @@
 #include "odds/euoddstext.h"
 
-#include <charconv>
+#include "odds/numtext.h"
 
 namespace kestrane {
 
 std::string EuOddsText(double odds)
 {
-    char digits[32];
-    std::string text(digits, std::to_chars(digits, digits + sizeof digits, odds).ptr);
+    std::string text = ShortestText(odds);
     if (text.find_first_of(".e") == std::string::npos)
         text += ".0";
     return text;

@@ -80,7 +80,7 @@ char* WriteExactText(double value, char* const text)
         // The first digit, then digits 2 to 17 as one 128-bit word; they are
         // stored 16 at a time, which the space has room for, and the end is
         // set after the last digit kept.
-        constexpr std::uint64_t kSixteen = 10'000'000'000'000'000;
+        constexpr std::uint64_t kSixteen = kPowersOfTen[16];
         const auto first = static_cast<char>('0' + digits / kSixteen);
         const Wide rest = SixteenDigits(digits % kSixteen);
         // One past the last digit kept, counted on the number: most have no

@@ -110,6 +110,17 @@ std::string ThreeDigitText(long double x, char separator)
     return FormatGeneral<3>(x, separator);
 }
 
+char* WriteShortestText(double value, char* at)
+{
+    return std::to_chars(at, at + kShortestTextRoom, value).ptr;
+}
+
+std::string ShortestText(double value)
+{
+    char text[kShortestTextRoom];
+    return std::string(text, WriteShortestText(value, text));
+}
+
 std::string IntegerText(std::int64_t n)
 {
     char buffer[24];

@@ -33,6 +33,18 @@ std::string ThreeDigitText(long double x, char separator);
 //   IntegerText(-150) -> "-150"   IntegerText(0) -> "0"
 std::string IntegerText(std::int64_t n);
 
+// The shortest text that reads back as the same double, as std::to_chars
+// writes it with no precision: '.' as its mark, an exponent where that is
+// shorter, "inf" or "nan" for no number.
+//   ShortestText(0.1) -> "0.1"   ShortestText(2.0 / 3) -> "0.6666666666666666"   ShortestText(20) -> "20"
+//   ShortestText(1e22) -> "1e+22"
+std::string ShortestText(double value);
+// The same text written at `at`, which has room for kShortestTextRoom
+// characters; returns its end.
+//   WriteShortestText(0.5, at) -> at + 3, "0.5" at `at`
+inline constexpr std::size_t kShortestTextRoom = 32; // the longest, -2.2250738585072014e-308, is 24
+char* WriteShortestText(double value, char* at);
+
 // A double with 17 significant digits, as printf's %.17g spells it: enough
 // to read back the same double, for the command line's machine output.
 //   ExactText(2.0 / 3) -> "0.66666666666666663"   ExactText(4.6) -> "4.5999999999999996"   ExactText(3) -> "3"

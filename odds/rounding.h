@@ -35,8 +35,7 @@ inline double RoundMagnitudeToCents(double x)
     // For x >= 0 the division, the addition and the product below cannot
     // fail. The one check: an x that is NaN, infinite or gives a quotient of
     // 2^63 or more, which has no 64-bit whole part. It is made on the double
-    // before the division, where it runs beside the extended arithmetic
-    // instead of after it.
+    // before the division, so that the arithmetic need not wait for it.
     if (!(x < kNoWholePart)) [[unlikely]]
         ThrowInvalidOperation();
     const long double q = x / kCent + 0.5L;
@@ -49,8 +48,7 @@ inline double RoundToCents(double x)
 {
     // A negative value is taken from 0 instead of negated, so that one that
     // rounds to nothing gives a plain 0 (0 - 0 is +0) without a test of the
-    // result. That test waited for the result to come out of the extended
-    // unit through memory, and cost as much as the rounding.
+    // result, which cost as much as the rounding (docs/performance.md).
     return x < 0 ? 0.0 - detail::RoundMagnitudeToCents(-x) : detail::RoundMagnitudeToCents(x);
 }
 

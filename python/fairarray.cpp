@@ -57,6 +57,14 @@ void Fill(double* cells, std::size_t count, double value)
 
 } // namespace
 
+Result<MarginMethod> MethodCalled(const std::string& name)
+{
+    if (const auto method = MarginMethodNamed(name))
+        return *method;
+    return Fail(ErrorKind::Input,
+                "the method must be one of " + std::string(MarginMethodNames()) + ", not \"" + name + "\"");
+}
+
 RowErrors FairRows(MarginMethod method, const double* prices, std::size_t rows, std::size_t columns,
                    const FairTables& out)
 {

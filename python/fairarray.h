@@ -4,6 +4,7 @@
 // holds a season of matches. No Python here: the module hands in its
 // arrays' memory and the loop runs without the interpreter.
 
+#include "odds/error.h"
 #include "odds/margin/method.h"
 
 #include <cstddef>
@@ -12,6 +13,11 @@
 #include <vector>
 
 namespace kestrane::python {
+
+// The method of that command-line name, or kestrane-calc fair's message.
+//   MethodCalled("shin") -> Shin
+//   MethodCalled("Shin") -> Input error "the method must be one of basic, additive, ..., not \"Shin\""
+Result<MarginMethod> MethodCalled(const std::string& name);
 
 // Where the answers go: `rows` x `columns` cells for the probabilities and
 // the fair odds, one cell a row for the margin and the parameter. Every cell

@@ -1,4 +1,5 @@
 #include "python/matchmodel.h"
+#include "python/fairarray.h"
 #include "python/pricecheck.h"
 
 #include "odds/error.h"
@@ -38,10 +39,7 @@ const T& Answer(const Result<T>& result)
 
 MarginMethod MethodOf(const std::string& name)
 {
-    if (const auto method = MarginMethodNamed(name))
-        return *method;
-    throw ErrorException(Error{ErrorKind::Input, "the method must be one of " + std::string(MarginMethodNames())
-                                                     + ", not \"" + name + "\""});
+    return Answer(MethodCalled(name));
 }
 
 // The yes/no markets by the names the module gives them, in this order.

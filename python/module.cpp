@@ -34,9 +34,10 @@ namespace {
 
 MarginMethod MethodNamed(const std::string& name)
 {
-    if (const auto method = MarginMethodNamed(name))
-        return *method;
-    Refuse("the method must be one of " + std::string(MarginMethodNames()) + ", not \"" + name + "\"");
+    Result<MarginMethod> method = MethodCalled(name);
+    if (!method.ok())
+        throw ErrorException(std::move(method).error());
+    return *method;
 }
 
 const cli::Command& CommandOf(const std::string& name)

@@ -1,9 +1,8 @@
 #include "python/pricecheck.h"
 
 #include "odds/entry.h"
+#include "odds/numtext.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace kestrane::python {
@@ -12,9 +11,7 @@ std::string PriceRefusal(double price, std::string_view name)
 {
     std::string text;
     if (!std::isnan(price)) {
-        std::array<char, 32> digits;
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), price);
-        text.assign(digits.data(), written.ptr);
+        text = ShortestText(price);
         // A whole number keeps its ".0", as repr() writes it: "1" alone would read as US odds.
         if (text.find_first_not_of("-0123456789") == std::string::npos)
             text += ".0";

@@ -55,6 +55,11 @@ TFormBetCalc::TFormBetCalc(QWidget* parent) : QMainWindow(parent)
 TFormBetCalc::~TFormBetCalc()
 {
     qApp->removeEventFilter(this);
+    // A child window changes its state once more as it is destroyed, which
+    // happens after the client area has ceased to be one: the icons must not
+    // be placed in it then.
+    delete icons_;
+    icons_ = nullptr;
 }
 
 void TFormBetCalc::createBanner()
@@ -200,7 +205,13 @@ void TFormBetCalc::showWhole(CalcSubWindow* child)
         resize(size() + (outer.size() - frameGeometry().size()));
         move(outer.topLeft());
     }
-    child->move(PlaceWhole(child->pos(), child->size(), MdiArea->viewport()->size()));
+    // A window that may be resized (the ledger's table) gives up what the
+    // screen cannot hold, down to its least size.
+    const QSize client = MdiArea->viewport()->size();
+    const QSize fitting = child->size().boundedTo(client).expandedTo(child->minimumSizeHint().expandedTo(child->minimumSize()));
+    if (fitting != child->size() && child->minimumSize() != child->maximumSize())
+        child->resize(fitting);
+    child->move(PlaceWhole(child->pos(), child->size(), client));
 }
 
 CalcSubWindow* TFormBetCalc::SubWindow(Calculator which) const

@@ -2,7 +2,10 @@
 
 #include "shell/about.h"
 #include "calculators/arbcalc/arbcalc.h"
+#include "calculators/betledger/betledger.h"
+#include "calculators/betledger/carry.h"
 #include "calculators/betsettler/betsettler.h"
+#include "calculators/common/calcsubwindow.h"
 #include "calculators/fairodds/fairodds.h"
 #include "shell/betcalc.h"
 #include "calculators/oddscalc/oddscalc.h"
@@ -12,6 +15,8 @@
 #include "calculators/oddsinverter/oddsinverter.h"
 #include "calculators/parlcalc/parlcalc.h"
 #include "calculators/perccalc/perccalc.h"
+
+#include <QAction>
 
 namespace kestrane {
 
@@ -29,6 +34,14 @@ std::unique_ptr<TFormBetCalc> CreateWindows()
     frame->AddTool("MenuFairOdds", QStringLiteral("&Fair Odds"), [] { return new TFormFairOdds; });
     frame->AddTool("MenuLayHedge", QStringLiteral("&Lay and Hedge"), [] { return new TFormLayHedge; });
     frame->AddTool("MenuMatchOdds", QStringLiteral("&Match Odds"), [] { return new TFormMatchOdds; });
+    QAction* ledger = frame->AddTool("MenuBetLedger", QStringLiteral("Bet Le&dger"), [] { return new TFormBetLedger; });
+    // "Add to ledger" in the other Tools windows opens it, made on first use.
+    SetLedgerOpener([frame = frame.get(), ledger] {
+        ledger->trigger();
+        CalcSubWindow* window = frame->ToolWindow(QStringLiteral("MenuBetLedger"));
+        return window ? qobject_cast<TFormBetLedger*>(window->widget()) : nullptr;
+    });
+    QObject::connect(frame.get(), &QObject::destroyed, [] { SetLedgerOpener(nullptr); });
     return frame;
 }
 

@@ -3,8 +3,10 @@
 # records are made and what they are called.
 
 # Writes GENERATOR's records (run with ARGS) to a scratch file, times
-# `kestrane-calc batch COMMAND` on them once the page cache holds them, checks
-# that each of the COUNT records gave a line, and prints HEADLINE with the
+# `kestrane-calc batch --jobs 1 COMMAND` on them once the page cache holds
+# them (one thread, so that the processor time is the work's own;
+# bench/batch-jobs.sh times more), checks that each of the COUNT records
+# gave a line, and prints HEADLINE with the
 # number of error objects, then wall and processor seconds and UNIT per
 # processor second. Exits 2 without an executable at CALC, 1 on a short output.
 #   time_batch CALC COMMAND COUNT UNIT HEADLINE GENERATOR [ARGS...]
@@ -25,7 +27,7 @@ time_batch() (
     TIMEFORMAT='%R %U %S'
     timed() { { time "$@" ; } 2>&1 >/dev/null | tail -1; }
     cat "$work/in.jsonl" > /dev/null
-    read -r wall user sys < <(timed sh -c '"$0" --separator . batch "$1" < "$2" > "$3"' \
+    read -r wall user sys < <(timed sh -c '"$0" --separator . batch --jobs 1 "$1" < "$2" > "$3"' \
         "$calc" "$command" "$work/in.jsonl" "$work/out.jsonl" || true)
     out_lines=$(wc -l < "$work/out.jsonl")
     [ "$out_lines" -eq "$count" ] || { echo "expected $count output lines, got $out_lines" >&2; exit 1; }

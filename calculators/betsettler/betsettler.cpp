@@ -1,5 +1,7 @@
 #include "calculators/betsettler/betsettler.h"
 
+#include "calculators/betledger/betledger_core.h"
+#include "calculators/betledger/carry.h"
 #include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
@@ -152,6 +154,7 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
     EditMax = MakeTotal(this, "EditMax", 88, QStringLiteral("Maximum returns"), kLightYellow);
     EditProfit = MakeTotal(this, "EditProfit", 114, QStringLiteral("Profit"), kLightYellow);
     BitBtnSettle = MakeButton(this, "BitBtnSettle", {360, 150, 170, 25}, QStringLiteral("Settle Bet"));
+    BitBtnLedger = MakeButton(this, "BitBtnLedger", {360, 182, 170, 25}, QStringLiteral("Add to Ledger"));
 
     const int working_top = kLegTop + kLegStep * kSettlerLegs + 6;
     QLabel* working = MakeLabel(this, "LabelWorking", 10, working_top, QStringLiteral("Working"));
@@ -164,12 +167,13 @@ TFormBetSettler::TFormBetSettler(QWidget* parent) : QWidget(parent)
     ListWorking->installEventFilter(new CopySelectedLines(ListWorking));
 
     connect(BitBtnSettle, &QPushButton::clicked, this, Guarded(this, &TFormBetSettler::BitBtnSettleClick));
+    connect(BitBtnLedger, &QPushButton::clicked, this, Guarded(this, &TFormBetSettler::BitBtnLedgerClick));
 
-    // The slip's fields row by row, the button, then what it settled to.
+    // The slip's fields row by row, the button, then what it settled to; last, the way to the ledger.
     std::vector<QWidget*> order{ComboBet, EditStake, CheckEachWay, EditFraction, EditPlaces};
     for (const LegRow& row : Legs)
         order.insert(order.end(), {row.price, row.result, row.position, row.dead_heat, row.rule4});
-    order.insert(order.end(), {BitBtnSettle, EditLines, EditTotal, EditReturns, EditMax, EditProfit, ListWorking});
+    order.insert(order.end(), {BitBtnSettle, EditLines, EditTotal, EditReturns, EditMax, EditProfit, ListWorking, BitBtnLedger});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     PressOnEnter(this, BitBtnSettle);
@@ -197,6 +201,11 @@ SettlerTexts TFormBetSettler::Texts() const
                          row.rule4->text().toStdString()};
     }
     return texts;
+}
+
+void TFormBetSettler::BitBtnLedgerClick()
+{
+    CarryToLedger(SettlerRow(Texts(), NowPlaced()));
 }
 
 void TFormBetSettler::BitBtnSettleClick()

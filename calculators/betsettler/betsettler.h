@@ -39,6 +39,7 @@ public:
     QLineEdit* EditPlaces;
     std::array<LegRow, kSettlerLegs> Legs;
     QPushButton* BitBtnSettle;
+    QPushButton* BitBtnLedger;
     QLineEdit* EditLines;
     QLineEdit* EditTotal;
     QLineEdit* EditReturns;
@@ -49,6 +50,8 @@ public:
     // Settles the slip the fields hold and shows the outcome; the working
     // list shows every line, or nothing when the slip did not settle.
     void BitBtnSettleClick();
+    // Opens the Bet Ledger with this slip in its Add Bet form.
+    void BitBtnLedgerClick();
 
 private:
     SettlerTexts Texts() const;

@@ -134,42 +134,20 @@ protected:
     }
 };
 
-class ResultLabelInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+// The text interface of a control that shows a text it does not let anyone
+// edit: a result label, the item a list box shows. A screen reader reads the
+// text through it; there is no cursor, and no selection unless one is given.
+class ShownTextInterface : public QAccessibleTextInterface {
 public:
-    explicit ResultLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    virtual QString shown() const = 0;
 
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name: return static_cast<const ResultLabel*>(widget())->spokenText();
-        case QAccessible::Value: return shown();
-        default: return QAccessibleWidget::text(t);
-        }
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // The shown text, read-only and without a cursor, with what the keyboard
-    // selected in it.
     QString text(int startOffset, int endOffset) const override
     {
         return shown().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(shown().size()); }
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || selectionCount() == 0)
-            return;
-        *startOffset = label()->selectionStart();
-        *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
-    }
-    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -183,17 +161,51 @@ public:
         *startOffset = *endOffset = offset;
         return {};
     }
+};
+
+class ResultLabelInterface final : public QAccessibleWidget, public ShownTextInterface {
+public:
+    explicit ResultLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return static_cast<const ResultLabel*>(widget())->spokenText();
+        case QAccessible::Value: return shown();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    using ShownTextInterface::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString shown() const override { return label()->text(); }
+
+    // What the keyboard selected in the text.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || selectionCount() == 0)
+            return;
+        *startOffset = label()->selectionStart();
+        *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
 
 private:
     const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
-    QString shown() const { return label()->text(); }
 };
 
 // Qt's set of states has no "iconified": a minimised window is reported
 // collapsed, and says so in its description.
-class FixedSizeInterface final : public QAccessibleWidget {
+class ChildWindowInterface final : public QAccessibleWidget {
 public:
-    explicit FixedSizeInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit ChildWindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -208,7 +220,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.movable = true;
-        state.sizeable = false;
+        const auto* window = qobject_cast<const CalcSubWindow*>(widget());
+        state.sizeable = window != nullptr && window->resizable();
         state.collapsed = widget()->isMinimized();
         return state;
     }
@@ -249,9 +262,10 @@ public:
 };
 
 // A list box spoken by its caption, where Qt's interface on this platform
-// gives the item chosen as its name too; the item chosen is its value, and
-// its list of items its one child, as in Qt's own interface.
-class CaptionedComboInterface final : public QAccessibleWidget {
+// gives the item chosen as its name too; the item chosen is its value and
+// its text, which Orca reads after the caption, and its list of items its
+// one child, as in Qt's own interface.
+class CaptionedComboInterface final : public QAccessibleWidget, public ShownTextInterface {
 public:
     explicit CaptionedComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
@@ -259,10 +273,20 @@ public:
     {
         switch (t) {
         case QAccessible::Name: return widget()->accessibleName();
-        case QAccessible::Value: return combo()->currentText();
+        case QAccessible::Value: return shown();
         default: return QAccessibleWidget::text(t);
         }
     }
+    using ShownTextInterface::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString shown() const override { return combo()->currentText(); }
 
     int childCount() const override { return combo()->view() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
@@ -297,7 +321,7 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
     if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
         return new ResultLabelInterface(static_cast<QLabel*>(object));
     if (className == QLatin1String(CalcSubWindow::staticMetaObject.className()))
-        return new FixedSizeInterface(static_cast<QWidget*>(object));
+        return new ChildWindowInterface(static_cast<QWidget*>(object));
     if (className == QLatin1String(GroupingFrame::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))

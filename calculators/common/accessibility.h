@@ -55,8 +55,8 @@ QComboBox* MakeCaptionedComboBox(QWidget* parent, const char* name, const QRect&
                                  const QString& spokenName);
 
 // Has Qt ask here for the interfaces of the labels and frames above and of
-// the calculators' child windows, which are reported movable but never
-// resizable, and collapsed while minimised.
+// the calculators' child windows, which are reported movable, resizable
+// where they resize (the Bet Ledger), and collapsed while minimised.
 // Called before the first such widget is made; calling it again does nothing.
 void InstallAccessibleInterfaces();
 

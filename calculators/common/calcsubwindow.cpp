@@ -54,6 +54,7 @@ QFont IconCaptionFont()
 } // namespace
 
 CalcSubWindow::CalcSubWindow(QWidget* form)
+    : resizable_(form->minimumSize() != form->maximumSize())
 {
     setWidget(form);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -63,8 +64,12 @@ CalcSubWindow::CalcSubWindow(QWidget* form)
     if (form->testAttribute(Qt::WA_SetWindowIcon))
         setWindowIcon(form->windowIcon());
     setObjectName(form->objectName() + QStringLiteral("Window"));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    KeepFixedSizeCommands(systemMenu());
+    if (resizable_) {
+        resize(form->size() + (sizeHint() - form->sizeHint()));
+    } else {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        KeepFixedSizeCommands(systemMenu());
+    }
     CloseWithCtrlF4(this);
     InstallAccessibleInterfaces();
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CalcSubWindow::fitToState);
@@ -95,8 +100,10 @@ void CalcSubWindow::fitToState(Qt::WindowStates before, Qt::WindowStates now)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(kIconWidth, height());
-    } else {
+    } else if (!resizable_) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        setMinimumSize(minimumSizeHint());
     }
 }
 

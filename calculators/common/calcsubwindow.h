@@ -3,6 +3,8 @@
 // and a close button but no maximise button, and closing only minimises it,
 // so every field keeps its text until the program ends. Its system menu and
 // what it reports to a screen reader say the same: it moves but never resizes.
+// A form that may grow (its minimum size below its maximum, as a table's
+// window) makes a window that resizes, down to the form's minimum.
 // Minimised, it shows its form's pictogram and as much of its caption as fits,
 // and a click restores it.
 
@@ -26,6 +28,9 @@ public:
     // the client area of the frame at its start-up size.
     static constexpr int kIconWidth = 90;
 
+    // Whether the user may resize it: its form's minimum and maximum sizes differ.
+    bool resizable() const { return resizable_; }
+
     // The caption as the window shows it: all of it in the normal state; as
     // an icon, as much as fits beside the pictogram, cut with an ellipsis.
     //   "Arbitrage Calculator" minimised -> "Arbitrage…" (as the font allows)
@@ -45,6 +50,7 @@ private:
     QRect iconCaptionRect(const QStyleOptionTitleBar& option) const;
 
     bool iconPressed_ = false;
+    const bool resizable_;
 };
 
 } // namespace kestrane

@@ -12,6 +12,16 @@
 namespace kestrane {
 namespace {
 
+// `text` with only the characters that pass.
+QString Kept(const QString& text, const std::function<bool(char32_t)>& passes)
+{
+    QString kept;
+    for (const char32_t code : text.toUcs4())
+        if (passes(code))
+            kept.append(QString::fromUcs4(&code, 1));
+    return kept;
+}
+
 // Where a field's refused keys go: silently, as the specified windows have
 // it, or with the warning beep, the control keys left to the field.
 enum class Refusal { Silent, Beep };
@@ -138,20 +148,13 @@ void PressOnEnter(QWidget* part, QAbstractButton* button)
 
 QString KeptByRule(const QString& text, KeyRule rule)
 {
-    QString kept;
-    for (const char32_t code : text.toUcs4())
-        if (rule(code) != 0)
-            kept.append(QString::fromUcs4(&code, 1));
-    return kept;
+    return Kept(text, [rule](char32_t code) { return rule(code) != 0; });
 }
 
 bool FilterCommitString(QInputMethodEvent& event, const std::function<bool(char32_t)>& passes)
 {
     const QString committed = event.commitString();
-    QString kept;
-    for (const char32_t code : committed.toUcs4())
-        if (passes(code))
-            kept.append(QString::fromUcs4(&code, 1));
+    const QString kept = Kept(committed, passes);
     if (kept == committed)
         return false;
     event.setCommitString(kept, event.replacementStart(), event.replacementLength());

@@ -6,13 +6,12 @@
 
 #include <functional>
 
-class QString;
-
-class QWidget;
-class QKeyEvent;
-class QInputMethodEvent;
 class QAbstractButton;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
+class QString;
+class QWidget;
 
 namespace kestrane {
 
@@ -35,9 +34,9 @@ void FilterKeystrokes(QWidget* field, KeyRule rule);
 //   pasting "abc5.5" -> "5.5", one beep      pasting "4/6" -> "4/6", no beep
 void CheckTyping(QLineEdit* field, KeyRule rule);
 
-// Enter or Return pressed anywhere in `part` where no control takes it (a
-// field, a list, a check box, a button other than this one) clicks `button`,
-// the part's main button, as a dialog's default button is clicked.
+// Enter or Return pressed in `part`, in any of its fields, lists, check boxes
+// or buttons (none of which takes the key), clicks `button`, the part's main
+// button, as a dialog's default button is clicked.
 //   Enter in "Open stake" -> Calculate Hedge clicked
 void PressOnEnter(QWidget* part, QAbstractButton* button);
 

@@ -1,5 +1,7 @@
 #include "calculators/layhedge/layhedge.h"
 
+#include "calculators/betledger/betledger_core.h"
+#include "calculators/betledger/carry.h"
 #include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/fieldwrites.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr int kWidth = 330;
 constexpr int kPartHeight = 165;
+// Below the two parts: the button that carries the lay to the ledger.
+constexpr int kFootHeight = 31;
 // The two columns of each part: a label, then its field.
 constexpr int kLabel1X = 10;
 constexpr int kField1X = 105;
@@ -154,7 +158,7 @@ std::string Text(const QLineEdit* edit)
 TFormLayHedge::TFormLayHedge(QWidget* parent)
     : QWidget(parent)
 {
-    SetUpForm(this, "FormLayHedge", QStringLiteral("Lay and Hedge"), kWidth, 2 * kPartHeight);
+    SetUpForm(this, "FormLayHedge", QStringLiteral("Lay and Hedge"), kWidth, 2 * kPartHeight + kFootHeight);
 
     PanelLay = MakePanel(this, "PanelLay", {0, 0, kWidth, kPartHeight}, Bevel::InnerRaised);
     MakeFields(*this, PanelLay, kLayInputs);
@@ -172,6 +176,9 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
     MakeFields(*this, PanelHedge, kHedgeFields);
     BitBtnHedge = MakeCalculate(PanelHedge, "BitBtnHedge", QStringLiteral("Calculate Hedge"));
     connect(BitBtnHedge, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnHedgeClick));
+    BitBtnLedger = MakeButton(this, "BitBtnLedger", {kLabel2X, 2 * kPartHeight + 3, kRightSpan, 25},
+                              QStringLiteral("Add Lay to Ledger"));
+    connect(BitBtnLedger, &QPushButton::clicked, this, Guarded(this, &TFormLayHedge::BitBtnLedgerClick));
 
     // Each part's inputs, its button, then its results.
     QWidget* previous = nullptr;
@@ -179,7 +186,7 @@ TFormLayHedge::TFormLayHedge(QWidget* parent)
              EditBackStake, EditBackOdds, EditLayOdds, EditCommission, ComboKind, BitBtnLay, EditLayStake,
              EditLiability, EditIfBackWins, EditIfLayWins, EditKept, ComboOpen, CheckExchange, EditOpenStake,
              EditOpenOdds, EditCurrentOdds, BitBtnHedge, EditHedgeStake, EditHedgeLiability, EditIfWins,
-             EditIfLoses}) {
+             EditIfLoses, BitBtnLedger}) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
@@ -206,6 +213,13 @@ void TFormLayHedge::BitBtnHedgeClick()
     const HedgeTexts texts{ComboOpen->currentIndex(), Text(EditOpenStake), Text(EditOpenOdds),
                            Text(EditCurrentOdds), Text(EditCommission), CheckExchange->isChecked()};
     showOutcome(HedgeWindowOutcome(texts, DecimalSeparator()), *hedgeResults_);
+}
+
+void TFormLayHedge::BitBtnLedgerClick()
+{
+    const LayTexts texts{Text(EditBackStake), Text(EditBackOdds), Text(EditLayOdds), Text(EditCommission),
+                         ComboKind->currentIndex()};
+    CarryToLedger(LayRow(texts, Text(EditLayStake), NowPlaced()));
 }
 
 void TFormLayHedge::showOutcome(const LayHedgeOutcome& shown, ResultFields& part)

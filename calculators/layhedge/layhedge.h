@@ -46,9 +46,12 @@ public:
     QLineEdit* EditIfWins;
     QLineEdit* EditIfLoses;
     QPushButton* BitBtnHedge;
+    QPushButton* BitBtnLedger;
 
     void BitBtnLayClick();
     void BitBtnHedgeClick();
+    // Opens the Bet Ledger with the lay in its Add Bet form.
+    void BitBtnLedgerClick();
 
 private:
     void showOutcome(const LayHedgeOutcome& shown, ResultFields& part);

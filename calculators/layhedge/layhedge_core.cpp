@@ -1,6 +1,5 @@
 #include "calculators/layhedge/layhedge_core.h"
 
-#include "calculators/common/wholeprice_core.h"
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/exchange/exchangeerror.h"
@@ -22,7 +21,7 @@ std::string Field(std::string_view caption)
 
 // Reads the window's texts into the sum's input, warning about each field
 // whose text does not read, and noting each field that is empty or holds a
-// whole number that is no price; false when any field did.
+// text the exact reader refuses; false when any field did.
 class Reader {
 public:
     Reader(char separator, Outcome& outcome)
@@ -39,23 +38,27 @@ public:
         return Warn(caption, text + " is not an amount in whole cents\rExample: 10 or 2.50");
     }
 
-    // A price that reads is taken exactly, as the command line takes it (4/6
-    // as 5/3); one that only the window's reader takes (a mark that may be a
-    // thousands separator) as the double it reads as.
+    // A price that the calculators' reader does not take is warned about and
+    // emptied, as everywhere; one it takes is read exactly, and one the exact
+    // reader refuses (5, which is no US price, or 2,500) is named with why.
     exchange::Price Odds(const std::string& text, std::string_view caption)
     {
-        if (text.empty())
-            return Empty(caption);
-        if (std::optional<std::string> refused = ShortWholeNumber(text, caption, separator_)) {
-            notes_.push_back(std::move(*refused));
-            return Missing();
+        if (text.empty()) {
+            Empty(caption);
+            return {};
         }
         OddsEntry entry = EditToDec(text, separator_);
-        if (entry.warning)
-            return Warn(caption, std::move(*entry.warning));
-        if (const Result<exchange::Price> exact = exchange::ReadExchangePrice(text, caption, separator_); exact.ok())
-            return *exact;
-        return entry.value;
+        if (entry.warning) {
+            Warn(caption, std::move(*entry.warning));
+            return {};
+        }
+        Result<exchange::Price> price = exchange::ReadExchangePrice(text, caption, separator_);
+        if (!price.ok()) {
+            notes_.push_back(price.error().message);
+            Missing();
+            return {};
+        }
+        return *price;
     }
 
     int Commission(const std::string& text, std::string_view caption)

@@ -63,16 +63,18 @@ struct HedgeTexts {
     bool both_on_exchange = false;
 };
 
-// "Calculate Lay". A field that is empty, or holds a whole number from -99
-// to 99 (no US price), gives no result and is named in the refusal.
+// "Calculate Lay". Prices are read exactly, as `kestrane-calc lay` reads
+// them. A field that is empty, or holds a price the exact reader refuses (a
+// whole number from -99 to 99, which is no US price), gives no result and is
+// named in the refusal.
 //   LayWindowOutcome({"10", "8.8", "7.8", "0", 0}, '.') -> EditLayStake 11.28, EditLiability 76.70,
 //       EditIfBackWins 1.30, EditIfLayWins 1.28, both light green
 //   LayWindowOutcome({"10", "x", "7.8", "0", 0}, '.')
 //       -> warning {"EditBackOdds", "x is an invalid value\rExample: +200 or -150"}, no writes
 //   LayWindowOutcome({"10", "3.0", "1.04", "5", 0}, '.') -> no writes, refusal
 //       "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000"
-//   LayWindowOutcome({"", "5", "7.8", "0", 0}, '.') -> no writes, refusal "Back stake is empty\rBack odds \"5\"
-//       is not a price: US odds start at +100 or -100; for decimal odds type 5.0"
+//   LayWindowOutcome({"", "5", "7.8", "0", 0}, '.') -> no writes, refusal "Back stake is empty\rBack odds \"5\":
+//       US odds run from +100 up and from -100 down; write 5.0 for EU odds"
 LayHedgeOutcome LayWindowOutcome(const LayTexts& texts, char separator);
 
 // "Calculate Hedge", with the commission of the lay part's field.

@@ -38,4 +38,14 @@ const std::vector<const Command*>& ModelBatchCommands()
     return commands;
 }
 
+const std::vector<const Command*>& BatchCommands()
+{
+    static const std::vector<const Command*> commands = [] {
+        std::vector<const Command*> all = AllCommands();
+        all.insert(all.end(), ModelBatchCommands().begin(), ModelBatchCommands().end());
+        return all;
+    }();
+    return commands;
+}
+
 } // namespace kestrane::cli

@@ -36,4 +36,7 @@ const std::vector<const Command*>& ModelCommands();
 // Those of them a batch runs record by record: markets and from-odds.
 const std::vector<const Command*>& ModelBatchCommands();
 
+// Every command a batch runs: AllCommands, then ModelBatchCommands.
+const std::vector<const Command*>& BatchCommands();
+
 } // namespace kestrane::cli

@@ -7,6 +7,8 @@
 
 #include "calculators/oddsconv/convert_core.h"
 #include "calculators/oddsinverter/invert_core.h"
+#include "engine/price.h"
+#include "odds/notation.h"
 
 namespace kestrane::cli {
 namespace {
@@ -30,8 +32,10 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
     out.Texts("labels", result.labels).OptionalText("warning", result.warning);
 }
 
-// The values: EU odds as a number, UK and US as the texts they are.
-template <Labelling Compute>
+// The values: the EU odds as the engine works them out, unrounded (where the
+// window shows two decimals), the UK and US odds as the texts the window
+// shows, and its warning.
+template <Labelling Compute, engine::Side Side>
 void Values(const Fields& fields, char separator, ResultWriter& out)
 {
     const OddsLabels result = Compute(fields[0], separator);
@@ -40,12 +44,19 @@ void Values(const Fields& fields, char separator, ResultWriter& out)
     std::optional<std::string> us;
     for (const std::string& label : result.labels) {
         const std::string_view text = LabelText(label);
-        if (label.starts_with("EU"))
-            eu = ShownNumber(text, separator);
-        else if (label.starts_with("UK"))
+        if (label.starts_with("UK"))
             uk = std::string(text);
-        else
+        else if (label.starts_with("US"))
             us = std::string(text);
+    }
+    const Notation notation = NotationOf(fields[0]);
+    const std::optional<TypedPrice> typed =
+        fields[0].empty() ? std::nullopt : ReadTyped(fields[0], notation, separator);
+    if (typed) {
+        const engine::PriceInput input{notation, *typed};
+        const engine::PriceViews views = Side == engine::Side::AsTyped ? engine::Convert(input) : engine::Invert(input);
+        if (views.Has(engine::PriceStep::EU))
+            eu = static_cast<double>(views.eu);
     }
     out.Value("eu", eu).OptionalText("uk", uk).OptionalText("us", us).OptionalText("warning", result.warning);
 }
@@ -74,7 +85,7 @@ const Command& ConvertCommand()
     static const Command command{
         "convert", "Odds Converter: a price in all three notations", {""},
         EachOddsText(), Plain<ConvertOdds>,                           Result<ConvertOdds>,
-        Sheet(), Values<ConvertOdds>, ValuesSheet(), true,
+        Sheet(), (Values<ConvertOdds, engine::Side::AsTyped>), ValuesSheet(), true,
     };
     return command;
 }
@@ -84,7 +95,7 @@ const Command& InvertCommand()
     static const Command command{
         "invert", "Odds Inverter: the other side of a two-way price", {""},
         EachOddsText(), Plain<InvertOdds>,                             Result<InvertOdds>,
-        Sheet(), Values<InvertOdds>, ValuesSheet(), true,
+        Sheet(), (Values<InvertOdds, engine::Side::Other>), ValuesSheet(), true,
     };
     return command;
 }

@@ -12,19 +12,6 @@ nlohmann::json Optional(const std::optional<double>& value)
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
-std::string Percent(const std::optional<double>& value, char separator)
-{
-    return value ? TwoDecimalText(*value * 100, separator) + " %" : "none";
-}
-
-std::string Money(ledger::Cents cents, char separator)
-{
-    std::string text = ledger::CentsDecimal(cents);
-    if (separator != '.')
-        text[text.size() - 3] = separator;
-    return text;
-}
-
 } // namespace
 
 std::string BetLine(const ledger::Bet& bet, char separator)
@@ -101,36 +88,6 @@ nlohmann::json ScoresJson(const ledger::Scores& s)
             {"clv_fair_weighted", Optional(s.clv_fair_weighted)},
             {"expected_profit", s.expected_profit},
             {"judged_profit", ledger::CentsDecimal(s.judged_profit)}};
-}
-
-std::string ScoresText(const ledger::Scores& s, std::string_view method, char separator)
-{
-    const std::string fair = " (fair, " + std::string(method);
-    std::string text;
-    const auto line = [&text](std::string_view name, const std::string& value) {
-        text += name;
-        text += " = ";
-        text += value;
-        text += '\n';
-    };
-    line("Bets", std::to_string(s.bets));
-    line("Settled", std::to_string(s.settled));
-    line("Open", std::to_string(s.open) + ", stake " + Money(s.open_stake, separator));
-    line("Stake", Money(s.stake, separator));
-    line("Returns", Money(s.returns, separator));
-    line("Profit", Money(s.profit, separator));
-    line("ROI", Percent(s.roi, separator));
-    line("Strike Rate", Percent(s.strike_rate, separator));
-    line("Average Price", s.average_price ? GeneralText(*s.average_price, separator) : "none");
-    line("Longest Losing Run", std::to_string(s.longest_losing_run));
-    line("Maximum Drawdown", Money(s.max_drawdown, separator));
-    line("CLV (raw)", Percent(s.clv_raw, separator) + " over " + std::to_string(s.with_clv_raw) + " bets");
-    line("CLV (raw, by stake)", Percent(s.clv_raw_weighted, separator));
-    line("CLV" + fair + ")", Percent(s.clv_fair, separator) + " over " + std::to_string(s.with_clv_fair) + " bets");
-    line("CLV" + fair + ", by stake)", Percent(s.clv_fair_weighted, separator));
-    line("Expected Profit", TwoDecimalText(s.expected_profit, separator) + " against an actual "
-                                + Money(s.judged_profit, separator) + " on those bets");
-    return text;
 }
 
 } // namespace kestrane::cli

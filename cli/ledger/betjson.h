@@ -28,8 +28,4 @@ nlohmann::json BetJson(const ledger::Bet& bet, MarginMethod method);
 //   {"bets":1,"settled":1,"open":0,"stake":"10.00","returns":"23.70","profit":"13.70","roi":1.37,...}
 nlohmann::json ScoresJson(const ledger::Scores& scores);
 
-// The scores one a line, "Name = value", percentages with two decimals.
-//   "Bets = 1\nSettled = 1\n...\nROI = 137.00 %\n..."
-std::string ScoresText(const ledger::Scores& scores, std::string_view method, char separator);
-
 } // namespace kestrane::cli

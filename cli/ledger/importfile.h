@@ -21,8 +21,8 @@ namespace kestrane::cli {
 //   "" -> Input Error "row 1: the header is missing"
 Result<std::vector<ledger::Bet>> ReadImport(std::string_view text);
 
-// The bets as an import file: the header of every column, then a row a bet,
-// so that ReadImport gives the same bets back.
+// The bets as an import file: the header of every column, then a row a bet
+// in the order given, so that ReadImport gives the same bets back.
 std::string WriteExport(const std::vector<ledger::Bet>& bets);
 
 } // namespace kestrane::cli

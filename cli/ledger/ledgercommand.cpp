@@ -1,5 +1,6 @@
 #include "cli/ledger/ledgercommand.h"
 
+#include "calculators/betledger/betledger_core.h"
 #include "cli/ledger/betjson.h"
 #include "cli/ledger/importfile.h"
 #include "ledger/clv.h"
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -141,17 +143,17 @@ struct Run {
                                                           + std::to_string(request.results.size())});
             for (std::size_t i = 0; i < bet->legs.size(); ++i)
                 bet->legs[i].result = request.results[i];
+            if (Status settled = ledger::SettleBet(*bet); !settled.ok())
+                return Refuse(settled.error(), "; the bet is unchanged");
         } else {
-            if (request.leg < 1 || static_cast<std::size_t>(request.leg) > bet->legs.size())
-                return Refuse(Error{ErrorKind::Input, "bet " + std::to_string(request.id) + " has no leg "
-                                                          + std::to_string(request.leg)});
             std::string result;
             for (const std::string& word : request.results)
                 result += (result.empty() ? "" : " ") + word;
-            bet->legs[static_cast<std::size_t>(request.leg - 1)].result = result;
+            Result<Bet> settled = ledger::WithLegResult(*bet, request.leg, result);
+            if (!settled.ok())
+                return Refuse(settled.error(), "; the bet is unchanged");
+            *bet = std::move(*settled);
         }
-        if (Status settled = ledger::SettleBet(*bet); !settled.ok())
-            return Refuse(settled.error(), "; the bet is unchanged");
         if (Status stored = book.Replace(request.id, *bet, "result", ledger::Who(kProgram)); !stored.ok())
             return Refuse(stored.error(), "; the bet is unchanged");
         out << "bet " << request.id << (bet->settled ? " settled: returns " : " open: returns so far ")
@@ -240,6 +242,8 @@ struct Run {
         std::vector<Bet> kept;
         for (const Bet* bet : Filtered(*bets))
             kept.push_back(*bet);
+        // In the order stored, so that an import into an empty ledger gives each bet its number again.
+        std::sort(kept.begin(), kept.end(), [](const Bet& a, const Bet& b) { return a.id < b.id; });
         const std::string text = WriteExport(kept);
         if (request.path.empty() || request.path == "-") {
             out << text;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMostIterations = 100;
 constexpr double kGradientTolerance = 1e-9;
-constexpr double kMostXi = 0.1; // per day: a match 20 years back still weighs above the smallest double
+constexpr double kMostXi = 0.1; // per day: a match 20 years back still weighs more than 0
 
 // The parameters as the solver keeps them: intercept, home advantage, then
 // the attacks and the defences of every team but the first (whose are 0,
@@ -96,7 +96,15 @@ bool MatchTerms(const Match& m, double lambda, double mu, double rho, bool dixon
     t.g[1] = m.y - mu;
     t.h[0][0] = -lambda;
     t.h[1][1] = -mu;
-    if (!dixon_coles || m.x > 1 || m.y > 1)
+    if (!dixon_coles)
+        return true;
+    // The model is a distribution only while every tau of the match is at
+    // least 0, whichever score it ended in: outside, a likelihood could grow
+    // without bound (a negative rho makes tau(0,0) as large as it likes).
+    const RhoBounds bounds = RhoBoundsFor(lambda, mu);
+    if (!(rho >= bounds.low && rho <= bounds.high))
+        return false;
+    if (m.x > 1 || m.y > 1)
         return true;
     // log tau and its derivatives; v is lambda mu.
     double tau = 0;
@@ -308,6 +316,8 @@ Result<FittedModel> FitModel(const ResultsTable& results, const FitOptions& opti
         if (r.day > as_of)
             continue;
         const double weight = std::exp(-options.xi * (static_cast<double>(as_of) - r.day));
+        if (!(weight > 0)) // so long before the as-of day that its weight is below every double
+            continue;
         matches.push_back({r.home, r.away, r.home_goals, r.away_goals, weight,
                            std::lgamma(r.home_goals + 1.0) + std::lgamma(r.away_goals + 1.0)});
         for (const auto& [team, goals_for, goals_against] :

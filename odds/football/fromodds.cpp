@@ -236,9 +236,9 @@ Result<FromOddsResult> ExpectedGoalsFromOdds(const FromOddsInput& input)
             Eigen::Matrix3d damped = normal;
             for (int u = 0; u < 3; ++u)
                 damped(u, u) = u < unknowns ? damped(u, u) * (1 + damping) + 1e-300 : 1;
-            Eigen::Vector3d step = -damped.ldlt().solve(Eigen::Vector3d(gradient[0], gradient[1], unknowns == 3 ? gradient[2] : 0));
-            if (unknowns == 2)
-                step[2] = 0;
+            // With rho held, its Jacobian column is 0, so its row is the identity's
+            // and its gradient 0: the step leaves it where it is.
+            const Eigen::Vector3d step = -damped.ldlt().solve(gradient);
             const Eigen::Vector3d next = x + step;
             if (admissible(next) && Evaluate(std::exp(next[0]), std::exp(next[1]), next[2], line, trial) &&
                 squares(trial) < squares(model)) {

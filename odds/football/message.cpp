@@ -1,13 +1,12 @@
 #include "odds/football/message.h"
 
-#include <charconv>
+#include "odds/numtext.h"
 
 namespace kestrane::football {
 
 std::string FigureText(double value)
 {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    return ShortestText(value);
 }
 
 } // namespace kestrane::football

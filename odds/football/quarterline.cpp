@@ -1,9 +1,7 @@
 #include "odds/football/quarterline.h"
 
-#include "odds/football/message.h"
 #include "odds/inputerror.h"
 
-#include <cmath>
 #include <string>
 
 namespace kestrane::football {
@@ -81,41 +79,6 @@ Result<int> ReadLineQuarters(std::string_view text, std::string_view what)
         return refuse("is not a multiple of 0.25");
     const int quarters = static_cast<int>(goals) * 4 + hundredths / 25;
     return negative ? -quarters : quarters;
-}
-
-Result<int> LineQuarters(double line, std::string_view what)
-{
-    if (!std::isfinite(line) || std::fabs(line) > kMostLineGoals)
-        return Fail(ErrorKind::Input, std::string(what) + " " + FigureText(line) + " is not a line of at most " +
-                                          std::to_string(kMostLineGoals) + " goals");
-    const double quarters = line * 4; // exact for every multiple of 0.25 in range
-    if (quarters != std::nearbyint(quarters))
-        return Fail(ErrorKind::Input, std::string(what) + " " + FigureText(line) + " is not a multiple of 0.25");
-    return static_cast<int>(quarters);
-}
-
-std::string_view LineOutcomeName(LineOutcome outcome)
-{
-    switch (outcome) {
-    case LineOutcome::Won: return "won";
-    case LineOutcome::HalfWon: return "half-won";
-    case LineOutcome::Push: return "push";
-    case LineOutcome::HalfLost: return "half-lost";
-    case LineOutcome::Lost: return "lost";
-    }
-    return "lost";
-}
-
-long double LineReturn(LineOutcome outcome, long double price)
-{
-    switch (outcome) {
-    case LineOutcome::Won: return price;
-    case LineOutcome::HalfWon: return (1 + price) / 2;
-    case LineOutcome::Push: return 1;
-    case LineOutcome::HalfLost: return 0.5L;
-    case LineOutcome::Lost: return 0;
-    }
-    return 0;
 }
 
 } // namespace kestrane::football

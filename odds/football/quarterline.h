@@ -45,17 +45,4 @@ LineOutcome UnderResult(int total_goals, int line_quarters);
 //   ReadLineQuarters("x", "ah")       -> Input error "ah \"x\" is not a number"
 Result<int> ReadLineQuarters(std::string_view text, std::string_view what);
 
-// The line of a double in quarter goals: exact for every multiple of 0.25.
-//   LineQuarters(-0.75, "line") -> -3   LineQuarters(0.1, "line") -> Input error "line 0.1 is not a multiple of 0.25"
-Result<int> LineQuarters(double line, std::string_view what);
-
-// The outcome's name as the command line writes it.
-//   LineOutcomeName(LineOutcome::HalfWon) -> "half-won"   LineOutcomeName(LineOutcome::Push) -> "push"
-std::string_view LineOutcomeName(LineOutcome outcome);
-
-// The stake's return per unit staked at EU odds `price`: won = price,
-// half won = (1 + price) / 2, push = 1, half lost = 1/2, lost = 0.
-//   LineReturn(LineOutcome::HalfWon, 1.94) -> 1.47
-long double LineReturn(LineOutcome outcome, long double price);
-
 } // namespace kestrane::football

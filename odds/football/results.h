@@ -39,7 +39,8 @@ Result<std::int32_t> ReadDate(std::string_view text);
 //   ReadResults("Date,home,visitor,hgoal,vgoal\n2015-08-08,Arsenal,West Ham,0,2\n")
 //       -> teams {Arsenal, West Ham}, one match {16655, 0, 1, 0, 2}
 //   ReadResults("Date,Home,Away\n")
-//       -> Input error "results: no columns Date,home,visitor,hgoal,vgoal or Date,HomeTeam,AwayTeam,FTHG,FTAG in the header"
+//       -> Input error "results: no columns Date,home,visitor,hgoal,vgoal or
+//          Date,HomeTeam,AwayTeam,FTHG,FTAG in the header"
 //   ReadResults(header + "2015-08-08,A,B,-1,2\n")
 //       -> Input error "results row 2: hgoal \"-1\" is not a number of goals (a whole number from 0 to 99)"
 Result<ResultsTable> ReadResults(std::string_view csv);

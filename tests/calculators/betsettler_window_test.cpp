@@ -149,6 +149,19 @@ private slots:
         QCOMPARE(form.Legs[0].price->text(), QStringLiteral("2/1"));
         QCOMPARE(form.EditStake->text(), QStringLiteral("1"));
     }
+
+    // As in Lay and Hedge, a stake of 0 is no bet.
+    void stakeOfNothingIsRefused()
+    {
+        TFormBetSettler form;
+        RecordingSeam seam;
+        Type(form.EditStake, QStringLiteral("0"));
+        Type(form.Legs[0].price, QStringLiteral("5/1"));
+        QTest::mouseClick(form.BitBtnSettle, Qt::LeftButton);
+        QCOMPARE(seam.errors, QStringList{QStringLiteral("Unit stake \"0\" is not above 0.")});
+        QCOMPARE(Results(form), QStringList(5, QString()));
+        QCOMPARE(form.EditStake->text(), QStringLiteral("0"));
+    }
 };
 
 KESTRANE_WINDOW_TEST(BetSettlerWindowTest)

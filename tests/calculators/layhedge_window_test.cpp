@@ -181,8 +181,8 @@ private slots:
         Type(form.EditBackStake, "10");
         Type(form.EditBackOdds, "5");
         QTest::keyClick(form.EditBackOdds, Qt::Key_Return);
-        QCOMPARE(seam.warnings, QStringList({"Back odds \"5\" is not a price: US odds start at +100 or -100; "
-                                             "for decimal odds type 5.0\rLay odds is empty"}));
+        QCOMPARE(seam.warnings, QStringList({"Back odds \"5\": US odds run from +100 up and from -100 down; "
+                                             "write 5.0 for EU odds\rLay odds is empty"}));
         QCOMPARE(Texts(form, kLayInputs), QStringList({"10", "5", "", "0"}));
         QCOMPARE(Texts(form, kLayResults), QStringList(5, QString()));
     }

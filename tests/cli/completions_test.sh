@@ -21,6 +21,8 @@ bash -n "$dir/bash/kestrane-calc" || fail "bash cannot read its completions"
   || fail "bash: lay --kind s -> $(bash_complete kestrane-calc lay --kind s)"
 [ "$(bash_complete kestrane-calc batch --csv fa)" = fair ] || fail "bash: batch --csv fa -> $(bash_complete kestrane-calc batch --csv fa)"
 bash_complete kestrane-calc fair --m | grep -qx -- --method || fail "bash: fair --m lacks --method"
+[ "$(bash_complete kestrane-calc model from)" = from-odds ] || fail "bash: model from -> $(bash_complete kestrane-calc model from)"
+bash_complete kestrane-calc le | grep -qx ledger || fail "bash: le lacks ledger"
 echo "bash completes"
 
 # zsh: the file loads as an autoloaded completion function and is bound to the command.
@@ -36,4 +38,5 @@ fish_complete 'kestrane-calc conv' | grep -qx convert || fail "fish: conv -> $(f
 [ "$(fish_complete 'kestrane-calc lay --kind s' | sort | tr '\n' ' ')" = "snr sr " ] \
   || fail "fish: lay --kind s -> $(fish_complete 'kestrane-calc lay --kind s')"
 fish_complete 'kestrane-calc batch fa' | grep -qx fair || fail "fish: batch fa -> $(fish_complete 'kestrane-calc batch fa')"
+fish_complete 'kestrane-calc model from' | grep -qx from-odds || fail "fish: model from -> $(fish_complete 'kestrane-calc model from')"
 echo "fish completes"

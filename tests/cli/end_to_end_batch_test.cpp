@@ -17,8 +17,8 @@ std::vector<std::string> Args(std::vector<std::string> rest, const std::vector<s
 }
 
 const Case kValues[] = {
-    {"convert json: numbers as numbers, fractions as texts", Args({"convert", "--json", "4/6", "+200"}), "",
-     "{\"eu\":1.67,\"uk\":\"2/3\",\"us\":\"-150\",\"warning\":null}\n"
+    {"convert json: unrounded EU odds, fractions and moneylines as texts", Args({"convert", "--json", "4/6", "+200"}), "",
+     "{\"eu\":1.6666666666666667,\"uk\":\"2/3\",\"us\":\"-150\",\"warning\":null}\n"
      "{\"eu\":3,\"uk\":\"2/1\",\"us\":\"+200\",\"warning\":null}\n",
      kNothing, 0},
     {"fair json: shortest texts that read back", Args({"fair", "--json", "--method", "shin", "2.5", "3.4", "3.1"}), "",
@@ -68,6 +68,8 @@ const Case kLayout[] = {
      kFairHeader + "A,x,2.0,2.0,,,,,,,,,\"row 2: price 1 \"\"x\"\" does not read: x is an invalid value (Example: "
                    "+200 or -150)\"\nB,2.0,2.0,,0.5,0.5,,2,2,,0,,\n",
      kNothing, 1},
+    {"map: a row wider than the header is refused", Args(kFairMap), "Match,H,D,A\nA,2.0,2.0,,extra\n",
+     kFairHeader + "A,2.0,2.0,,,,,,,,,,\"row 2: the row has 5 fields, the header 4\"\n", kNothing, 1},
     {"map: a column named twice is used twice", Args({"batch", "--csv", "--map", "odds_1=P,odds_2=P", "fair"}), "P\n2.0\n",
      "P,fair_probability_1,fair_probability_2,fair_fair_odds_1,fair_fair_odds_2,fair_margin,fair_parameter,"
      "fair_error\n2.0,0.5,0.5,2,2,0,,\n",
@@ -104,6 +106,9 @@ const Case kConventions[] = {
     {"a mistyped command is told the nearest", {"conver", "4/6"}, "", "",
      "kestrane-calc: `conver` is not a command; did you mean `convert`?\n", 2},
     {"a mistyped batch command is told the nearest", {"batch", "setle"}, "", "", std::nullopt, 2},
+    {"two letters swapped are one edit", {"legder", "list"}, "", "",
+     "kestrane-calc: `legder` is not a command; did you mean `ledger`?\n", 2},
+    {"the ledger is a command", {"ledger", "--help"}, "", std::nullopt, kNothing, 0},
     {"a word far from every command gets no guess", {"xyzzyq"}, "", "",
      "kestrane-calc: `xyzzyq` is not a command; see --help for the commands\n", 2},
     {"completions for an unknown shell", {"completions", "tcsh"}, "", "", std::nullopt, 2},

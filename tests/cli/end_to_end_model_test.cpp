@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <unistd.h>
 #include <sstream>
@@ -22,11 +23,21 @@ using nlohmann::json;
 
 const std::string kSeason = std::string(KESTRANE_FOOTBALL_DATA) + "/england-tier1-2015.csv";
 
-// A file of this process's own: CTest runs the cases of this file at once, each its own process.
+// A file of `text` in the test folder, named for what it holds. CTest runs
+// each case in a process of its own, many at once, and every process makes
+// the table's files: each is written beside and renamed into place, so a
+// reader sees a whole file, and one already in place is left as it is.
 std::string Written(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + "/" + std::to_string(::getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string path = testing::TempDir() + "/kestrane-model-" + name;
+    std::ifstream existing(path, std::ios::binary);
+    std::ostringstream held;
+    held << existing.rdbuf();
+    if (existing && held.str() == text)
+        return path;
+    const std::string beside = path + "." + std::to_string(::getpid());
+    std::ofstream(beside, std::ios::binary) << text;
+    std::rename(beside.c_str(), path.c_str());
     return path;
 }
 
@@ -117,6 +128,15 @@ TEST(ModelFit, PlainShowsTheFit)
     EXPECT_NE(run.out.find("Converged = yes"), std::string::npos);
 }
 
+// Weighted from an as-of day half way through the season: the matches after it left out.
+TEST(ModelFit, AsOfLeavesOutLaterMatches)
+{
+    const json j = JsonOf(RunCalc({"model", "fit", "--json", "--xi", "0.005", "--as-of", "01/01/2016", kSeason}));
+    EXPECT_LT(j["matches"].get<int>(), 380);
+    EXPECT_GT(j["matches"].get<int>(), 150);
+    EXPECT_EQ(j["model"], "dixon-coles");
+}
+
 TEST(BatchMarkets, EachLineAsTheJsonFormAndBadLinesNamed)
 {
     const CalcRun batch = RunCalc({"batch", "markets"}, "[\"1.5\",\"1.2\"]\n[\"1.5\",\"1.2\",\"0.9\"]\n[\"2\",\"1\",\"-0.05\"]\n");
@@ -190,6 +210,12 @@ const Case kModelErrors[] = {
      1},
     {"a line that is not a quarter", {"model", "from-odds", "--total", "2.3", "1.9", "1.9", "2.1", "3.4", "3.6"}, "",
      "", "kestrane-calc: the totals line \"2.3\" is not a multiple of 0.25\n", 1},
+    {"an as-of day that is no day", {"model", "fit", "--as-of", "2016-02-30", kSeason}, "", "",
+     "kestrane-calc: date \"2016-02-30\" is not a day (dd/mm/yyyy or yyyy-mm-dd)\n", 1},
+    {"an as-of day before every match", {"model", "fit", "--as-of", "01/01/2015", kSeason}, "", "",
+     "kestrane-calc: results hold 0 matches up to the as-of day; a fit needs at least 2\n", 1},
+    {"xi beyond its bound", {"model", "fit", "--xi", "0.5", kSeason}, "", "",
+     "kestrane-calc: xi 0.5 must be from 0 to 0.1 (per day)\n", 1},
     {"an unknown model is a usage error", {"model", "fit", "--model", "dc", kSeason}, "", std::nullopt, std::nullopt,
      2},
     {"markets needs both expected goals", {"model", "markets", "1.5"}, "", std::nullopt, std::nullopt, 2},

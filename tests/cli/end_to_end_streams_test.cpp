@@ -34,6 +34,19 @@ const std::string kFull = "kestrane-calc: cannot write standard output: No space
 const std::string kOutClosed = "kestrane-calc: cannot write standard output: Bad file descriptor\n";
 const std::string kFolder = "kestrane-calc: cannot read standard input: Is a directory\n";
 const std::string kInClosed = "kestrane-calc: cannot read standard input: Bad file descriptor\n";
+// Inputs of several blocks, so that the threads hold work when the output fails.
+const std::string kManyLines = [] {
+    std::string lines;
+    while (lines.size() < 300000)
+        lines += "[\"4/6\"]\n";
+    return lines;
+}();
+const std::string kManyRows = [] {
+    std::string rows;
+    while (rows.size() < 300000)
+        rows += "4/6\n";
+    return rows;
+}();
 const std::vector<std::string> kCsvConvert{"--separator", ".", "batch", "--csv", "convert"};
 
 Plumbing Full()
@@ -80,6 +93,10 @@ const StreamCase kStreams[] = {
     {"batch with standard output closed", {"batch", "convert"}, "[\"4/6\"]\n", OutClosed(), std::nullopt,
      kOutClosed, 1},
     {"csv batch to a full disk", kCsvConvert, "4/6\n", Full(), std::nullopt, kFull, 1},
+    {"batch on two jobs to a full disk", {"batch", "--jobs", "2", "convert"}, kManyLines, Full(), std::nullopt, kFull,
+     1},
+    {"csv batch on two jobs to a full disk", {"batch", "--jobs", "2", "--csv", "convert"}, kManyRows, Full(),
+     std::nullopt, kFull, 1},
     // A reader that stopped early (| head -1) is no fault to report.
     {"convert to a reader gone ends by SIGPIPE", {"convert", "4/6"}, "", ReaderGone(false), std::nullopt, "", -1},
     {"convert to a reader gone, SIGPIPE ignored", {"convert", "4/6"}, "", ReaderGone(true), std::nullopt, "", 1},

@@ -2,8 +2,10 @@
 it: two odds typed into the Probability Calculator and 4/6 into the Odds
 Converter with real key events, each calculator's button clicked, the results
 read back through their screen-reader names and found in what Orca speaks
-while the focus stays on the button, then Ctrl+X typed in the Odds
-Converter's field ends the program with 0.
+while the focus stays on the button; then Lay and Hedge opened from the Tools
+menu, where Tab reaches "Bet kind" and Orca speaks its caption and the item it
+shows, and Ctrl+F4 minimises it; then Ctrl+X typed in the Odds Converter's
+field ends the program with 0.
 
 Run under Xvfb and a private D-Bus session (run_display_test.sh does both)."""
 
@@ -61,6 +63,22 @@ def main(program):
         for name in shown:
             desktop.wait_text(desktop.find(window, name, (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)), name)
             print(name)
+        # A Tools window's list box is spoken by its caption, with the item it shows.
+        desktop.click(desktop.find(app, "Tools", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM)))
+        desktop.click(desktop.find(app, "Lay and Hedge", (pyatspi.ROLE_MENU_ITEM,)))
+        tool = desktop.find(app, "Lay and Hedge", desktop.WINDOW_ROLES)
+        stake = desktop.find(tool, "Back stake", TEXT_ROLES)
+        desktop.click(stake)
+        desktop.wait_for('the focus in "Back stake"', lambda: desktop.focused(stake))
+        kind = desktop.find(tool, "Bet kind", (pyatspi.ROLE_COMBO_BOX,))
+        since = orca.mark()
+        for _ in range(4):
+            desktop.xdotool("key", "Tab")
+        desktop.wait_for('the focus in "Bet kind"', lambda: desktop.focused(kind))
+        orca.wait_spoken(since, ["Bet kind", "Qualifying bet"])
+        print("Orca spoke:", ", ".join(orca.spoken(since)))
+        desktop.xdotool("key", "ctrl+F4")
+        desktop.wait_for("Lay and Hedge minimised", lambda: tool.getState().contains(pyatspi.STATE_COLLAPSED))
         # The cursor goes back into the field; the menu's shortcut still ends the program.
         desktop.click(field)
         desktop.wait_for("the focus back in the odds field", lambda: desktop.focused(field))

@@ -283,6 +283,28 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RefusedFit, testing::Values(
                "xi -0.1 must be from 0 to 0.1 (per day)"}),
     test::LabelName());
 
+// Four matches whose Dixon-Coles likelihood grows without bound once rho
+// leaves the bounds of some match's tau: the fit stays within them, and says
+// that it stopped at the edge rather than at a maximum with a zero gradient.
+TEST(FitModel, KeepsRhoWhereEveryTauIsAtLeastZero)
+{
+    const ResultsTable t = Table("Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nE0,12/09/2020,A,B,0,3\n"
+                                 "E0,13/09/2020,B,A,1,1\nE0,14/09/2020,A,C,2,2\nE0,15/09/2020,C,B,0,1\n");
+    FitOptions options;
+    options.fewest_matches = 1;
+    const FittedModel fit = *FitModel(t, options);
+    EXPECT_TRUE(std::isfinite(fit.log_likelihood));
+    EXPECT_LE(fit.log_likelihood, 0);
+    EXPECT_FALSE(fit.converged);
+    for (const MatchResult& m : t.matches) {
+        const GridInput in = *PredictMatch(fit, t.teams[static_cast<std::size_t>(m.home)],
+                                           t.teams[static_cast<std::size_t>(m.away)]);
+        const RhoBounds b = RhoBoundsFor(in.home_goals, in.away_goals);
+        EXPECT_GE(fit.rho, b.low);
+        EXPECT_LE(fit.rho, b.high);
+    }
+}
+
 TEST(PredictMatch, RefusesAnUnknownTeam)
 {
     const FittedModel fit = *FitModel(Season(), {});

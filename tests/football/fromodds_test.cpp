@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace kestrane::football {
 namespace {
@@ -82,6 +87,52 @@ TEST(FromOdds, DocumentedExample)
     const FromOddsResult r = *ExpectedGoalsFromOdds(Book(2.10, 3.40, 3.60));
     EXPECT_NEAR(r.home_goals, 1.3161335729088639, 1e-12);
     EXPECT_NEAR(r.away_goals, 0.93391666299635867, 1e-12);
+}
+
+// Every match of the 2020-21 season's first half with the sharpest
+// bookmaker's closing 1X2 and over/under 2.5 prices (football-data's PSC*
+// and PC>2.5, PC<2.5 columns): with rho solved for, the grid meets all four
+// fair probabilities, and the miss it reports is the grid's own.
+TEST(FromOdds, RealClosingBooks)
+{
+    std::ifstream in(std::string(KESTRANE_FOOTBALL_DATA) + "/football-data-england-premier-2020-21-part.csv");
+    std::string line;
+    std::getline(in, line);
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> cells;
+        std::stringstream cells_in(text);
+        for (std::string cell; std::getline(cells_in, cell, ',');)
+            cells.push_back(cell);
+        return cells;
+    };
+    const std::vector<std::string> header = split(line);
+    const auto column = [&](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const std::size_t h = column("PSCH"), d = column("PSCD"), a = column("PSCA"), over = column("PC>2.5"),
+                      under = column("PC<2.5");
+    ASSERT_LT(under, header.size());
+    int books = 0, met = 0;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> cells = split(line);
+        const FromOddsInput input = Book(std::stod(cells[h]), std::stod(cells[d]), std::stod(cells[a]),
+                                         MarginMethod::Shin,
+                                         TotalsPrices{10, std::stod(cells[over]), std::stod(cells[under])});
+        const Result<FromOddsResult> r = ExpectedGoalsFromOdds(input);
+        ASSERT_TRUE(r.ok()) << line << ": " << r.error().message;
+        ++books;
+        met += r->largest_miss < 1e-9;
+        const Markets m = *MarketsFor({r->home_goals, r->away_goals, r->rho});
+        EXPECT_NEAR(m.home.probability, r->model_home, 1e-12) << line;
+        EXPECT_NEAR(std::max({std::fabs(m.home.probability - r->target_home),
+                              std::fabs(m.draw.probability - r->target_draw),
+                              std::fabs(m.away.probability - r->target_away),
+                              std::fabs(1 / m.totals[8].over.fair_odds - *r->target_over)}),
+                    r->largest_miss, 1e-12)
+            << line;
+    }
+    EXPECT_EQ(books, 184);
+    EXPECT_EQ(met, books) << "every real book is met: three unknowns, three independent probabilities";
 }
 
 struct RefusedRow {

@@ -118,23 +118,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineText, testing::Values(
     TextRow{"a huge number", "99999999999999999999", 0, "ah \"99999999999999999999\" is beyond 1000 goals"}),
     test::LabelName());
 
-TEST(LineQuarters, OfADouble)
-{
-    EXPECT_EQ(*LineQuarters(-0.75, "line"), -3);
-    EXPECT_EQ(*LineQuarters(8.5, "line"), 34);
-    EXPECT_EQ(LineQuarters(0.1, "line").error().message, "line 0.1 is not a multiple of 0.25");
-    EXPECT_EQ(LineQuarters(1e300, "line").error().message, "line 1e+300 is not a line of at most 1000 goals");
-}
-
-TEST(LineReturn, PerUnitStaked)
-{
-    EXPECT_EQ(LineReturn(LineOutcome::Won, 1.94L), 1.94L);
-    EXPECT_EQ(LineReturn(LineOutcome::HalfWon, 1.94L), (1 + 1.94L) / 2);
-    EXPECT_EQ(LineReturn(LineOutcome::Push, 1.94L), 1);
-    EXPECT_EQ(LineReturn(LineOutcome::HalfLost, 1.94L), 0.5L);
-    EXPECT_EQ(LineReturn(LineOutcome::Lost, 1.94L), 0);
-    EXPECT_EQ(LineOutcomeName(LineOutcome::HalfLost), "half-lost");
-}
-
 } // namespace
 } // namespace kestrane::football

@@ -8,7 +8,7 @@
 #include "ledger/ledger.h"
 #include "ledger/schema.h"
 #include "tests/ledger/rows.h"
-#include "tests/ledger/tempfolder.h"
+#include "tests/support/tempfolder.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

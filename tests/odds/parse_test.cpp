@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 
 namespace kestrane {
@@ -219,6 +224,34 @@ TEST(ParseDecimal, ReadingIgnoresTheProgramLocale)
     const double value = ParseDecimal("1.25", '.');
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(value, 1.25);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+// The quick path for short texts (digits that fit 2^53 and a power of ten
+// within 10^22) against the C library on the same seeded texts: every digit
+// count and exponent the quick path takes, and some just beyond it.
+TEST(TryParseDecimal, QuickPathEqualsTheCLibraryOnSeededTexts)
+{
+    std::mt19937_64 random(20270104);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d)
+            mantissa += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (mantissa.size() + 1);
+        const int exponent = static_cast<int>(random() % 61) - 30;
+        const std::string text = (random() % 2 ? "-" : "") + mantissa.substr(0, point) + "." + mantissa.substr(point)
+                                 + "e" + std::to_string(exponent);
+        const std::optional<double> got = TryParseDecimal(text, '.');
+        ASSERT_TRUE(got) << text;
+        const double plain = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(plain)) << text;
+    }
 }
 
 } // namespace

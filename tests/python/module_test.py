@@ -56,6 +56,13 @@ class FairTables(unittest.TestCase):
             self.assertTrue(numpy.array_equal(result.probabilities, plain.probabilities))
             self.assertTrue(numpy.array_equal(result.parameter, plain.parameter))
 
+    def test_the_result_reads_as_a_dict_too(self):
+        result = kestrane.fair([[1.9, 1.9]])
+        self.assertEqual(sorted(dict(result)), ["error", "fair_odds", "margin", "parameter", "probabilities"])
+        self.assertIs(result["margin"], result.margin)
+        with self.assertRaises(KeyError):
+            result["odds"]
+
     def test_no_books_give_empty_answers(self):
         result = kestrane.fair(numpy.empty((0, 3)))
         self.assertEqual(result.probabilities.shape, (0, 3))

@@ -186,8 +186,13 @@ private slots:
         QVERIFY(widget);
         QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(widget);
         QCOMPARE(reported->text(QAccessible::Name), name);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // The item shown is the value, and the text Orca reads after the caption.
             QCOMPARE(reported->text(QAccessible::Value), combo->currentText());
+            QAccessibleTextInterface* shown = reported->textInterface();
+            QVERIFY(shown);
+            QCOMPARE(shown->text(0, shown->characterCount()), combo->currentText());
+        }
         if (label.isEmpty())
             return;
         auto* caption = tool->findChild<QLabel*>(label);

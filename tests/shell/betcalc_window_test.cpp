@@ -114,7 +114,7 @@ private slots:
         QStringList tools;
         for (QAction* item : frame_->MenuTools->actions())
             tools << item->text();
-        QCOMPARE(tools, (QStringList{"&Bet Settler", "&Fair Odds", "&Lay and Hedge", "&Match Odds"}));
+        QCOMPARE(tools, (QStringList{"&Bet Settler", "&Fair Odds", "&Lay and Hedge", "&Match Odds", "Bet Le&dger"}));
     }
 
     void startsCascadedInCreationOrderWithTheLastOnTop()
@@ -479,7 +479,11 @@ private slots:
                 window = sub;
         QVERIFY(window);
         frame_->MdiArea->setActiveSubWindow(window);
-        auto* edit = window->findChild<QLineEdit*>(field);
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* candidate : window->findChildren<QLineEdit*>())
+            if (!edit && (field.isEmpty() ? !candidate->isReadOnly() && candidate->isEnabled()
+                                          : candidate->objectName() == field))
+                edit = candidate;
         QVERIFY(edit);
         edit->setText(QStringLiteral("5/2"));
         edit->setFocus();

@@ -12,6 +12,7 @@
 #include "tests/support/windowtestmain.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
@@ -92,12 +93,13 @@ private slots:
         QCOMPARE(frame_->frameGeometry().size(), wanted);
     }
 
+    // Every item of the Tools menu, those added later too.
     void toolWindowOpensWhole_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("Bet Settler") << "MenuBetSettler";
-        QTest::newRow("Fair Odds") << "MenuFairOdds";
-        QTest::newRow("Lay and Hedge") << "MenuLayHedge";
+        const std::unique_ptr<kestrane::TFormBetCalc> frame = kestrane::CreateWindows();
+        for (QAction* item : frame->MenuTools->actions())
+            QTest::newRow(qPrintable(item->text().remove(QLatin1Char('&')))) << item->objectName();
     }
 
     void toolWindowOpensWhole()

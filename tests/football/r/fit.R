@@ -43,8 +43,10 @@ if (model == "dixon-coles") {
     eta <- X %*% par[-length(par)]
     l <- exp(eta[1:n])
     m <- exp(eta[(n + 1):(2 * n)])
-    t <- tau(l, m, par[length(par)])
-    if (any(t <= 0)) return(1e300)
+    rho <- par[length(par)]
+    t <- tau(l, m, rho)
+    # A distribution only while every tau of every match is at least 0.
+    if (any(t <= 0) || any(rho < pmax(-1 / l, -1 / m)) || any(rho > pmin(1 / (l * m), 1))) return(1e300)
     -sum(weight * (log(t) + dpois(x, l, log = TRUE) + dpois(y, m, log = TRUE)))
   }
   best <- optim(c(coef(fit), 0), negative, method = "BFGS",
