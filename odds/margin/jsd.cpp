@@ -7,6 +7,7 @@
 // bracket, the inner one for the move p - r itself, so that small margins
 // lose nothing; each inner solve starts from its answer at the last D.
 
+#include "odds/margin/entropygap.h"
 #include "odds/margin/shape.h"
 
 #include <algorithm>
@@ -17,44 +18,16 @@
 namespace kestrane::margin {
 namespace {
 
-// The series' coefficients 1 / (2k (2k - 1)), k = 1, 2, ..., rounded once when
-// the program is built: a product in place of a division for every term.
-constexpr std::array<long double, 80> kSeries = [] {
-    std::array<long double, 80> coefficients{};
-    for (int k = 1; k < 80; ++k)
-        coefficients[k] = 1 / ((2.0L * k) * (2.0L * k - 1));
-    return coefficients;
-}();
-
-// g(t) = ((1 + t) ln(1 + t) + (1 - t) ln(1 - t)) / 2 = sum of t^2k / (2k (2k - 1)),
-// by its series where the logarithms would cancel, which has no cancellation.
-[[gnu::always_inline]] inline long double HalfEntropyGap(long double t)
-{
-    const long double a = std::fabs(t);
-    if (a < 0.5L) {
-        const long double t2 = t * t;
-        long double power = t2;
-        long double sum = 0;
-        for (int k = 1; k < 80; ++k) {
-            const long double term = power * kSeries[k];
-            sum += term;
-            if (term < sum * 1e-21L)
-                break;
-            power *= t2;
-        }
-        return sum;
-    }
-    const long double lower = a < 1 ? (1 - a) * std::log1p(-a) : 0;
-    return ((1 + a) * std::log1p(a) + lower) / 2;
-}
-
 // The squared Jensen-Shannon distance between the two-way bets r + move and
 // r: with m their mean and h = move / 2 it is m g(h / m) + (1 - m) g(h / (1 - m)).
 [[gnu::always_inline]] inline long double SquaredDistance(long double r, long double move)
 {
     const long double h = move / 2;
     const long double m = r + h;
-    return m * HalfEntropyGap(h / m) + (1 - m) * HalfEntropyGap(h / (1 - m));
+    long double gap_mean;
+    long double gap_rest;
+    HalfEntropyGaps(h / m, h / (1 - m), gap_mean, gap_rest);
+    return m * gap_mean + (1 - m) * gap_rest;
 }
 
 // The slope of SquaredDistance in the move: half the log of the odds ratio
