@@ -35,8 +35,8 @@ namespace {
 // with log1p so that a small move keeps its digits. It only steers Newton's steps and extrapolates by
 // steps far below the move, so double precision is enough.
 // Slope(r, move) is SlopeOf(OddsRatioLess1(r, move)): apart, so that a loop
-// can find every outcome's ratio in long double before it calls log1p on
-// them, and the x87 registers need not be emptied into memory for each call.
+// can find every outcome's ratio in long double before another calls log1p
+// on them, and the x87 registers need not be emptied into memory for each call.
 [[gnu::always_inline]] inline double OddsRatioLess1(long double r, long double move)
 {
     const long double h = move / 2;
@@ -108,16 +108,21 @@ bool JointNewton(const Book& book, long double end, long double widest, long dou
     std::array<double, kMostPrices> odds_ratio_less_1;
     long double d = distance;
     for (int step = 0; step < 12; ++step) {
-        for (std::size_t i = 0; i < n; ++i)
+        // The distances with the running sum and the odds ratios beside
+        // them, whose steps fill the gaps in the series' chains; then the
+        // log1p calls together, which empty the x87 registers; then the sums
+        // that need their slopes.
+        Wide sum = book.exact_margin;
+        for (std::size_t i = 0; i < n; ++i) {
+            excess[i] = SquaredDistance(book.inverse[i], moves[i]) - d * d;
             odds_ratio_less_1[i] = OddsRatioLess1(book.inverse[i], moves[i]);
+            sum = sum + Wide{moves[i], 0};
+        }
         for (std::size_t i = 0; i < n; ++i)
             slopes[i] = SlopeOf(odds_ratio_less_1[i]);
-        Wide sum = book.exact_margin;
         long double weight = 0;
         long double bias = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            excess[i] = SquaredDistance(book.inverse[i], moves[i]) - d * d;
-            sum = sum + Wide{moves[i], 0};
             weight += 2 * d / slopes[i];
             bias += excess[i] / slopes[i];
         }
