@@ -28,8 +28,18 @@ constexpr std::array<long double, 80> kSeries = [] {
 constexpr std::array<double, 16> kLog2Above = {0.0875, 0.1700, 0.2480, 0.3220, 0.3924, 0.4595, 0.5236, 0.5850,
                                                0.6439, 0.7005, 0.7549, 0.8074, 0.8580, 0.9069, 0.9542, 1.0000};
 
+// floor(log2 v) for v >= 1: a bound below log2 v.
+constexpr int Log2Below(unsigned v)
+{
+    int bits = 0;
+    while (v >>= 1)
+        ++bits;
+    return bits;
+}
+
 // SeriesTerms' answers by the exponent e of x = 2^-e (1.m...), e below 72,
-// and the four bits m: the least count K with (K - 1) (-log2 x) >= 70.
+// and the four bits m: the least count K with
+// (K - 1) (-log2 x) + log2(K (2K - 1)) >= 70, each part taken at a bound below it.
 constexpr int kTableExponents = 72;
 constexpr std::array<std::uint8_t, kTableExponents * 16> kTerms = [] {
     std::array<std::uint8_t, kTableExponents * 16> terms{};
@@ -37,7 +47,7 @@ constexpr std::array<std::uint8_t, kTableExponents * 16> kTerms = [] {
         for (int m = 0; m < 16; ++m) {
             const double above = -e + kLog2Above[m];
             int k = 2;
-            while (above < 0 && (k - 1) * -above < 70)
+            while (above < 0 && (k - 1) * -above + Log2Below(static_cast<unsigned>(k * (2 * k - 1))) < 70)
                 ++k;
             terms[e * 16 + m] = static_cast<std::uint8_t>(above < 0 ? k : 79);
         }
@@ -74,13 +84,14 @@ constexpr std::array<std::uint8_t, kTableExponents * 16> kTerms = [] {
 // sum; every later term is smaller still (each at most 1/4 of the last) and
 // below half a unit in the sum's last place (2^-65 of it), so under rounding
 // to nearest adding it leaves the sum as it is, to the bit: any count from
-// that stop on gives the same sum. The k-th term is at most square^(k-1) / 3
-// of the sum, below 2^-70 / 3 < 10^-21 of it once (k - 1) log2(square) <= -70,
-// so that many terms are enough, read from the exponent and four leading bits
-// of the square (rounded to double, which keeps the bound, as rounding keeps
-// order). At most two terms more than the test takes for squares below 2^-5
-// (moves of a few percent), up to six more near 1/4.
-//   SeriesTerms(0.01L) -> 12 (the test stops at 11)   SeriesTerms(0x1p-80L) -> 2   SeriesTerms(0) -> 2
+// that stop on gives the same sum. The k-th term is at most
+// square^(k-1) / (k (2k - 1)) of the sum (the first term is square / 2), below
+// 2^-70 < 10^-21 of it once (k - 1) log2(square) - log2(k (2k - 1)) <= -70
+// (with room for the roundings of the terms), so that many terms are enough,
+// read from the exponent and four leading bits of the square (rounded to
+// double, which keeps the bound, as rounding keeps order). At most one term
+// more than the test takes, two for squares near 1/4.
+//   SeriesTerms(0.01L) -> 11 (the test stops there too)   SeriesTerms(0x1p-80L) -> 2   SeriesTerms(0) -> 2
 [[gnu::always_inline]] inline int SeriesTerms(long double square)
 {
     const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(square));

@@ -96,7 +96,7 @@ TEST(SeriesTerms, EnoughForThePlainSumsStop)
             power *= square;
         }
         ASSERT_GE(SeriesTerms(square), stop) << std::hexfloat << square;
-        ASSERT_LE(SeriesTerms(square), stop + 6) << std::hexfloat << square; // a few more at most
+        ASSERT_LE(SeriesTerms(square), stop + 2) << std::hexfloat << square; // a term or two more at most
     }
 }
 
