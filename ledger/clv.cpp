@@ -5,8 +5,11 @@
 #include "odds/settle/bettype.h"
 #include "odds/settle/error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <exception>
+#include <thread>
 #include <variant>
 
 namespace kestrane::ledger {
@@ -117,6 +120,46 @@ BetClv ClosingLineValue(const Bet& bet, MarginMethod method)
     if (all_fair)
         clv.fair = fair_sum / count;
     return clv;
+}
+
+std::vector<BetClv> ClosingLineValues(std::span<const Bet* const> bets, MarginMethod method)
+{
+    // Below this many bets a thread costs more than it saves.
+    constexpr std::size_t kChunk = 16384;
+    std::vector<BetClv> values(bets.size());
+    const auto work = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            values[i] = ClosingLineValue(*bets[i], method);
+    };
+    const std::size_t chunks = (bets.size() + kChunk - 1) / kChunk;
+    const std::size_t threads =
+        std::min<std::size_t>(chunks, std::max(1U, std::thread::hardware_concurrency()));
+    if (threads <= 1) {
+        work(0, bets.size());
+        return values;
+    }
+    // What a thread threw (memory running out), thrown again here: an
+    // exception leaving a thread would end the process.
+    std::vector<std::exception_ptr> thrown(threads);
+    std::vector<std::thread> workers;
+    workers.reserve(threads);
+    for (std::size_t t = 0; t < threads; ++t) {
+        const std::size_t first = bets.size() * t / threads;
+        const std::size_t last = bets.size() * (t + 1) / threads;
+        workers.emplace_back([&, t, first, last] {
+            try {
+                work(first, last);
+            } catch (...) {
+                thrown[t] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const std::exception_ptr& exception : thrown)
+        if (exception)
+            std::rethrow_exception(exception);
+    return values;
 }
 
 } // namespace kestrane::ledger

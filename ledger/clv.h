@@ -16,6 +16,8 @@
 #include "odds/margin/method.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace kestrane::ledger {
 
@@ -30,5 +32,12 @@ struct BetClv {
 //   double at 2.0 and 3.0, closing books 1.9 1.9 and 2.8 1.4, basic -> raw 6/5.32 - 1, fair 6 x 0.5 x 1/3 - 1 = 0
 //   single at 2.37 without a closing book -> price 2.37, no raw, no fair
 BetClv ClosingLineValue(const Bet& bet, MarginMethod method);
+
+// ClosingLineValue of each bet, in their order, a long list worked out in
+// chunks on the processor's cores (a root method such as Shin's costs a
+// microsecond a bet). Each figure is the one ClosingLineValue gives, to the bit.
+//   {single at 2.37 closing 2.25 3.40 3.32, single without a book}, basic
+//       -> {{2.37, 0.0533, 0.0130}, {price, no raw, no fair}}
+std::vector<BetClv> ClosingLineValues(std::span<const Bet* const> bets, MarginMethod method);
 
 } // namespace kestrane::ledger

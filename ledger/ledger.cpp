@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 namespace kestrane::ledger {
@@ -72,7 +73,7 @@ std::string Who(std::string_view program)
     return std::string(user != nullptr && *user != '\0' ? user : "unknown") + " (" + std::string(program) + ")";
 }
 
-Result<Ledger> Ledger::Open(const std::string& path)
+Result<Ledger> Ledger::Open(const std::string& path, Check check)
 {
     std::error_code error;
     const std::filesystem::path file(path);
@@ -82,20 +83,63 @@ Result<Ledger> Ledger::Open(const std::string& path)
     if (!db.ok())
         return Fail(std::move(db).error());
     sqlite3_busy_timeout(db->get(), kBusyMilliseconds);
-    if (Status intact = CheckIntact(*db, path); !intact.ok())
+    std::shared_future<Status> beside;
+    if (check == Check::kBeside) {
+        beside = std::async(std::launch::async, [path] {
+                     Result<Connection> own = Connection::Open(path, false);
+                     if (!own.ok())
+                         return Status(Fail(std::move(own).error()));
+                     sqlite3_busy_timeout(own->get(), kBusyMilliseconds);
+                     return CheckIntact(*own, path);
+                 }).share();
+    } else if (Status intact = CheckIntact(*db, path); !intact.ok()) {
         return Fail(std::move(intact).error());
+    }
+    // What went wrong, or the check's Error where it found the file damaged.
+    const auto failed = [&beside](Error failure) -> Error {
+        if (beside.valid() && !beside.get().ok())
+            return beside.get().error();
+        return failure;
+    };
     if (Status known = CheckKnown(*db, path); !known.ok())
-        return Fail(std::move(known).error());
+        return Fail(failed(std::move(known).error()));
+    if (beside.valid()) {
+        // A whole ledger in WAL mode at the current version needs no writing to open.
+        Result<std::string> mode = PragmaText(*db, "PRAGMA journal_mode", "opening " + Named(path));
+        Result<std::int64_t> version = db->QueryInt("PRAGMA user_version", "opening " + Named(path));
+        if (!mode.ok())
+            return Fail(failed(std::move(mode).error()));
+        if (!version.ok())
+            return Fail(failed(std::move(version).error()));
+        if (*mode != "wal" || *version != kSchemaVersion) {
+            if (const Status& intact = beside.get(); !intact.ok())
+                return Fail(intact.error());
+        }
+    }
     if (!db->ReadOnly()) {
         Result<std::string> mode = PragmaText(*db, "PRAGMA journal_mode=WAL", "opening " + Named(path));
         if (!mode.ok())
-            return Fail(std::move(mode).error());
+            return Fail(failed(std::move(mode).error()));
     }
     if (Status keys = db->Exec("PRAGMA foreign_keys=ON", "opening " + Named(path)); !keys.ok())
-        return Fail(std::move(keys).error());
+        return Fail(failed(std::move(keys).error()));
     if (Status migrated = Migrate(*db, path); !migrated.ok())
-        return Fail(std::move(migrated).error());
-    return Ledger(std::move(*db), path);
+        return Fail(failed(std::move(migrated).error()));
+    return Ledger(std::move(*db), path, std::move(beside));
+}
+
+Status Ledger::Checked() const
+{
+    if (!check_.valid())
+        return Ok();
+    return check_.get();
+}
+
+Error Ledger::Explained(Error failure) const
+{
+    if (Status intact = Checked(); !intact.ok())
+        return std::move(intact).error();
+    return failure;
 }
 
 std::string Ledger::Doing(std::string_view what) const { return std::string(what) + " in " + Named(path_); }
@@ -180,6 +224,8 @@ Status Ledger::Insert(const Bet& bet, std::int64_t id)
 
 Result<std::int64_t> Ledger::Add(const Bet& bet)
 {
+    if (Status intact = Checked(); !intact.ok())
+        return Fail(std::move(intact).error());
     Result<Transaction> transaction = Transaction::Begin(db_);
     if (!transaction.ok())
         return Fail(Error{ErrorKind::Storage, Doing("adding a bet") + ": " + transaction.error().message});
@@ -193,6 +239,8 @@ Result<std::int64_t> Ledger::Add(const Bet& bet)
 
 Status Ledger::AddAll(const std::vector<Bet>& bets)
 {
+    if (Status intact = Checked(); !intact.ok())
+        return intact;
     Result<Transaction> transaction = Transaction::Begin(db_);
     if (!transaction.ok())
         return Fail(Error{ErrorKind::Storage, Doing("adding bets") + ": " + transaction.error().message});
@@ -203,6 +251,14 @@ Status Ledger::AddAll(const std::vector<Bet>& bets)
 }
 
 Result<std::vector<Bet>> Ledger::Bets() const
+{
+    Result<std::vector<Bet>> bets = ReadBets();
+    if (!bets.ok())
+        return Fail(Explained(std::move(bets).error()));
+    return bets;
+}
+
+Result<std::vector<Bet>> Ledger::ReadBets() const
 {
     const std::string doing = Doing("reading the bets");
     Result<std::int64_t> most = db_.QueryInt("SELECT coalesce(max(id), 0) FROM bets", doing);
@@ -323,6 +379,8 @@ Status Ledger::Audit(std::int64_t id, std::string_view who, std::string_view act
 
 Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view action, std::string_view who)
 {
+    if (Status intact = Checked(); !intact.ok())
+        return intact;
     Result<Bet> old = Get(id);
     if (!old.ok())
         return Fail(std::move(old).error());
@@ -348,6 +406,8 @@ Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view acti
 
 Status Ledger::Delete(std::int64_t id, std::string_view who)
 {
+    if (Status intact = Checked(); !intact.ok())
+        return intact;
     Result<Bet> old = Get(id);
     if (!old.ok())
         return Fail(std::move(old).error());

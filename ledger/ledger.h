@@ -14,6 +14,7 @@
 #include "odds/error.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,31 @@ struct AuditEntry {
     std::string new_text;
 };
 
+// When Ledger::Open runs PRAGMA integrity_check.
+enum class Check {
+    kFirst,  // before Open returns
+    // On a connection of its own, while the caller reads on this one (WAL
+    // lets both read at once): the check of a large file takes as long as
+    // reading it. Open still waits for it before it would write (to make the
+    // file, set WAL mode or migrate), and Checked() gives the verdict.
+    kBeside,
+};
+
 class Ledger {
 public:
     // Opens the ledger at `path`, making it (and its folder) when it is not
     // there. Storage Errors: the file is damaged ("... is damaged: <what SQLite
     // found>; it is left as it is"), is not a ledger, is of a newer version, or
-    // cannot be opened.
-    static Result<Ledger> Open(const std::string& path);
+    // cannot be opened. With Check::kBeside the same Errors come from Open or
+    // from Checked(), and nothing read is to be trusted before Checked() is Ok.
+    //   Open("l.sqlite") -> a ledger, checked
+    //   Open("l.sqlite", Check::kBeside) -> a ledger; its Checked() -> Ok() once the check found it whole
+    //   Open("damaged.sqlite", Check::kBeside) -> Error "... is damaged ...", or a ledger whose Checked() is that Error
+    static Result<Ledger> Open(const std::string& path, Check check = Check::kFirst);
+
+    // The integrity check's verdict, waited for; Ok() at once after a Check::kFirst open.
+    // Every change waits for it too and is refused with its Error.
+    Status Checked() const;
 
     const std::string& path() const { return path_; }
     bool ReadOnly() const { return db_.ReadOnly(); }
@@ -70,11 +89,15 @@ public:
     Status Backup(const std::string& to) const;
 
 private:
-    Ledger(Connection db, std::string path)
+    Ledger(Connection db, std::string path, std::shared_future<Status> check)
         : db_(std::move(db))
         , path_(std::move(path))
+        , check_(std::move(check))
     {
     }
+    Result<std::vector<Bet>> ReadBets() const;
+    // A failure to read explained by the check where it found the file damaged.
+    Error Explained(Error failure) const;
     Status Insert(const Bet& bet, std::int64_t id);
     // A statement prepared once and kept for the next change (an import runs
     // the three inserts a hundred thousand times; preparing is most of their cost).
@@ -85,6 +108,7 @@ private:
 
     Connection db_;
     std::string path_;
+    std::shared_future<Status> check_; // invalid after a Check::kFirst open
     std::optional<Statement> insert_bet_;
     std::optional<Statement> insert_leg_;
     std::optional<Statement> insert_tag_;

@@ -28,9 +28,11 @@ Scores Score(std::span<const Bet* const> bets, MarginMethod method)
     double fair_sum = 0;
     double fair_weighted = 0;
     Cents fair_stake = 0;
-    for (const Bet* bet : bets) {
+    const std::vector<BetClv> values = ClosingLineValues(bets, method);
+    for (std::size_t i = 0; i < bets.size(); ++i) {
+        const Bet* const bet = bets[i];
+        const BetClv& clv = values[i];
         ++s.bets;
-        const BetClv clv = ClosingLineValue(*bet, method);
         const double stake = static_cast<double>(bet->total_stake_cents);
         price_sum += clv.price;
         if (clv.raw) {

@@ -217,6 +217,8 @@ struct Run {
         std::optional<std::vector<ledger::Group>> groups;
         if (!request.by.empty())
             groups = ledger::ScoreGroups(kept, *ledger::GroupByNamed(request.by), *ledger_method);
+        if (Status intact = book.Checked(); !intact.ok())
+            return Refuse(intact.error());
         if (request.json) {
             nlohmann::json json = ScoresJson(scores);
             json["method"] = request.method;
@@ -303,7 +305,9 @@ int RunLedger(const LedgerRequest& request, std::istream& in, std::ostream& out,
             << " is not one of bookmaker, sport, market, tag, bet, status, month\n";
         return kUsage;
     }
-    Result<Ledger> book = Ledger::Open(request.file.empty() ? ledger::DefaultLedgerPath() : request.file);
+    // Scoring only reads, so it reads while the file is checked and trusts the scores once the check is done.
+    const ledger::Check check = request.action == LedgerAction::kStats ? ledger::Check::kBeside : ledger::Check::kFirst;
+    Result<Ledger> book = Ledger::Open(request.file.empty() ? ledger::DefaultLedgerPath() : request.file, check);
     if (!book.ok())
         return run.Refuse(book.error());
     switch (request.action) {

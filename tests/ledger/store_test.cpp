@@ -176,6 +176,30 @@ void Exec(const std::string& path, const char* sql)
 
 class LedgerRefusesFile : public testing::TestWithParam<RefusedFile> {};
 
+// Checked beside reading, a bad file is refused by Open or by Checked(),
+// with the same message, and is left as it is even after its bets were read.
+TEST_P(LedgerRefusesFile, AlsoWhenCheckedBesideReading)
+{
+    TempFolder folder;
+    const std::string path = folder.File("ledger.sqlite");
+    GetParam().make(path);
+    const std::string before = FileBytes(path);
+    {
+        Result<Ledger> book = Ledger::Open(path, Check::kBeside);
+        Status verdict = Ok();
+        if (book.ok()) {
+            (void)book->Bets();
+            verdict = book->Checked();
+        }
+        const Error& error = book.ok() ? verdict.error() : book.error();
+        ASSERT_FALSE(book.ok() && verdict.ok());
+        EXPECT_EQ(error.kind, ErrorKind::Storage);
+        EXPECT_NE(error.message.find(GetParam().message), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(path), std::string::npos) << error.message;
+    }
+    EXPECT_TRUE(FileBytes(path) == before) << "the file changed";
+}
+
 TEST_P(LedgerRefusesFile, LeavingItAsItIs)
 {
     TempFolder folder;
@@ -201,6 +225,16 @@ INSTANTIATE_TEST_SUITE_P(Files, LedgerRefusesFile, testing::Values(
         file.seekp(4096 * 2); // the third page's b-tree header
         file << std::string(12, '\x5a');
     }, "damaged"},
+    RefusedFile{"damaged page of bets in WAL mode", [](const std::string& p) {
+        MakeLedger(p);
+        Exec(p, "PRAGMA journal_mode=DELETE");
+        {
+            std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(4096 * 2);
+            file << std::string(12, '\x5a');
+        }
+        Exec(p, "PRAGMA journal_mode=WAL");
+    }, "damaged"},
     RefusedFile{"damaged header", [](const std::string& p) {
         MakeLedger(p);
         Exec(p, "PRAGMA journal_mode=DELETE");
@@ -221,6 +255,28 @@ bool WriteProtect(const std::string& path, bool on)
         return chmod(path.c_str(), on ? 0444 : 0644) == 0;
     const std::string command = std::string("chattr ") + (on ? "+i" : "-i") + " '" + path + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
+}
+
+TEST_F(LedgerStore, CheckedBesideReadingReadsTheSameBetsAndStillTakesChanges)
+{
+    {
+        Result<Ledger> book = Ledger::Open(path);
+        ASSERT_TRUE(book.ok());
+        ASSERT_TRUE(book->Add(Single("2021-01-02", "2.37", "won")).ok());
+        ASSERT_TRUE(book->Add(Single("2021-01-01", "3.10", "lost")).ok());
+    }
+    Result<Ledger> first = Ledger::Open(path);
+    Result<Ledger> beside = Ledger::Open(path, Check::kBeside);
+    ASSERT_TRUE(first.ok() && beside.ok());
+    const std::vector<Bet> expected = *first->Bets();
+    const Result<std::vector<Bet>> read = beside->Bets();
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_TRUE(beside->Checked().ok());
+    ASSERT_EQ(read->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(WriteBetRow((*read)[i]), WriteBetRow(expected[i]));
+    ASSERT_TRUE(beside->Add(Single("2021-01-03", "2.00", "open")).ok());
+    EXPECT_EQ(first->Bets()->size(), 3u);
 }
 
 TEST_F(LedgerStore, ReadOnlyFileKeepsItsBetsAndSaysWhyAChangeIsRefused)
