@@ -349,6 +349,145 @@ Result<std::vector<Bet>> Ledger::ReadBets() const
     return bets;
 }
 
+Result<ScoringBets> Ledger::BetsToScore() const
+{
+    Result<ScoringBets> bets = ReadBetsToScore();
+    if (!bets.ok())
+        return Fail(Explained(std::move(bets).error()));
+    return bets;
+}
+
+Result<ScoringBets> Ledger::ReadBetsToScore() const
+{
+    const std::string doing = Doing("reading the bets");
+    // One read transaction, so that a bet and its legs and tags are read as
+    // of one moment though another program writes meanwhile.
+    if (Status begun = db_.Exec("BEGIN", doing); !begun.ok())
+        return Fail(std::move(begun).error());
+    struct EndRead {
+        const Connection& db;
+        ~EndRead() { sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr); }
+    } end_read{db_};
+    Result<std::int64_t> count = db_.QueryInt("SELECT count(*) FROM bets", doing);
+    if (!count.ok())
+        return Fail(std::move(count).error());
+    ScoringBets read;
+    std::vector<Bet>& bets = read.bets;
+    // A million bets are half a gigabyte: grown by doubling they would be moved and faulted in twice over.
+    bets.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(*count, 0, 1 << 26)));
+    {
+        // In the order of ids, the table's own, which needs no look-up from the
+        // index of placing for each row; put in the order placed after.
+        Result<Statement> rows = db_.Prepare("SELECT id, placed, bookmaker, sport, market, side, bet_type,"
+            " total_stake_cents, returns_cents, settled FROM bets ORDER BY id");
+        if (!rows.ok())
+            return Fail(std::move(rows).error());
+        for (;;) {
+            Result<bool> row = rows->Step(doing);
+            if (!row.ok())
+                return Fail(std::move(row).error());
+            if (!*row)
+                break;
+            Bet& bet = bets.emplace_back();
+            bet.id = rows->Int(0);
+            bet.placed = rows->Text(1);
+            bet.bookmaker = rows->Text(2);
+            bet.sport = rows->Text(3);
+            bet.market = rows->Text(4);
+            const std::string_view side = rows->Text(5);
+            bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
+            bet.bet_type = rows->Text(6);
+            bet.total_stake_cents = rows->Int(7);
+            bet.returns_cents = rows->Int(8);
+            bet.settled = rows->Int(9) != 0;
+        }
+    }
+    // Legs and tags come in the order of their bets' ids too: each is matched
+    // to its bet by walking both lists together.
+    const auto walk = [&](const char* sql, auto&& take) -> Status {
+        Result<Statement> rows = db_.Prepare(sql);
+        if (!rows.ok())
+            return Fail(std::move(rows).error());
+        std::size_t at = 0;
+        for (;;) {
+            Result<bool> row = rows->Step(doing);
+            if (!row.ok())
+                return Fail(std::move(row).error());
+            if (!*row)
+                return Ok();
+            const std::int64_t id = rows->Int(0);
+            while (at < bets.size() && bets[at].id < id)
+                ++at;
+            if (at < bets.size() && bets[at].id == id)
+                take(bets[at], *rows);
+        }
+    };
+    if (Status legs = walk("SELECT bet_id, price_num, price_den, closing, outcome FROM legs ORDER BY bet_id, number",
+                           [](Bet& bet, const Statement& row) {
+                               LedgerLeg& leg = bet.legs.emplace_back();
+                               leg.price_num = row.Text(1);
+                               leg.price_den = row.Text(2);
+                               leg.closing = row.Text(3);
+                               leg.outcome = static_cast<int>(row.Int(4));
+                           });
+        !legs.ok())
+        return Fail(std::move(legs).error());
+    if (Status tags = walk("SELECT bet_id, tag FROM tags ORDER BY bet_id, tag",
+                           [](Bet& bet, const Statement& row) { bet.tags.emplace_back(row.Text(1)); });
+        !tags.ok())
+        return Fail(std::move(tags).error());
+    // Each bet's place in `bets` (in the order of ids), in the order placed.
+    const auto walk_order = [&](std::vector<std::uint32_t>& from) -> Status {
+        Result<Statement> rows = db_.Prepare("SELECT id FROM bets INDEXED BY bets_placed ORDER BY placed, id");
+        if (!rows.ok())
+            return Fail(std::move(rows).error());
+        for (;;) {
+            Result<bool> row = rows->Step(doing);
+            if (!row.ok())
+                return Fail(std::move(row).error());
+            if (!*row)
+                return Ok();
+            const std::int64_t id = rows->Int(0);
+            const auto found = std::lower_bound(bets.begin(), bets.end(), id,
+                                                [](const Bet& bet, std::int64_t want) { return bet.id < want; });
+            if (found == bets.end() || found->id != id)
+                return Fail(ErrorKind::Storage, doing + ": the index of placing names a bet that is not there");
+            from.push_back(static_cast<std::uint32_t>(found - bets.begin()));
+        }
+    };
+    read.placed.reserve(bets.size());
+    for (const Bet& bet : bets)
+        read.placed.push_back(&bet);
+    const auto earlier = [](const Bet* a, const Bet* b) { return a->placed < b->placed; };
+    if (std::is_sorted(read.placed.begin(), read.placed.end(), earlier))
+        return read;
+    // Else the order placed from the index of placing alone (it holds the id):
+    // the table's order and then this order are two scans, where the order
+    // placed straight away would look each row up from the index.
+    std::vector<std::int64_t> ids;
+    ids.reserve(bets.size());
+    for (const Bet& bet : bets)
+        ids.push_back(bet.id);
+    read.placed.clear();
+    Result<Statement> rows = db_.Prepare("SELECT id FROM bets INDEXED BY bets_placed ORDER BY placed, id");
+    if (!rows.ok())
+        return Fail(std::move(rows).error());
+    for (;;) {
+        Result<bool> row = rows->Step(doing);
+        if (!row.ok())
+            return Fail(std::move(row).error());
+        if (!*row)
+            break;
+        const auto found = std::lower_bound(ids.begin(), ids.end(), rows->Int(0));
+        if (found == ids.end() || *found != rows->Int(0) || read.placed.size() == bets.size())
+            return Fail(ErrorKind::Storage, doing + ": the index of placing does not match the bets");
+        read.placed.push_back(&bets[static_cast<std::size_t>(found - ids.begin())]);
+    }
+    if (read.placed.size() != bets.size())
+        return Fail(ErrorKind::Storage, doing + ": the index of placing does not match the bets");
+    return read;
+}
+
 Result<Bet> Ledger::Get(std::int64_t id) const
 {
     // One bet is a small read; the whole-ledger reader keeps one way of reading a bet.

@@ -47,6 +47,17 @@ enum class Check {
     kBeside,
 };
 
+// The bets that Ledger::BetsToScore reads, in two orders; moved, never copied
+// (the pointers point into `bets`).
+struct ScoringBets {
+    ScoringBets() = default;
+    ScoringBets(ScoringBets&&) = default;
+    ScoringBets& operator=(ScoringBets&&) = default;
+
+    std::vector<Bet> bets;          // in the order of ids
+    std::vector<const Bet*> placed; // the same bets in the order placed, then by id, as Bets() gives them
+};
+
 class Ledger {
 public:
     // Opens the ledger at `path`, making it (and its folder) when it is not
@@ -74,6 +85,15 @@ public:
     // Every bet, in the order placed (then by id).
     Result<std::vector<Bet>> Bets() const;
     Result<Bet> Get(std::int64_t id) const;
+    // Every bet as Bets() gives it, but with only what the scores, the filter
+    // and the groups read (Score, Matches, GroupKeys): the id, placed,
+    // bookmaker, sport, market, tags, side, bet type, total stake, returns,
+    // whether settled, and per leg the exact price, closing book and outcome;
+    // the other texts are left empty. All three tables as of one moment.
+    // Reading a million bets this way takes about half the time of Bets().
+    //   a ledger of a single at 2.37 won for 10 -> placed {{id 1, placed, ..., legs {price_num "237",
+    //       price_den "100", closing, outcome}, total stake 1000, returns 2370, settled; event ""}}
+    Result<ScoringBets> BetsToScore() const;
 
     // Replaces bet `id` with `edited` (read by ReadBetRow), keeping each
     // changed column's old and new text in the audit table under `action`
@@ -96,6 +116,7 @@ private:
     {
     }
     Result<std::vector<Bet>> ReadBets() const;
+    Result<ScoringBets> ReadBetsToScore() const;
     // A failure to read explained by the check where it found the file damaged.
     Error Explained(Error failure) const;
     Status Insert(const Bet& bet, std::int64_t id);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 #include <unistd.h>
@@ -69,14 +70,23 @@ struct Run {
         return row;
     }
 
-    std::vector<const Bet*> Filtered(const std::vector<Bet>& bets) const
+    std::vector<const Bet*> Filtered(std::span<const Bet* const> bets) const
     {
         std::vector<const Bet*> kept;
         kept.reserve(bets.size());
-        for (const Bet& bet : bets)
-            if (ledger::Matches(request.filter, bet))
-                kept.push_back(&bet);
+        for (const Bet* bet : bets)
+            if (ledger::Matches(request.filter, *bet))
+                kept.push_back(bet);
         return kept;
+    }
+
+    std::vector<const Bet*> Filtered(const std::vector<Bet>& bets) const
+    {
+        std::vector<const Bet*> all;
+        all.reserve(bets.size());
+        for (const Bet& bet : bets)
+            all.push_back(&bet);
+        return Filtered(all);
     }
 
     std::string Money(std::int64_t cents) const { return CentsText(cents, request.separator); }
@@ -209,10 +219,10 @@ struct Run {
 
     int Stats(const Ledger& book) const
     {
-        Result<std::vector<Bet>> bets = book.Bets();
+        Result<ledger::ScoringBets> bets = book.BetsToScore();
         if (!bets.ok())
             return Refuse(bets.error());
-        const std::vector<const Bet*> kept = Filtered(*bets);
+        const std::vector<const Bet*> kept = Filtered(bets->placed);
         const ledger::Scores scores = ledger::Score(kept, *ledger_method);
         std::optional<std::vector<ledger::Group>> groups;
         if (!request.by.empty())

@@ -279,6 +279,63 @@ TEST_F(LedgerStore, CheckedBesideReadingReadsTheSameBetsAndStillTakesChanges)
     EXPECT_EQ(first->Bets()->size(), 3u);
 }
 
+// The reader for scoring takes the bets in the order of ids and puts them in
+// the order placed after, so the bets are added out of that order here: a
+// time added twice, a deleted bet, a double, a lay, a bet without tags.
+TEST_F(LedgerStore, BetsToScoreHoldWhatTheScoresUseInTheOrderOfBets)
+{
+    Result<Ledger> book = Ledger::Open(path);
+    ASSERT_TRUE(book.ok());
+    std::vector<Bet> added = {Single("2021-03-01", "2.37", "won"), Single("2021-01-02 15:00", "3.10", "lost"),
+                              Single("2021-02-01", "2.00", "open"), Single("2021-01-02 15:00", "1.80", "won")};
+    added.push_back(ReadRow(MakeRow({{kDate, "2021-01-05"}, {kStake, "5"}, {kBetType, "doubles"},
+                                     {kLegs, "2.0 won;3.0 lost"}, {kClosing, "1.9 1.9;2.8 1.4"}, {kOutcome, "1;2"},
+                                     {kBookmaker, "WH"}, {kSport, "tennis"}, {kMarket, "match"}})));
+    added.push_back(ReadRow(MakeRow({{kDate, "2020-12-31"}, {kStake, "10"}, {kOdds, "3.0"}, {kSide, "lay"},
+                                     {kCommission, "5"}, {kResult, "lost"}, {kClosing, "3.2 1.5"}, {kOutcome, "1"}, {kTags, "lay"}})));
+    for (const Bet& bet : added)
+        ASSERT_TRUE(book->Add(bet).ok());
+    ASSERT_TRUE(book->Delete(3, "test").ok());
+    const Result<std::vector<Bet>> whole = book->Bets();
+    const Result<ScoringBets> lean = book->BetsToScore();
+    ASSERT_TRUE(whole.ok() && lean.ok());
+    ASSERT_EQ(lean->placed.size(), whole->size());
+    ASSERT_EQ(lean->bets.size(), whole->size());
+    std::vector<const Bet*> all;
+    for (std::size_t i = 0; i < whole->size(); ++i) {
+        const Bet& want = (*whole)[i];
+        const Bet& got = *lean->placed[i];
+        all.push_back(&want);
+        EXPECT_EQ(got.id, want.id) << "place " << i;
+        EXPECT_EQ(got.placed, want.placed);
+        EXPECT_EQ(got.bookmaker, want.bookmaker);
+        EXPECT_EQ(got.sport, want.sport);
+        EXPECT_EQ(got.market, want.market);
+        EXPECT_EQ(got.tags, want.tags);
+        EXPECT_EQ(got.side, want.side);
+        EXPECT_EQ(got.bet_type, want.bet_type);
+        EXPECT_EQ(got.total_stake_cents, want.total_stake_cents);
+        EXPECT_EQ(got.returns_cents, want.returns_cents);
+        EXPECT_EQ(got.settled, want.settled);
+        ASSERT_EQ(got.legs.size(), want.legs.size());
+        for (std::size_t l = 0; l < want.legs.size(); ++l) {
+            EXPECT_EQ(got.legs[l].price_num, want.legs[l].price_num);
+            EXPECT_EQ(got.legs[l].price_den, want.legs[l].price_den);
+            EXPECT_EQ(got.legs[l].closing, want.legs[l].closing);
+            EXPECT_EQ(got.legs[l].outcome, want.legs[l].outcome);
+        }
+    }
+    for (const MarginMethod method : {MarginMethod::Basic, MarginMethod::Shin}) {
+        const Scores want = Score(all, method);
+        const Scores got = Score(lean->placed, method);
+        EXPECT_EQ(got.longest_losing_run, want.longest_losing_run);
+        EXPECT_TRUE(got.max_drawdown == want.max_drawdown && got.profit == want.profit);
+        EXPECT_EQ(got.clv_fair, want.clv_fair);
+        EXPECT_EQ(got.clv_raw_weighted, want.clv_raw_weighted);
+        EXPECT_EQ(got.expected_profit, want.expected_profit);
+    }
+}
+
 TEST_F(LedgerStore, ReadOnlyFileKeepsItsBetsAndSaysWhyAChangeIsRefused)
 {
     {
