@@ -357,119 +357,23 @@ Result<ScoringBets> Ledger::BetsToScore() const
     return bets;
 }
 
-Result<ScoringBets> Ledger::ReadBetsToScore() const
+namespace {
+
+// What ReadBetsToScore reads beside the bets: the legs and tags with their
+// bets' ids, both in the order of ids, and the ids in the order placed.
+struct BesideBets {
+    std::vector<std::int64_t> leg_bets;
+    std::vector<LedgerLeg> legs;
+    std::vector<std::int64_t> tag_bets;
+    std::vector<std::string> tags;
+    std::vector<std::int64_t> placed_ids;
+};
+
+// Steps through every row of `sql`, handing each to `take`.
+template <class Take>
+Status EachRow(const Connection& db, const char* sql, const std::string& doing, Take&& take)
 {
-    const std::string doing = Doing("reading the bets");
-    // One read transaction, so that a bet and its legs and tags are read as
-    // of one moment though another program writes meanwhile.
-    if (Status begun = db_.Exec("BEGIN", doing); !begun.ok())
-        return Fail(std::move(begun).error());
-    struct EndRead {
-        const Connection& db;
-        ~EndRead() { sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr); }
-    } end_read{db_};
-    Result<std::int64_t> count = db_.QueryInt("SELECT count(*) FROM bets", doing);
-    if (!count.ok())
-        return Fail(std::move(count).error());
-    ScoringBets read;
-    std::vector<Bet>& bets = read.bets;
-    // A million bets are half a gigabyte: grown by doubling they would be moved and faulted in twice over.
-    bets.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(*count, 0, 1 << 26)));
-    {
-        // In the order of ids, the table's own, which needs no look-up from the
-        // index of placing for each row; put in the order placed after.
-        Result<Statement> rows = db_.Prepare("SELECT id, placed, bookmaker, sport, market, side, bet_type,"
-            " total_stake_cents, returns_cents, settled FROM bets ORDER BY id");
-        if (!rows.ok())
-            return Fail(std::move(rows).error());
-        for (;;) {
-            Result<bool> row = rows->Step(doing);
-            if (!row.ok())
-                return Fail(std::move(row).error());
-            if (!*row)
-                break;
-            Bet& bet = bets.emplace_back();
-            bet.id = rows->Int(0);
-            bet.placed = rows->Text(1);
-            bet.bookmaker = rows->Text(2);
-            bet.sport = rows->Text(3);
-            bet.market = rows->Text(4);
-            const std::string_view side = rows->Text(5);
-            bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
-            bet.bet_type = rows->Text(6);
-            bet.total_stake_cents = rows->Int(7);
-            bet.returns_cents = rows->Int(8);
-            bet.settled = rows->Int(9) != 0;
-        }
-    }
-    // Legs and tags come in the order of their bets' ids too: each is matched
-    // to its bet by walking both lists together.
-    const auto walk = [&](const char* sql, auto&& take) -> Status {
-        Result<Statement> rows = db_.Prepare(sql);
-        if (!rows.ok())
-            return Fail(std::move(rows).error());
-        std::size_t at = 0;
-        for (;;) {
-            Result<bool> row = rows->Step(doing);
-            if (!row.ok())
-                return Fail(std::move(row).error());
-            if (!*row)
-                return Ok();
-            const std::int64_t id = rows->Int(0);
-            while (at < bets.size() && bets[at].id < id)
-                ++at;
-            if (at < bets.size() && bets[at].id == id)
-                take(bets[at], *rows);
-        }
-    };
-    if (Status legs = walk("SELECT bet_id, price_num, price_den, closing, outcome FROM legs ORDER BY bet_id, number",
-                           [](Bet& bet, const Statement& row) {
-                               LedgerLeg& leg = bet.legs.emplace_back();
-                               leg.price_num = row.Text(1);
-                               leg.price_den = row.Text(2);
-                               leg.closing = row.Text(3);
-                               leg.outcome = static_cast<int>(row.Int(4));
-                           });
-        !legs.ok())
-        return Fail(std::move(legs).error());
-    if (Status tags = walk("SELECT bet_id, tag FROM tags ORDER BY bet_id, tag",
-                           [](Bet& bet, const Statement& row) { bet.tags.emplace_back(row.Text(1)); });
-        !tags.ok())
-        return Fail(std::move(tags).error());
-    // Each bet's place in `bets` (in the order of ids), in the order placed.
-    const auto walk_order = [&](std::vector<std::uint32_t>& from) -> Status {
-        Result<Statement> rows = db_.Prepare("SELECT id FROM bets INDEXED BY bets_placed ORDER BY placed, id");
-        if (!rows.ok())
-            return Fail(std::move(rows).error());
-        for (;;) {
-            Result<bool> row = rows->Step(doing);
-            if (!row.ok())
-                return Fail(std::move(row).error());
-            if (!*row)
-                return Ok();
-            const std::int64_t id = rows->Int(0);
-            const auto found = std::lower_bound(bets.begin(), bets.end(), id,
-                                                [](const Bet& bet, std::int64_t want) { return bet.id < want; });
-            if (found == bets.end() || found->id != id)
-                return Fail(ErrorKind::Storage, doing + ": the index of placing names a bet that is not there");
-            from.push_back(static_cast<std::uint32_t>(found - bets.begin()));
-        }
-    };
-    read.placed.reserve(bets.size());
-    for (const Bet& bet : bets)
-        read.placed.push_back(&bet);
-    const auto earlier = [](const Bet* a, const Bet* b) { return a->placed < b->placed; };
-    if (std::is_sorted(read.placed.begin(), read.placed.end(), earlier))
-        return read;
-    // Else the order placed from the index of placing alone (it holds the id):
-    // the table's order and then this order are two scans, where the order
-    // placed straight away would look each row up from the index.
-    std::vector<std::int64_t> ids;
-    ids.reserve(bets.size());
-    for (const Bet& bet : bets)
-        ids.push_back(bet.id);
-    read.placed.clear();
-    Result<Statement> rows = db_.Prepare("SELECT id FROM bets INDEXED BY bets_placed ORDER BY placed, id");
+    Result<Statement> rows = db.Prepare(sql);
     if (!rows.ok())
         return Fail(std::move(rows).error());
     for (;;) {
@@ -477,14 +381,154 @@ Result<ScoringBets> Ledger::ReadBetsToScore() const
         if (!row.ok())
             return Fail(std::move(row).error());
         if (!*row)
-            break;
-        const auto found = std::lower_bound(ids.begin(), ids.end(), rows->Int(0));
-        if (found == ids.end() || *found != rows->Int(0) || read.placed.size() == bets.size())
+            return Ok();
+        take(*rows);
+    }
+}
+
+Status ReadBeside(const Connection& db, const std::string& doing, BesideBets& out)
+{
+    if (Status legs = EachRow(db, "SELECT bet_id, price_num, price_den, closing, outcome FROM legs ORDER BY bet_id, number",
+                              doing, [&out](const Statement& row) {
+                                  out.leg_bets.push_back(row.Int(0));
+                                  LedgerLeg& leg = out.legs.emplace_back();
+                                  leg.price_num = row.Text(1);
+                                  leg.price_den = row.Text(2);
+                                  leg.closing = row.Text(3);
+                                  leg.outcome = static_cast<int>(row.Int(4));
+                              });
+        !legs.ok())
+        return legs;
+    if (Status tags = EachRow(db, "SELECT bet_id, tag FROM tags ORDER BY bet_id, tag", doing,
+                              [&out](const Statement& row) {
+                                  out.tag_bets.push_back(row.Int(0));
+                                  out.tags.emplace_back(row.Text(1));
+                              });
+        !tags.ok())
+        return tags;
+    // From the index of placing alone (it holds the id): the table's order and
+    // then this one are two scans, where reading the bets in the order placed
+    // would look each row up from the index.
+    return EachRow(db, "SELECT id FROM bets INDEXED BY bets_placed ORDER BY placed, id", doing,
+                   [&out](const Statement& row) { out.placed_ids.push_back(row.Int(0)); });
+}
+
+// Begins a read transaction on `db` and reads from it, so that it holds the file as of now.
+Status BeginRead(const Connection& db, const std::string& doing)
+{
+    if (Status begun = db.Exec("BEGIN", doing); !begun.ok())
+        return begun;
+    return EachRow(db, "SELECT 1 FROM legs LIMIT 1", doing, [](const Statement&) {});
+}
+
+struct EndRead {
+    const Connection* db;
+    ~EndRead()
+    {
+        if (db != nullptr)
+            sqlite3_exec(db->get(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+};
+
+// A second connection in a read transaction that sees what `db`'s read
+// transaction sees, both begun here while the lock that every change takes is
+// held; none, and `db` in no transaction, where that lock is not to be had at once.
+std::optional<Connection> SecondReader(const std::string& path, const std::string& doing, const Connection& db)
+{
+    Result<Connection> lock = Connection::Open(path, false);
+    Result<Connection> second = Connection::Open(path, false);
+    if (!lock.ok() || !second.ok() || lock->ReadOnly())
+        return std::nullopt;
+    sqlite3_busy_timeout(second->get(), kBusyMilliseconds);
+    if (!lock->Exec("BEGIN IMMEDIATE", doing).ok())
+        return std::nullopt;
+    const bool begun = BeginRead(db, doing).ok() && BeginRead(*second, doing).ok();
+    sqlite3_exec(lock->get(), "ROLLBACK", nullptr, nullptr, nullptr); // writers wait no longer than this
+    if (!begun) {
+        sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        return std::nullopt;
+    }
+    return std::move(*second);
+}
+
+} // namespace
+
+Result<ScoringBets> Ledger::ReadBetsToScore() const
+{
+    const std::string doing = Doing("reading the bets");
+    std::optional<Connection> second = SecondReader(path_, doing, db_);
+    const EndRead end_read{&db_};
+    if (!second)
+        if (Status begun = BeginRead(db_, doing); !begun.ok())
+            return Fail(std::move(begun).error());
+    const EndRead end_second{second ? &*second : nullptr};
+    BesideBets beside;
+    std::future<Status> beside_read;
+    if (second)
+        beside_read = std::async(std::launch::async, [&] { return ReadBeside(*second, doing, beside); });
+
+    ScoringBets read;
+    std::vector<Bet>& bets = read.bets;
+    Status bets_read = [&]() -> Status {
+        Result<std::int64_t> count = db_.QueryInt("SELECT count(*) FROM bets", doing);
+        if (!count.ok())
+            return Fail(std::move(count).error());
+        // A million bets are half a gigabyte: grown by doubling they would be moved and faulted in twice over.
+        bets.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(*count, 0, 1 << 26)));
+        // In the order of ids, the table's own, which needs no look-up from the
+        // index of placing for each row; put in the order placed after.
+        return EachRow(db_, "SELECT id, placed, bookmaker, sport, market, side, bet_type,"
+                            " total_stake_cents, returns_cents, settled FROM bets ORDER BY id",
+                       doing, [&bets](const Statement& row) {
+                           Bet& bet = bets.emplace_back();
+                           bet.id = row.Int(0);
+                           bet.placed = row.Text(1);
+                           bet.bookmaker = row.Text(2);
+                           bet.sport = row.Text(3);
+                           bet.market = row.Text(4);
+                           const std::string_view side = row.Text(5);
+                           bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
+                           bet.bet_type = row.Text(6);
+                           bet.total_stake_cents = row.Int(7);
+                           bet.returns_cents = row.Int(8);
+                           bet.settled = row.Int(9) != 0;
+                       });
+    }();
+    Status beside_done = second ? beside_read.get() : Status(Ok());
+    if (!bets_read.ok())
+        return Fail(std::move(bets_read).error());
+    if (!second)
+        beside_done = ReadBeside(db_, doing, beside);
+    if (!beside_done.ok())
+        return Fail(std::move(beside_done).error());
+
+    // Legs and tags come in the order of their bets' ids too: each is matched
+    // to its bet by walking both lists together.
+    const auto attach = [&bets](const std::vector<std::int64_t>& owners, auto& items, auto add) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < owners.size(); ++i) {
+            while (at < bets.size() && bets[at].id < owners[i])
+                ++at;
+            if (at < bets.size() && bets[at].id == owners[i])
+                add(bets[at], std::move(items[i]));
+        }
+    };
+    attach(beside.leg_bets, beside.legs, [](Bet& bet, LedgerLeg&& leg) { bet.legs.push_back(std::move(leg)); });
+    attach(beside.tag_bets, beside.tags, [](Bet& bet, std::string&& tag) { bet.tags.push_back(std::move(tag)); });
+
+    std::vector<std::int64_t> ids;
+    ids.reserve(bets.size());
+    for (const Bet& bet : bets)
+        ids.push_back(bet.id);
+    if (beside.placed_ids.size() != bets.size())
+        return Fail(ErrorKind::Storage, doing + ": the index of placing does not match the bets");
+    read.placed.reserve(bets.size());
+    for (const std::int64_t id : beside.placed_ids) {
+        const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+        if (found == ids.end() || *found != id)
             return Fail(ErrorKind::Storage, doing + ": the index of placing does not match the bets");
         read.placed.push_back(&bets[static_cast<std::size_t>(found - ids.begin())]);
     }
-    if (read.placed.size() != bets.size())
-        return Fail(ErrorKind::Storage, doing + ": the index of placing does not match the bets");
     return read;
 }
 

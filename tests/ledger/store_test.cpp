@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -334,6 +336,41 @@ TEST_F(LedgerStore, BetsToScoreHoldWhatTheScoresUseInTheOrderOfBets)
         EXPECT_EQ(got.clv_raw_weighted, want.clv_raw_weighted);
         EXPECT_EQ(got.expected_profit, want.expected_profit);
     }
+}
+
+// BetsToScore reads the tables on two connections at once: while another
+// connection adds bets, each read still holds every bet it holds whole, with
+// its leg and its tags.
+TEST_F(LedgerStore, BetsToScoreSeeEachBetWholeWhileAnotherConnectionAddsBets)
+{
+    Result<Ledger> book = Ledger::Open(path);
+    ASSERT_TRUE(book.ok());
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(book->Add(Single("2021-01-02", "2.37", "won")).ok());
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        Result<Ledger> other = Ledger::Open(path);
+        for (int i = 0; i < 400 && other.ok(); ++i)
+            if (!other->Add(Single("2021-01-0" + std::to_string(1 + i % 9), "3.10", "lost")).ok())
+                break;
+        done = true;
+    });
+    std::size_t reads = 0;
+    std::size_t last = 0;
+    while (!done || reads == 0) {
+        const Result<ScoringBets> read = book->BetsToScore();
+        ASSERT_TRUE(read.ok()) << read.error().message;
+        ++reads;
+        EXPECT_GE(read->bets.size(), last);
+        last = read->bets.size();
+        ASSERT_EQ(read->placed.size(), read->bets.size());
+        for (const Bet& bet : read->bets) {
+            ASSERT_EQ(bet.legs.size(), 1u) << "bet " << bet.id << " of " << read->bets.size();
+            ASSERT_EQ(bet.tags.size(), 2u) << "bet " << bet.id << " of " << read->bets.size();
+        }
+    }
+    writer.join();
+    EXPECT_EQ(book->BetsToScore()->bets.size(), 2400u);
 }
 
 TEST_F(LedgerStore, ReadOnlyFileKeepsItsBetsAndSaysWhyAChangeIsRefused)
