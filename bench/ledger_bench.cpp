@@ -67,8 +67,10 @@ void Stats(benchmark::State& state, MarginMethod method)
         Result<Ledger> book = Ledger::Open(File(), Check::kBeside);
         if (!book.ok())
             return state.SkipWithError(book.error().message.c_str());
-        const Result<ScoringBets> bets = book->BetsToScore();
-        benchmark::DoNotOptimize(Score(bets->placed, method));
+        {
+            const Result<ScoringBets> bets = book->BetsToScore();
+            benchmark::DoNotOptimize(Score(bets->placed, method));
+        }
         if (!book->Checked().ok())
             return state.SkipWithError("the check failed");
     }

@@ -359,13 +359,13 @@ Result<ScoringBets> Ledger::BetsToScore() const
 
 namespace {
 
-// What ReadBetsToScore reads beside the bets: the legs and tags with their
-// bets' ids, both in the order of ids, and the ids in the order placed.
+// What ReadBetsToScore reads beside the bets: each bet's legs and each
+// bet's tags, with the bets' ids, in the order of ids; and the ids in the order placed.
 struct BesideBets {
     std::vector<std::int64_t> leg_bets;
-    std::vector<LedgerLeg> legs;
+    std::vector<std::vector<LedgerLeg>> legs;
     std::vector<std::int64_t> tag_bets;
-    std::vector<std::string> tags;
+    std::vector<std::vector<std::string>> tags;
     std::vector<std::int64_t> placed_ids;
 };
 
@@ -386,24 +386,33 @@ Status EachRow(const Connection& db, const char* sql, const std::string& doing, 
     }
 }
 
-Status ReadBeside(const Connection& db, const std::string& doing, BesideBets& out)
+// The item of bet `id`'s list, a new list where the id is not the last one's.
+template <class Item>
+Item& ItemOf(std::vector<std::int64_t>& ids, std::vector<std::vector<Item>>& lists, std::int64_t id)
 {
-    if (Status legs = EachRow(db, "SELECT bet_id, price_num, price_den, closing, outcome FROM legs ORDER BY bet_id, number",
-                              doing, [&out](const Statement& row) {
-                                  out.leg_bets.push_back(row.Int(0));
-                                  LedgerLeg& leg = out.legs.emplace_back();
-                                  leg.price_num = row.Text(1);
-                                  leg.price_den = row.Text(2);
-                                  leg.closing = row.Text(3);
-                                  leg.outcome = static_cast<int>(row.Int(4));
-                              });
-        !legs.ok())
-        return legs;
+    if (ids.empty() || ids.back() != id) {
+        ids.push_back(id);
+        lists.emplace_back();
+    }
+    return lists.back().emplace_back();
+}
+
+Status ReadLegs(const Connection& db, const std::string& doing, BesideBets& out)
+{
+    return EachRow(db, "SELECT bet_id, price_num, price_den, closing, outcome FROM legs ORDER BY bet_id, number",
+                   doing, [&out](const Statement& row) {
+                       LedgerLeg& leg = ItemOf(out.leg_bets, out.legs, row.Int(0));
+                       leg.price_num = row.Text(1);
+                       leg.price_den = row.Text(2);
+                       leg.closing = row.Text(3);
+                       leg.outcome = static_cast<int>(row.Int(4));
+                   });
+}
+
+Status ReadTagsAndOrder(const Connection& db, const std::string& doing, BesideBets& out)
+{
     if (Status tags = EachRow(db, "SELECT bet_id, tag FROM tags ORDER BY bet_id, tag", doing,
-                              [&out](const Statement& row) {
-                                  out.tag_bets.push_back(row.Int(0));
-                                  out.tags.emplace_back(row.Text(1));
-                              });
+                              [&out](const Statement& row) { ItemOf(out.tag_bets, out.tags, row.Int(0)) = row.Text(1); });
         !tags.ok())
         return tags;
     // From the index of placing alone (it holds the id): the table's order and
@@ -430,25 +439,35 @@ struct EndRead {
     }
 };
 
-// A second connection in a read transaction that sees what `db`'s read
-// transaction sees, both begun here while the lock that every change takes is
-// held; none, and `db` in no transaction, where that lock is not to be had at once.
-std::optional<Connection> SecondReader(const std::string& path, const std::string& doing, const Connection& db)
+// `count` more connections, each in a read transaction that sees what `db`'s
+// read transaction sees, all begun here while the lock that every change
+// takes is held; none, and `db` in no transaction, where that lock is not to
+// be had at once.
+std::vector<Connection> MoreReaders(const std::string& path, const std::string& doing, const Connection& db,
+                                    int count)
 {
     Result<Connection> lock = Connection::Open(path, false);
-    Result<Connection> second = Connection::Open(path, false);
-    if (!lock.ok() || !second.ok() || lock->ReadOnly())
-        return std::nullopt;
-    sqlite3_busy_timeout(second->get(), kBusyMilliseconds);
+    if (!lock.ok() || lock->ReadOnly())
+        return {};
+    std::vector<Connection> readers;
+    for (int i = 0; i < count; ++i) {
+        Result<Connection> reader = Connection::Open(path, false);
+        if (!reader.ok())
+            return {};
+        sqlite3_busy_timeout(reader->get(), kBusyMilliseconds);
+        readers.push_back(std::move(*reader));
+    }
     if (!lock->Exec("BEGIN IMMEDIATE", doing).ok())
-        return std::nullopt;
-    const bool begun = BeginRead(db, doing).ok() && BeginRead(*second, doing).ok();
+        return {};
+    bool begun = BeginRead(db, doing).ok();
+    for (const Connection& reader : readers)
+        begun = begun && BeginRead(reader, doing).ok();
     sqlite3_exec(lock->get(), "ROLLBACK", nullptr, nullptr, nullptr); // writers wait no longer than this
     if (!begun) {
         sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
-        return std::nullopt;
+        return {};
     }
-    return std::move(*second);
+    return readers;
 }
 
 } // namespace
@@ -456,16 +475,23 @@ std::optional<Connection> SecondReader(const std::string& path, const std::strin
 Result<ScoringBets> Ledger::ReadBetsToScore() const
 {
     const std::string doing = Doing("reading the bets");
-    std::optional<Connection> second = SecondReader(path_, doing, db_);
+    // The legs on a second connection and the tags and the order placed on a
+    // third, while this one reads the bets, all as of one moment (see
+    // MoreReaders); else all here, one table after another.
+    std::vector<Connection> more = MoreReaders(path_, doing, db_, 2);
     const EndRead end_read{&db_};
-    if (!second)
+    if (more.empty())
         if (Status begun = BeginRead(db_, doing); !begun.ok())
             return Fail(std::move(begun).error());
-    const EndRead end_second{second ? &*second : nullptr};
+    const EndRead end_legs{more.empty() ? nullptr : &more[0]};
+    const EndRead end_tags{more.empty() ? nullptr : &more[1]};
     BesideBets beside;
-    std::future<Status> beside_read;
-    if (second)
-        beside_read = std::async(std::launch::async, [&] { return ReadBeside(*second, doing, beside); });
+    std::future<Status> legs_read;
+    std::future<Status> tags_read;
+    if (!more.empty()) {
+        legs_read = std::async(std::launch::async, [&] { return ReadLegs(more[0], doing, beside); });
+        tags_read = std::async(std::launch::async, [&] { return ReadTagsAndOrder(more[1], doing, beside); });
+    }
 
     ScoringBets read;
     std::vector<Bet>& bets = read.bets;
@@ -494,27 +520,33 @@ Result<ScoringBets> Ledger::ReadBetsToScore() const
                            bet.settled = row.Int(9) != 0;
                        });
     }();
-    Status beside_done = second ? beside_read.get() : Status(Ok());
+    Status legs_done = more.empty() ? Status(Ok()) : legs_read.get();
+    Status tags_done = more.empty() ? Status(Ok()) : tags_read.get();
     if (!bets_read.ok())
         return Fail(std::move(bets_read).error());
-    if (!second)
-        beside_done = ReadBeside(db_, doing, beside);
-    if (!beside_done.ok())
-        return Fail(std::move(beside_done).error());
+    if (more.empty()) {
+        legs_done = ReadLegs(db_, doing, beside);
+        if (legs_done.ok())
+            tags_done = ReadTagsAndOrder(db_, doing, beside);
+    }
+    if (!legs_done.ok())
+        return Fail(std::move(legs_done).error());
+    if (!tags_done.ok())
+        return Fail(std::move(tags_done).error());
 
-    // Legs and tags come in the order of their bets' ids too: each is matched
-    // to its bet by walking both lists together.
-    const auto attach = [&bets](const std::vector<std::int64_t>& owners, auto& items, auto add) {
+    // Legs and tags come in the order of their bets' ids too: each list is
+    // matched to its bet by walking both together.
+    const auto attach = [&bets](const std::vector<std::int64_t>& owners, auto& lists, auto member) {
         std::size_t at = 0;
         for (std::size_t i = 0; i < owners.size(); ++i) {
             while (at < bets.size() && bets[at].id < owners[i])
                 ++at;
             if (at < bets.size() && bets[at].id == owners[i])
-                add(bets[at], std::move(items[i]));
+                bets[at].*member = std::move(lists[i]);
         }
     };
-    attach(beside.leg_bets, beside.legs, [](Bet& bet, LedgerLeg&& leg) { bet.legs.push_back(std::move(leg)); });
-    attach(beside.tag_bets, beside.tags, [](Bet& bet, std::string&& tag) { bet.tags.push_back(std::move(tag)); });
+    attach(beside.leg_bets, beside.legs, &Bet::legs);
+    attach(beside.tag_bets, beside.tags, &Bet::tags);
 
     std::vector<std::int64_t> ids;
     ids.reserve(bets.size());

@@ -219,14 +219,17 @@ struct Run {
 
     int Stats(const Ledger& book) const
     {
-        Result<ledger::ScoringBets> bets = book.BetsToScore();
-        if (!bets.ok())
-            return Refuse(bets.error());
-        const std::vector<const Bet*> kept = Filtered(bets->placed);
-        const ledger::Scores scores = ledger::Score(kept, *ledger_method);
+        ledger::Scores scores;
         std::optional<std::vector<ledger::Group>> groups;
-        if (!request.by.empty())
-            groups = ledger::ScoreGroups(kept, *ledger::GroupByNamed(request.by), *ledger_method);
+        {
+            Result<ledger::ScoringBets> bets = book.BetsToScore();
+            if (!bets.ok())
+                return Refuse(bets.error());
+            const std::vector<const Bet*> kept = Filtered(bets->placed);
+            scores = ledger::Score(kept, *ledger_method);
+            if (!request.by.empty())
+                groups = ledger::ScoreGroups(kept, *ledger::GroupByNamed(request.by), *ledger_method);
+        } // the bets let go while the check may still run: a million take a tenth of a second
         if (Status intact = book.Checked(); !intact.ok())
             return Refuse(intact.error());
         if (request.json) {
