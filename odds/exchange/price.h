@@ -58,12 +58,12 @@ using OneScale = ScaleOf<Whole>;
 // nothing, and the sums take OnExactScale.
 //   OnOneScale(5/3, 3/2) -> unit 6, first 10, second 9
 //   OnOneScale(227/100, 2) -> unit 100, first 227, second 200
-//   OnOneScale(3/2, 10^18 + 1 / 10^18) -> nothing (a common denominator of 2 * 10^18)
+//   OnOneScale(4/3, (10^18 + 1) / 10^18) -> nothing (a common denominator of 3 * 10^18)
 std::optional<OneScale> OnOneScale(const Price& first, const Price& second);
 
 // The common scale in GMP's whole numbers, whatever its size.
 //   OnExactScale(5/3, 3/2) -> unit 6, first 10, second 9
-//   OnExactScale(3/2, 10^18 + 1 / 10^18) -> unit 2 * 10^18, first 3 * 10^18, second 2 * 10^18 + 2
+//   OnExactScale(4/3, (10^18 + 1) / 10^18) -> unit 3 * 10^18, first 4 * 10^18, second 3 * 10^18 + 3
 ScaleOf<mpz_class> OnExactScale(const Price& first, const Price& second);
 
 // A typed price read as ReadExactPrice reads it (odds/exactprice.h), as
