@@ -56,7 +56,7 @@ struct LayOutcome {
 //       smaller), liability 166 (1.665, to the even cent), if back wins 34 (0.335), if lay wins 33
 //   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> ExchangeError
 //   Lay({400, 4/206066663343333322 + 1, 4/206660000006666015 + 1, 0, kFreeNotReturned}) -> lay stake 1
-//       (the back bet's winnings of 7.8e-15 cents keep more at 1 cent than at 0)
+//       (the back bet's winnings of 7.7e-15 cents keep more at 1 cent than at 0)
 LayOutcome Lay(const LayInput& bet);
 
 // Lay's sums carried in GMP's whole numbers whatever the prices: what Lay
