@@ -20,13 +20,14 @@ awk -v n="$(( records / 2 ))" -f "$here/gen-slips.awk" > "$work/settle.jsonl"
 awk -v n="$(( records * 5 ))" -f "$here/gen-odds-lines.awk" > "$work/convert.jsonl"
 
 TIMEFORMAT='%R'
-# The least wall seconds of the runs of `batch --jobs JOBS COMMAND`.
+# The least wall seconds of the runs of `batch --jobs JOBS COMMAND`. The timed
+# runs write to /dev/null: hundreds of megabytes written to a file would be
+# timed with the kernel's write-back of the runs before.
 least_wall() {
     local command=$1 jobs=$2 best="" wall
     for (( run = 0; run < runs; ++run )); do
-        rm -f "$work/out.jsonl"
         wall=$( { time "$calc" --separator . batch --jobs "$jobs" "$command" < "$work/$command.jsonl" \
-                  > "$work/out.jsonl" || true; } 2>&1 | tail -1)
+                  > /dev/null || true; } 2>&1 | tail -1)
         if [ -z "$best" ] || awk -v a="$wall" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$wall; fi
     done
     echo "$best"
@@ -40,8 +41,10 @@ for command in fair settle convert; do
     "$calc" --separator . batch --jobs 1 "$command" < "$work/$command.jsonl" > "$work/one.jsonl" || true
     one=""
     for jobs in 1 2 4 8 "$processors"; do
-        wall=$(least_wall "$command" "$jobs")
+        "$calc" --separator . batch --jobs "$jobs" "$command" < "$work/$command.jsonl" > "$work/out.jsonl" || true
         cmp -s "$work/out.jsonl" "$work/one.jsonl" || { echo "$command --jobs $jobs: not one job's output" >&2; exit 1; }
+        rm -f "$work/out.jsonl"
+        wall=$(least_wall "$command" "$jobs")
         [ -n "$one" ] || one=$wall
         label="batch $command"
         [ "$command" != fair ] || label="batch fair (shin)"

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/csvform.h"
+#include "cli/fieldtexts.h"
 
 #include <string>
 #include <string_view>
@@ -16,11 +17,10 @@ namespace kestrane::cli {
 class Report;
 class ResultWriter;
 
-// The texts of a window's input fields, in window order.
-using Fields = std::vector<std::string>;
-
 // One calculation on all of a command's fields, its result written member by
-// member. Throws LineError for fields that the window cannot hold.
+// member. Throws LineError for fields that the window cannot hold. A command
+// makes each of its functions with Bound (cli/bound.h): its one binder reads
+// the fields into its typed input, its run function takes that.
 using ResultFunction = void (*)(const Fields& fields, char separator, ResultWriter& out);
 
 struct Command {

@@ -327,6 +327,8 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
     std::vector<std::vector<Fields>> runs(commands.size());
     std::vector<std::string> names;
     bool json = false;
+    // Before the command as after it: kestrane-calc --json convert 4/6.
+    app.add_flag("--json", json, "a command's values as one JSON object a line, for machines (not for batch)");
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& command = *commands[i];
         CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
@@ -450,6 +452,11 @@ std::variant<Request, int> ParseCommandLine(int argc, char** argv, std::ostream&
         request.ledger = std::move(ledger_request);
         return request;
     }
+    if (json && (batch->parsed() || completions->parsed()))
+        return app.exit(CLI::ValidationError("--json", "is for one command's calculations; a batch's values are batch --values"),
+                        out, err) == 0
+                   ? 0
+                   : kUsageError;
     if (completions->parsed()) {
         request.form = Form::kCompletions;
         request.shell = shell;

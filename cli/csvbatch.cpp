@@ -272,6 +272,9 @@ public:
             read_failed_ = true;
         else if (!skipping && !failed_ && !parser.Finish(OnField, OnRowEnd, this))
             Malformed("a quoted field is not closed");
+        // A block holds the rows of one sheet, whose name its errors carry.
+        if (work_ && !block_->rows.empty())
+            Submit();
     }
 
     int Finish()

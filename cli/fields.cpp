@@ -15,6 +15,11 @@ int OutcomeCount(const std::string& text)
     throw LineError("the outcome count must be 2, 3 or 4, not " + Quoted(text));
 }
 
+OddsText BindOddsText(const Fields& fields)
+{
+    return {fields[0]};
+}
+
 std::vector<std::string> WarningTexts(const Outcome& outcome)
 {
     std::vector<std::string> texts;

@@ -2,7 +2,7 @@
 // Reading a window's input fields from their texts, and showing a
 // calculation's outcome as the window would.
 
-#include "cli/command.h"
+#include "cli/fieldtexts.h"
 
 #include "calculators/common/fieldwrite_core.h"
 #include "odds/inputerror.h"
@@ -12,9 +12,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrane::cli {
+
+class Report;
 
 // Field texts that no window can hold (an outcome count other than 2, 3 or 4)
 // or that a calculation cannot use: the batch line gets an error object, the
@@ -25,6 +28,15 @@ using LineError = InputError;
 // The outcome count chosen by a radio button, from its text.
 //   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4   OutcomeCount("5") -> LineError
 int OutcomeCount(const std::string& text);
+
+// The one odds field of convert, invert and entry, as typed: the
+// calculator reads it as the window's field does.
+struct OddsText {
+    std::string_view text;
+};
+
+//   BindOddsText({"4/6"}) -> {"4/6"}
+OddsText BindOddsText(const Fields& fields);
 
 // N field texts from `first` on, in window order.
 template <std::size_t N>

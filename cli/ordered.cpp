@@ -2,10 +2,17 @@
 
 #include <ostream>
 
+#include <sched.h>
+
 namespace kestrane::cli {
 
 unsigned DefaultJobs()
 {
+    // The processors this process may run on, as nproc counts them: fewer
+    // than the machine has under taskset or a container's CPU set.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
     const unsigned processors = std::thread::hardware_concurrency();
     return processors == 0 ? 1 : processors;
 }

@@ -16,7 +16,9 @@
 
 namespace kestrane::cli {
 
-// The threads a batch works on where none are asked for: one per processor.
+// The threads a batch works on where none are asked for: one per processor
+// the process may run on.
+//   on 15 processors -> 15   under `taskset -c 0,1` -> 2
 unsigned DefaultJobs();
 
 // Runs submitted work on up to `jobs` threads, started as the pieces come

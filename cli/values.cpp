@@ -1,6 +1,7 @@
 #include "cli/values.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace kestrane::cli {
@@ -28,7 +29,7 @@ std::optional<double> ShownNumber(std::string_view text, char separator)
     std::size_t start = !plain.empty() && plain[0] == '+' ? 1 : 0;
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data() + start, plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || start == plain.size())
+    if (error != std::errc() || end != plain.data() + plain.size() || start == plain.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

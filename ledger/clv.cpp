@@ -3,6 +3,7 @@
 #include "odds/entry.h"
 #include "odds/margin/fairodds.h"
 #include "odds/settle/bettype.h"
+#include "odds/settle/error.h"
 
 #include <array>
 #include <cstdlib>
@@ -77,11 +78,19 @@ BetClv ClosingLineValue(const Bet& bet, MarginMethod method)
         all_fair = all_fair && line.fair.has_value();
         legs.push_back(line);
     }
-    std::vector<LegSet> lines;
-    if (bet.side == Side::kSlip)
-        lines = LinesOf(BetTypeNamed(bet.bet_type), static_cast<int>(legs.size()));
-    else
-        lines = {LegSet{1}};
+    if (legs.size() > static_cast<std::size_t>(kMostLegs))
+        return clv;
+    std::vector<LegSet> lines{static_cast<LegSet>((1u << legs.size()) - 1)};
+    if (bet.side == Side::kSlip) {
+        // A bet read from a file this program did not write may name no type
+        // it knows, or a leg count its type does not take: then it is one line of all its legs.
+        try {
+            const BetType& type = BetTypeNamed(bet.bet_type);
+            CheckLegCount(type, static_cast<int>(legs.size()));
+            lines = LinesOf(type, static_cast<int>(legs.size()));
+        } catch (const SettleError&) {
+        }
+    }
     double price_sum = 0;
     double raw_sum = 0;
     double fair_sum = 0;

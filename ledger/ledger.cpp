@@ -51,8 +51,6 @@ Status CheckIntact(const Connection& db, const std::string& path)
     return Ok();
 }
 
-Result<Statement> Prepared(const Connection& db, std::string_view sql) { return db.Prepare(sql); }
-
 } // namespace
 
 std::string DefaultLedgerPath()
@@ -102,43 +100,56 @@ Result<Ledger> Ledger::Open(const std::string& path)
 
 std::string Ledger::Doing(std::string_view what) const { return std::string(what) + " in " + Named(path_); }
 
+Result<Statement*> Ledger::Kept(std::optional<Statement>& kept, const char* sql)
+{
+    if (!kept) {
+        Result<Statement> prepared = db_.Prepare(sql);
+        if (!prepared.ok())
+            return Fail(std::move(prepared).error());
+        kept.emplace(std::move(*prepared));
+    }
+    return &*kept;
+}
+
 Status Ledger::Insert(const Bet& bet, std::int64_t id)
 {
-    Result<Statement> row = Prepared(db_,
+    Result<Statement*> row = Kept(insert_bet_,
         "INSERT INTO bets (id, placed, bookmaker, sport, event, market, selection, note, side, bet_type,"
         " stake_cents, terms, rounding, commission, total_stake_cents, returns_cents, settled)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
     if (!row.ok())
         return Fail(std::move(row).error());
+    Statement* const bet_row = *row;
     if (id == 0)
-        row->BindNull(1);
+        bet_row->BindNull(1);
     else
-        row->Bind(1, id);
-    row->Bind(2, bet.placed);
-    row->Bind(3, bet.bookmaker);
-    row->Bind(4, bet.sport);
-    row->Bind(5, bet.event);
-    row->Bind(6, bet.market);
-    row->Bind(7, bet.selection);
-    row->Bind(8, bet.note);
-    row->Bind(9, std::string_view(SideName(bet.side)));
-    row->Bind(10, bet.bet_type);
-    row->Bind(11, bet.stake_cents);
-    row->Bind(12, bet.terms);
-    row->Bind(13, bet.rounding);
-    row->Bind(14, std::int64_t{bet.commission});
-    row->Bind(15, bet.total_stake_cents);
-    row->Bind(16, bet.returns_cents);
-    row->Bind(17, std::int64_t{bet.settled ? 1 : 0});
-    if (Status done = row->Run(Doing("adding a bet")); !done.ok())
+        bet_row->Bind(1, id);
+    bet_row->Bind(2, bet.placed);
+    bet_row->Bind(3, bet.bookmaker);
+    bet_row->Bind(4, bet.sport);
+    bet_row->Bind(5, bet.event);
+    bet_row->Bind(6, bet.market);
+    bet_row->Bind(7, bet.selection);
+    bet_row->Bind(8, bet.note);
+    bet_row->Bind(9, std::string_view(SideName(bet.side)));
+    bet_row->Bind(10, bet.bet_type);
+    bet_row->Bind(11, bet.stake_cents);
+    bet_row->Bind(12, bet.terms);
+    bet_row->Bind(13, bet.rounding);
+    bet_row->Bind(14, std::int64_t{bet.commission});
+    bet_row->Bind(15, bet.total_stake_cents);
+    bet_row->Bind(16, bet.returns_cents);
+    bet_row->Bind(17, std::int64_t{bet.settled ? 1 : 0});
+    if (Status done = bet_row->Run(Doing("adding a bet")); !done.ok())
         return done;
     const std::int64_t stored = id == 0 ? sqlite3_last_insert_rowid(db_.get()) : id;
 
-    Result<Statement> leg = Prepared(db_,
+    Result<Statement*> kept_leg = Kept(insert_leg_,
         "INSERT INTO legs (bet_id, number, price, price_num, price_den, result, closing, outcome)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-    if (!leg.ok())
-        return Fail(std::move(leg).error());
+    if (!kept_leg.ok())
+        return Fail(std::move(kept_leg).error());
+    Statement* const leg = *kept_leg;
     for (std::size_t i = 0; i < bet.legs.size(); ++i) {
         const LedgerLeg& l = bet.legs[i];
         leg->Bind(1, stored);
@@ -153,9 +164,10 @@ Status Ledger::Insert(const Bet& bet, std::int64_t id)
             return done;
     }
     if (!bet.tags.empty()) {
-        Result<Statement> tag = Prepared(db_, "INSERT INTO tags (bet_id, tag) VALUES (?1, ?2)");
-        if (!tag.ok())
-            return Fail(std::move(tag).error());
+        Result<Statement*> kept_tag = Kept(insert_tag_, "INSERT INTO tags (bet_id, tag) VALUES (?1, ?2)");
+        if (!kept_tag.ok())
+            return Fail(std::move(kept_tag).error());
+        Statement* const tag = *kept_tag;
         for (const std::string& t : bet.tags) {
             tag->Bind(1, stored);
             tag->Bind(2, t);
@@ -174,7 +186,7 @@ Result<std::int64_t> Ledger::Add(const Bet& bet)
     if (Status done = Insert(bet, 0); !done.ok())
         return Fail(std::move(done).error());
     const std::int64_t id = sqlite3_last_insert_rowid(db_.get());
-    if (Status done = transaction->Commit(); !done.ok())
+    if (Status done = transaction->Commit(Doing("adding a bet")); !done.ok())
         return Fail(std::move(done).error());
     return id;
 }
@@ -187,17 +199,26 @@ Status Ledger::AddAll(const std::vector<Bet>& bets)
     for (const Bet& bet : bets)
         if (Status done = Insert(bet, 0); !done.ok())
             return done;
-    return transaction->Commit();
+    return transaction->Commit(Doing("adding bets"));
 }
 
 Result<std::vector<Bet>> Ledger::Bets() const
 {
     const std::string doing = Doing("reading the bets");
+    Result<std::int64_t> most = db_.QueryInt("SELECT coalesce(max(id), 0) FROM bets", doing);
+    if (!most.ok())
+        return Fail(std::move(most).error());
+    Result<std::int64_t> count = db_.QueryInt("SELECT count(*) FROM bets", doing);
+    if (!count.ok())
+        return Fail(std::move(count).error());
+    // Each bet's place in the list by its id, for its legs and tags, which come in the order of ids.
+    std::vector<std::int32_t> place(static_cast<std::size_t>(*most) + 1, -1);
     std::vector<Bet> bets;
+    bets.reserve(static_cast<std::size_t>(*count));
     {
-        Result<Statement> rows = Prepared(db_,
-            "SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type, stake_cents,"
-            " terms, rounding, commission, total_stake_cents, returns_cents, settled FROM bets ORDER BY id");
+        Result<Statement> rows = db_.Prepare("SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type, stake_cents,"
+            " terms, rounding, commission, total_stake_cents, returns_cents, settled FROM bets"
+            " ORDER BY placed, id");
         if (!rows.ok())
             return Fail(std::move(rows).error());
         for (;;) {
@@ -208,6 +229,7 @@ Result<std::vector<Bet>> Ledger::Bets() const
                 break;
             Bet& bet = bets.emplace_back();
             bet.id = rows->Int(0);
+            place[static_cast<std::size_t>(bet.id)] = static_cast<std::int32_t>(bets.size() - 1);
             bet.placed = rows->Text(1);
             bet.bookmaker = rows->Text(2);
             bet.sport = rows->Text(3);
@@ -227,25 +249,25 @@ Result<std::vector<Bet>> Ledger::Bets() const
             bet.settled = rows->Int(16) != 0;
         }
     }
-    // Legs and tags come in the bets' order (by id), so each is matched by walking along.
+    const auto bet_of = [&](std::int64_t id) -> Bet* {
+        if (id < 0 || id > *most || place[static_cast<std::size_t>(id)] < 0)
+            return nullptr;
+        return &bets[static_cast<std::size_t>(place[static_cast<std::size_t>(id)])];
+    };
     {
-        Result<Statement> rows = Prepared(db_,
-            "SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs ORDER BY bet_id, number");
+        Result<Statement> rows = db_.Prepare("SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs ORDER BY bet_id, number");
         if (!rows.ok())
             return Fail(std::move(rows).error());
-        std::size_t at = 0;
         for (;;) {
             Result<bool> row = rows->Step(doing);
             if (!row.ok())
                 return Fail(std::move(row).error());
             if (!*row)
                 break;
-            const std::int64_t id = rows->Int(0);
-            while (at < bets.size() && bets[at].id < id)
-                ++at;
-            if (at == bets.size() || bets[at].id != id)
+            Bet* bet = bet_of(rows->Int(0));
+            if (bet == nullptr)
                 continue;
-            LedgerLeg& leg = bets[at].legs.emplace_back();
+            LedgerLeg& leg = bet->legs.emplace_back();
             leg.price = rows->Text(1);
             leg.price_num = rows->Text(2);
             leg.price_den = rows->Text(3);
@@ -255,24 +277,19 @@ Result<std::vector<Bet>> Ledger::Bets() const
         }
     }
     {
-        Result<Statement> rows = Prepared(db_, "SELECT bet_id, tag FROM tags ORDER BY bet_id, tag");
+        Result<Statement> rows = db_.Prepare("SELECT bet_id, tag FROM tags ORDER BY bet_id, tag");
         if (!rows.ok())
             return Fail(std::move(rows).error());
-        std::size_t at = 0;
         for (;;) {
             Result<bool> row = rows->Step(doing);
             if (!row.ok())
                 return Fail(std::move(row).error());
             if (!*row)
                 break;
-            const std::int64_t id = rows->Int(0);
-            while (at < bets.size() && bets[at].id < id)
-                ++at;
-            if (at < bets.size() && bets[at].id == id)
-                bets[at].tags.emplace_back(rows->Text(1));
+            if (Bet* bet = bet_of(rows->Int(0)))
+                bet->tags.emplace_back(rows->Text(1));
         }
     }
-    std::stable_sort(bets.begin(), bets.end(), [](const Bet& a, const Bet& b) { return a.placed < b.placed; });
     return bets;
 }
 
@@ -292,7 +309,7 @@ Status Ledger::Audit(std::int64_t id, std::string_view who, std::string_view act
                      std::string_view old_text, std::string_view new_text)
 {
     Result<Statement> row =
-        Prepared(db_, "INSERT INTO audit (bet_id, who, action, field, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        db_.Prepare("INSERT INTO audit (bet_id, who, action, field, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     if (!row.ok())
         return Fail(std::move(row).error());
     row->Bind(1, id);
@@ -318,7 +335,7 @@ Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view acti
         if (before[column] != after[column])
             if (Status kept = Audit(id, who, action, kColumns[column], before[column], after[column]); !kept.ok())
                 return kept;
-    Result<Statement> remove = Prepared(db_, "DELETE FROM bets WHERE id = ?1");
+    Result<Statement> remove = db_.Prepare("DELETE FROM bets WHERE id = ?1");
     if (!remove.ok())
         return Fail(std::move(remove).error());
     remove->Bind(1, id);
@@ -326,7 +343,7 @@ Status Ledger::Replace(std::int64_t id, const Bet& edited, std::string_view acti
         return done;
     if (Status done = Insert(edited, id); !done.ok())
         return done;
-    return transaction->Commit();
+    return transaction->Commit(Doing("changing a bet"));
 }
 
 Status Ledger::Delete(std::int64_t id, std::string_view who)
@@ -344,19 +361,19 @@ Status Ledger::Delete(std::int64_t id, std::string_view who)
             last += (last.empty() ? "" : ", ") + std::string(kColumns[column]) + "=" + row[column];
     if (Status kept = Audit(id, who, "delete", "", last, ""); !kept.ok())
         return kept;
-    Result<Statement> remove = Prepared(db_, "DELETE FROM bets WHERE id = ?1");
+    Result<Statement> remove = db_.Prepare("DELETE FROM bets WHERE id = ?1");
     if (!remove.ok())
         return Fail(std::move(remove).error());
     remove->Bind(1, id);
     if (Status done = remove->Run(Doing("deleting a bet")); !done.ok())
         return done;
-    return transaction->Commit();
+    return transaction->Commit(Doing("deleting a bet"));
 }
 
 Result<std::vector<AuditEntry>> Ledger::History(std::int64_t id) const
 {
     Result<Statement> rows =
-        Prepared(db_, "SELECT at, who, action, field, old, new FROM audit WHERE bet_id = ?1 ORDER BY id");
+        db_.Prepare("SELECT at, who, action, field, old, new FROM audit WHERE bet_id = ?1 ORDER BY id");
     if (!rows.ok())
         return Fail(std::move(rows).error());
     rows->Bind(1, id);

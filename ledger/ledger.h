@@ -14,6 +14,7 @@
 #include "odds/error.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,12 +76,18 @@ private:
     {
     }
     Status Insert(const Bet& bet, std::int64_t id);
+    // A statement prepared once and kept for the next change (an import runs
+    // the three inserts a hundred thousand times; preparing is most of their cost).
+    Result<Statement*> Kept(std::optional<Statement>& kept, const char* sql);
     Status Audit(std::int64_t id, std::string_view who, std::string_view action, std::string_view field,
                  std::string_view old_text, std::string_view new_text);
     std::string Doing(std::string_view what) const;
 
     Connection db_;
     std::string path_;
+    std::optional<Statement> insert_bet_;
+    std::optional<Statement> insert_leg_;
+    std::optional<Statement> insert_tag_;
 };
 
 // The user's name and the program, for the audit table.

@@ -67,8 +67,6 @@ static_assert(std::size(kSteps) == kSchemaVersion);
 
 } // namespace
 
-const char* SchemaVersion1() { return kVersion1; }
-
 Status CheckKnown(const Connection& db, const std::string& path)
 {
     const std::string name = "the ledger \"" + path + "\"";
@@ -113,7 +111,7 @@ Status Migrate(const Connection& db, const std::string& path)
             !step.ok())
             return step;
     }
-    return transaction->Commit();
+    return transaction->Commit("bringing " + name + " to version " + std::to_string(kSchemaVersion));
 }
 
 } // namespace kestrane::ledger

@@ -26,7 +26,4 @@ Status Migrate(const Connection& db, const std::string& path);
 //   a file with other tables -> Storage Error "... is a database of something else, not a ledger ..."
 Status CheckKnown(const Connection& db, const std::string& path);
 
-// The SQL that makes version 1 from nothing, for the test that migrates a file of it.
-const char* SchemaVersion1();
-
 } // namespace kestrane::ledger

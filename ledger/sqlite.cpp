@@ -33,8 +33,10 @@ Status Statement::Run(std::string_view doing)
 {
     for (;;) {
         Result<bool> row = Step(doing);
-        if (!row.ok())
+        if (!row.ok()) {
+            Reset();
             return Fail(std::move(row).error());
+        }
         if (!*row)
             break;
     }
@@ -112,11 +114,11 @@ Transaction::~Transaction()
         sqlite3_exec(db_->get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-Status Transaction::Commit()
+Status Transaction::Commit(std::string_view doing)
 {
     const Connection* db = db_;
     db_ = nullptr;
-    if (Status done = db->Exec("COMMIT", "storing the change"); !done.ok()) {
+    if (Status done = db->Exec("COMMIT", doing); !done.ok()) {
         sqlite3_exec(db->get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return done;
     }

@@ -89,6 +89,7 @@ help_page = {
     "Fair Odds": "fairodds",
     "Lay and Hedge": "layhedge",
     "Match Odds": "matchodds",
+    "Bet Ledger": "betledger",
 }
 
 
@@ -181,6 +182,12 @@ def expected_goals(window):
     shows(window, "Push (%)", "25.48")
 
 
+def season(window):
+    """The ledger that screenshots.sh made (a season of bench/gen-bets.awk's bets), one bet chosen."""
+    desktop.find(window, "Scores")
+    named_fields(window, {"Filter": "B365"})
+
+
 def windows(app, docs, images):
     x_window_capture(desktop.TITLE, f"{docs}/frame.png")
     # From the top of the cascade down, so each title bar clicked is not under another window.
@@ -195,6 +202,7 @@ def windows(app, docs, images):
     tool(app, "Fair Odds", images, shin_book)
     tool(app, "Lay and Hedge", images, free_bet_lay)
     tool(app, "Match Odds", images, expected_goals)
+    tool(app, "Bet Ledger", images, season)
     # The About box last: it is modal and has no button that closes it.
     open_menu_item(app, "Help", "About")
     x_window_capture("About", f"{docs}/about.png")

@@ -24,6 +24,13 @@ on_display() { # screen size, then the command
   timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 ${screen}x24" "$@"
 }
 
+# The Bet Ledger shows a ledger of 300 generated bets, kept apart from the user's own.
+ledger_home=$(mktemp -d)
+trap 'rm -rf "$ledger_home"' EXIT
+awk -v n=300 -f "$root/bench/gen-bets.awk" > "$ledger_home/bets.csv"
+"$build/cli/kestrane-calc" ledger --file "$ledger_home/kestrane/ledger.sqlite" import "$ledger_home/bets.csv" > /dev/null
+export XDG_DATA_HOME="$ledger_home"
+
 # The Tools windows open low in the cascade: a screen with room for the frame
 # to grow until they show whole.
 on_display 1280x1024 "$python" "$root/scripts/screenshots.py" "$program" "$out" "$images"
@@ -36,7 +43,7 @@ QT_SCALE_FACTOR=2 on_display 1600x1280 "$python" "$root/scripts/screenshots.py" 
 # the "darker" colour scheme that qt6ct ships, read by qt6ct's platform theme
 # from a settings folder of this run's own.
 settings=$(mktemp -d)
-trap 'rm -r "$settings"' EXIT
+trap 'rm -r "$settings" "$ledger_home"' EXIT
 mkdir -p "$settings/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
   > "$settings/qt6ct/qt6ct.conf"

@@ -44,7 +44,7 @@ namespace {
 constexpr const char* kProgram = "Bet Ledger window";
 // A chart shows at most this many points; longer records are thinned evenly.
 constexpr std::size_t kMostPoints = 2000;
-// Changes to the file come in bursts (the database, then its log): one reload after them.
+// Changes to the file come in bursts (the database, then its log): one reload for each burst.
 constexpr int kReloadDelayMs = 150;
 
 // The form's caption for a column: "selection" -> "Selection:".
@@ -72,14 +72,17 @@ QChartView* MakeChart(QWidget* parent, const char* name, const QString& accessib
 {
     auto* chart = new QChart;
     chart->setTitle(title);
+    chart->setTitleFont(ProgramFont());
+    chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(ProgramFont());
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(accessible);
     view->viewport()->setAccessibleName(accessible);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(260, 180);
+    view->setMinimumSize(300, 190);
     return view;
 }
 
@@ -91,14 +94,23 @@ std::size_t Step(std::size_t count)
 
 void ShowSeries(QChart* chart, const QList<QAbstractSeries*>& series, const QString& x_title, const QString& y_title)
 {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    chart->removeAllSeries(); // deletes them
+    // Removing an axis only gives it back.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     auto* x = new QValueAxis;
     x->setTitleText(x_title);
     x->setLabelFormat(QStringLiteral("%d"));
+    x->setTickCount(3);
     auto* y = new QValueAxis;
     y->setTitleText(y_title);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    for (QValueAxis* axis : {x, y}) {
+        axis->setLabelsFont(ProgramFont());
+        axis->setTitleFont(ProgramFont());
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     double low = 0, high = 0, last = 1;
@@ -132,8 +144,8 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     setObjectName(QStringLiteral("FormBetLedger"));
     setWindowTitle(QStringLiteral("Bet Ledger"));
     setFont(ProgramFont());
-    setMinimumSize(720, 520);
-    resize(860, 640);
+    setMinimumSize(760, 560);
+    resize(960, 680);
 
     auto* grid = new QGridLayout(this);
 
@@ -240,13 +252,15 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     BitBtnResult = MakeButton(form, "BitBtnResult", {}, QStringLiteral("Settle"));
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtnAdd, BitBtnSave, BitBtnDelete})
         buttons->addWidget(w);
-    buttons->addSpacing(16);
-    buttons->addWidget(leg_label);
-    buttons->addWidget(SpinLeg);
-    buttons->addWidget(result_label);
-    buttons->addWidget(EditResult, 1);
-    buttons->addWidget(BitBtnResult);
-    fields->addLayout(buttons, below, 0, 1, 2 * kFieldsAcross);
+    buttons->addStretch(1);
+    auto* result_row = new QHBoxLayout;
+    result_row->addWidget(leg_label);
+    result_row->addWidget(SpinLeg);
+    result_row->addWidget(result_label);
+    result_row->addWidget(EditResult, 1);
+    result_row->addWidget(BitBtnResult);
+    fields->addLayout(result_row, below, 0, 1, 2 * kFieldsAcross);
+    fields->addLayout(buttons, below + 1, 0, 1, 2 * kFieldsAcross);
     grid->addWidget(form, 2, 0);
 
     auto* charts = new QSplitter(Qt::Vertical, this);
@@ -255,8 +269,8 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     charts->addWidget(ChartBankroll);
     charts->addWidget(ChartClv);
     grid->addWidget(charts, 2, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 3);
     grid->setRowStretch(2, 2);
 
@@ -278,8 +292,14 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     reload_->setSingleShot(true);
     reload_->setInterval(kReloadDelayMs);
     connect(reload_, &QTimer::timeout, this, Guarded(this, &TFormBetLedger::Reload));
-    connect(watcher_, &QFileSystemWatcher::fileChanged, reload_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, reload_, qOverload<>(&QTimer::start));
+    // The first change starts the wait and later ones join it, so that a
+    // stream of writes from another program still shows every 150 ms.
+    const auto changed = [this] {
+        if (!reload_->isActive())
+            reload_->start();
+    };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
 
     OpenFile(path.isEmpty() ? QString::fromStdString(ledger::DefaultLedgerPath()) : path);
 }

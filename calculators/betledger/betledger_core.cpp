@@ -109,7 +109,7 @@ std::string ScoresText(const ledger::Scores& s, std::string_view method, char se
     line("Profit", Money(s.profit, separator));
     line("ROI", or_none(Percent(s.roi, separator)));
     line("Strike Rate", or_none(Percent(s.strike_rate, separator)));
-    line("Average Price", s.average_price ? GeneralText(*s.average_price, separator) : "none");
+    line("Average Price", s.average_price ? TwoDecimalText(*s.average_price, separator) : "none");
     line("Longest Losing Run", std::to_string(s.longest_losing_run));
     line("Maximum Drawdown", Money(s.max_drawdown, separator));
     line("CLV (raw)", or_none(Percent(s.clv_raw, separator)) + " over " + std::to_string(s.with_clv_raw) + " bets");

@@ -1,6 +1,7 @@
 // arbitrage: stakes on 2 to 4 outcomes that pay back the same, their total,
 // the win pays and the sure profit, as the Arbitrage Calculator shows them.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
@@ -15,9 +16,12 @@ namespace {
 // Fields in window order: the outcome count, the multiplier, then the odds.
 constexpr std::size_t kFirstOdds = 2;
 
-Outcome Calculate(const Fields& fields, char separator)
+// The outcome count as a number; the multiplier and the odds as typed, for
+// the calculator reads them as the window's fields.
+//   {"2", "100", "2.10", "2.10", "", ""} -> {2, "100", {"2.10", "2.10", "", ""}}
+ArbitrageTexts Bind(const Fields& fields)
 {
-    return ArbitrageOutcome({OutcomeCount(fields[0]), fields[1], FieldTexts<4>(fields, kFirstOdds)}, separator);
+    return {OutcomeCount(fields[0]), fields[1], FieldTexts<4>(fields, kFirstOdds)};
 }
 
 std::optional<std::string> ColourName(const std::optional<ColourWrite>& colour)
@@ -27,17 +31,17 @@ std::optional<std::string> ColourName(const std::optional<ColourWrite>& colour)
     return colour->colour == FieldColour::LightGreen ? "green" : "red";
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const ArbitrageTexts& input, char separator, Report& report)
 {
-    const Outcome outcome = Calculate(fields, separator);
-    ShowOutcome(outcome, kArbitrageFields, OutcomeCount(fields[0]), report);
+    const Outcome outcome = ArbitrageOutcome(input, separator);
+    ShowOutcome(outcome, kArbitrageFields, input.outcomes, report);
     if (const std::optional<std::string> colour = ColourName(outcome.colour))
         report.Line("Profit Colour = " + *colour);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const ArbitrageTexts& input, char separator, ResultWriter& out)
 {
-    const Outcome outcome = Calculate(fields, separator);
+    const Outcome outcome = ArbitrageOutcome(input, separator);
     out.Texts("warnings", WarningTexts(outcome))
         .Numbers("emptied", EmptiedNumbers(outcome, std::span(kArbitrageFields).subspan(kArbitrageOdds, 4)))
         .Writes("writes", outcome.writes)
@@ -75,10 +79,10 @@ Arguments PlainArguments()
 
 // The values: the stakes, their total, the win pays and the profit, as the
 // window shows them (null where it writes nothing).
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const ArbitrageTexts& input, char separator, ResultWriter& out)
 {
-    const Outcome outcome = Calculate(fields, separator);
-    const int count = OutcomeCount(fields[0]);
+    const Outcome outcome = ArbitrageOutcome(input, separator);
+    const int count = input.outcomes;
     out.Values("stakes", WrittenNumbers(outcome.writes, "EditS", count, separator))
         .Value("total_wager", WrittenNumber(outcome.writes, "EditST", separator))
         .Values("win_pays", WrittenNumbers(outcome.writes, "EditW", count, separator))
@@ -103,10 +107,10 @@ const Command& ArbitrageCommand()
         "Arbitrage Calculator: stakes that pay back the same on every outcome, and the sure profit",
         {"3", "100", "", "", "", ""},
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         Sheet(),
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         ValuesSheet(),
         true,
     };

@@ -1,6 +1,7 @@
 // fair: a book's fair probabilities and odds with the bookmaker's margin taken
 // out by one of the known methods.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
@@ -43,29 +44,40 @@ const std::array<std::string, kMostPrices + 1>& PriceNames()
     return names;
 }
 
-// The prices given, read into `prices`: the fields after the method up to the
-// last one not empty, 2 to 30 of them. A price that cannot be used is a
-// LineError naming it.
-//   {"basic", "4/6", "+200", "", ...} -> {1.6666666666666667, 3}
-std::span<const double> ReadBook(const Fields& fields, char separator, std::array<double, kMostPrices>& prices)
+// The book's 2 to 30 prices, then the method: the prices are the fields after
+// the method up to the last one not empty. A price that cannot be used is a
+// LineError naming it; a record refused for its book and its method names the
+// book. The prices stay in the input itself, so a book costs no
+// allocation.
+//   {"basic", "4/6", "+200", "", ...} -> {Basic, {1.6666666666666667, 3}}
+struct FairInput {
+    MarginMethod method{};
+    std::array<double, kMostPrices> prices;
+    std::size_t count = 0;
+
+    std::span<const double> Book() const { return {prices.data(), count}; }
+};
+
+FairInput Bind(const Fields& fields, char separator)
 {
+    FairInput input;
     std::size_t end = fields.size();
     while (end > kFirstPrice && fields[end - 1].empty())
         --end;
-    const std::size_t count = end - kFirstPrice;
-    if (count < kFewestPrices || count > kMostPrices)
+    input.count = end - kFirstPrice;
+    if (input.count < kFewestPrices || input.count > kMostPrices)
         throw LineError("a book needs " + std::to_string(kFewestPrices) + " to " + std::to_string(kMostPrices)
-                        + " prices, not " + std::to_string(count));
+                        + " prices, not " + std::to_string(input.count));
     for (std::size_t i = kFirstPrice; i < end; ++i)
-        prices[i - kFirstPrice] = ReadPrice(fields[i], PriceNames()[i], separator);
-    return std::span<const double>(prices.data(), count);
+        input.prices[i - kFirstPrice] = ReadPrice(fields[i], PriceNames()[i], separator);
+    input.method = MethodOf(fields[0]);
+    return input;
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const FairInput& input, char separator, Report& report)
 {
-    const MarginMethod method = MethodOf(fields[0]);
-    std::array<double, kMostPrices> prices;
-    const FairBook fair = FairOdds(method, ReadBook(fields, separator, prices));
+    const MarginMethod method = input.method;
+    const FairBook fair = FairOdds(method, input.Book());
     for (std::size_t i = 0; i < fair.probabilities.size(); ++i) {
         report.Line("Outcome " + std::to_string(i + 1) + ": probability "
                     + TwoDecimalText(fair.probabilities[i] * 100, separator) + " %, fair odds "
@@ -78,10 +90,9 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message("No valid probabilities by " + std::string(MarginMethodName(method)) + ": " + *fair.error);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const FairInput& input, char, ResultWriter& out)
 {
-    std::array<double, kMostPrices> prices;
-    const FairBook fair = FairOdds(MethodOf(fields[0]), ReadBook(fields, separator, prices));
+    const FairBook fair = FairOdds(input.method, input.Book());
     if (fair.error)
         out.Number("probabilities", "null").Number("fair_odds", "null");
     else
@@ -131,10 +142,9 @@ Arguments PlainArguments()
     };
 }
 
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const FairInput& input, char, ResultWriter& out)
 {
-    std::array<double, kMostPrices> prices;
-    const FairBook fair = FairOdds(MethodOf(fields[0]), ReadBook(fields, separator, prices));
+    const FairBook fair = FairOdds(input.method, input.Book());
     if (fair.error)
         out.Value("probabilities", std::nullopt).Value("fair_odds", std::nullopt);
     else
@@ -155,10 +165,10 @@ const Command& FairCommand()
             return texts;
         }(),
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         Sheet(),
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         Sheet(),
     };
     return command;

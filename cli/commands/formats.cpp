@@ -3,6 +3,7 @@
 // probability and the nearest fraction that bookmakers quote. A price may
 // also come in one of the Asian formats or as an implied probability.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
@@ -45,34 +46,53 @@ std::optional<std::string> LabelValue(const OddsLabels& converted, std::size_t i
     return label.substr(label.find(" = ") + 3);
 }
 
-// EU odds from a price in another format, as the text that the converter reads.
-double FromAsian(const std::string& text, const std::string& from, char separator, std::string& eu_text)
+// The price as typed, and the format it is in: none for EU, UK or US odds,
+// which the converter reads as its field; the format's name as given, for
+// the messages.
+struct FormatsInput {
+    std::string_view text;
+    std::optional<AsianFormat> from;
+    std::string_view from_name;
+};
+
+// An empty price is refused before an unknown format.
+//   {"0.85", "hk"} -> {"0.85", HongKong, "hk"}   {"4/6", ""} -> {"4/6", none, ""}
+//   {"", "x"} -> LineError "no price given"   {"1", "x"} -> LineError naming the format
+FormatsInput Bind(const Fields& fields)
 {
-    const std::optional<AsianFormat> format = AsianFormatNamed(from);
-    if (!format)
-        throw LineError("the format " + Quoted(from) + " is not hk, malay, indo or implied");
-    const auto value = TryParseDecimal(text, separator);
-    const std::optional<double> eu = value ? DecimalFromAsian(*format, *value) : std::nullopt;
+    if (fields[kText].empty())
+        throw LineError("no price given");
+    FormatsInput input{fields[kText], std::nullopt, fields[kFrom]};
+    if (!input.from_name.empty()) {
+        input.from = AsianFormatNamed(input.from_name);
+        if (!input.from)
+            throw LineError("the format " + Quoted(input.from_name) + " is not hk, malay, indo or implied");
+    }
+    return input;
+}
+
+// EU odds from a price in another format, as the text that the converter reads.
+double FromAsian(const FormatsInput& input, char separator, std::string& eu_text)
+{
+    const auto value = TryParseDecimal(input.text, separator);
+    const std::optional<double> eu = value ? DecimalFromAsian(*input.from, *value) : std::nullopt;
     if (!eu)
-        throw LineError(Quoted(text) + " is not a price in " + from + " odds");
+        throw LineError(Quoted(input.text) + " is not a price in " + std::string(input.from_name) + " odds");
     eu_text = EuOddsText(*eu);
     return *eu;
 }
 
-Formats Calculate(const Fields& fields, char separator)
+Formats Calculate(const FormatsInput& input, char separator)
 {
-    const std::string& text = fields[kText];
-    if (text.empty())
-        throw LineError("no price given");
     Formats formats;
-    std::string typed = text;
-    if (!fields[kFrom].empty()) {
-        formats.eu = FromAsian(text, fields[kFrom], separator, typed);
+    std::string typed(input.text);
+    if (input.from) {
+        formats.eu = FromAsian(input, separator, typed);
         std::string shown = typed;
         std::replace(shown.begin(), shown.end(), '.', separator);
         formats.eu_label = "EU Odds = " + shown;
     } else {
-        const OddsEntry entry = EditToDec(text, separator);
+        const OddsEntry entry = EditToDec(input.text, separator);
         if (!entry.warning)
             formats.eu = entry.value;
     }
@@ -86,7 +106,7 @@ Formats Calculate(const Fields& fields, char separator)
         formats.asian = AsianFromDecimal(*formats.eu);
         formats.quoted = exchange::QuotedText(*formats.eu);
     } else if (!formats.warning) {
-        formats.warning = text + " is not above 1: no Hong Kong, Malay or Indonesian odds";
+        formats.warning = std::string(input.text) + " is not above 1: no Hong Kong, Malay or Indonesian odds";
     }
     return formats;
 }
@@ -96,9 +116,9 @@ std::optional<double> Member(const std::optional<AsianOdds>& asian, double Asian
     return asian ? std::optional<double>((*asian).*member) : std::nullopt;
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const FormatsInput& input, char separator, Report& report)
 {
-    const Formats formats = Calculate(fields, separator);
+    const Formats formats = Calculate(input, separator);
     if (!formats.eu_label.empty())
         report.Line(formats.eu_label);
     if (formats.uk)
@@ -117,9 +137,9 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message(*formats.warning);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const FormatsInput& input, char separator, ResultWriter& out)
 {
-    const Formats formats = Calculate(fields, separator);
+    const Formats formats = Calculate(input, separator);
     out.Number("eu", ExactTextOrNull(formats.eu))
         .OptionalText("uk", formats.uk)
         .OptionalText("us", formats.us)
@@ -147,9 +167,9 @@ Arguments PlainArguments()
     };
 }
 
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const FormatsInput& input, char separator, ResultWriter& out)
 {
-    const Formats formats = Calculate(fields, separator);
+    const Formats formats = Calculate(input, separator);
     out.Value("eu", formats.eu)
         .OptionalText("uk", formats.uk)
         .OptionalText("us", formats.us)
@@ -169,11 +189,11 @@ const Command& FormatsCommand()
         "formats",
         "Every odds format: EU, UK, US, Hong Kong, Malay, Indonesian, the implied probability and the quoted UK odds",
         {"", ""},
-        PlainArguments(), Plain, Result,
+        PlainArguments(), Bound<Bind, Plain, Report>, Bound<Bind, Result, ResultWriter>,
         {{"odds", "from"},
          {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
           CsvOne("quoted"), CsvOne("warning")}},
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{},
          {CsvOne("eu"), CsvOne("uk"), CsvOne("us"), CsvOne("hk"), CsvOne("malay"), CsvOne("indo"), CsvOne("implied"),
           CsvOne("quoted"), CsvOne("warning")}},

@@ -1,6 +1,7 @@
 // hedge: the bet the other way that locks in the same net whatever happens,
 // for an open back bet (hedged by a lay) or an open lay (hedged by a back).
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/exchangeodds.h"
 #include "cli/fields.h"
@@ -42,7 +43,11 @@ Venue Where(const std::string& text)
     throw LineError("where the bets are, " + Quoted(text) + ", is not bookmaker or exchange");
 }
 
-HedgeOutcome Calculate(const Fields& fields, char separator)
+// The engine's own input, each field read exactly in field order: the side
+// and the venue as their enums, the stake in whole cents, the odds as exact
+// prices, the commission in hundredths of a per cent.
+//   {"back", "10", "3.0", "2.5", "0", "bookmaker"} -> {kBack, 1000, 3, 2.5, 0, kBookmaker}
+exchange::HedgeInput Bind(const Fields& fields, char separator)
 {
     exchange::HedgeInput bet;
     bet.open = OpenSide(fields[kSide]);
@@ -51,6 +56,11 @@ HedgeOutcome Calculate(const Fields& fields, char separator)
     bet.current = ReadExchangeOdds(fields[kCurrent], "the current odds", separator);
     bet.commission = ReadCommission(fields[kCommission], separator);
     bet.venue = Where(fields[kWhere]);
+    return bet;
+}
+
+HedgeOutcome Calculate(const exchange::HedgeInput& bet)
+{
     try {
         return exchange::Hedge(bet);
     } catch (const ExchangeError& e) {
@@ -58,19 +68,19 @@ HedgeOutcome Calculate(const Fields& fields, char separator)
     }
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const exchange::HedgeInput& input, char separator, Report& report)
 {
-    const HedgeOutcome hedge = Calculate(fields, separator);
-    const bool hedged_by_lay = OpenSide(fields[kSide]) == Side::kBack;
+    const HedgeOutcome hedge = Calculate(input);
+    const bool hedged_by_lay = input.open == Side::kBack;
     report.Line(std::string(hedged_by_lay ? "Lay" : "Back") + " Stake = " + CentsText(hedge.stake, separator));
     report.Line("Liability = " + CentsText(hedge.liability, separator));
     report.Line("Profit if it Wins = " + CentsText(hedge.if_wins, separator));
     report.Line("Profit if it Loses = " + CentsText(hedge.if_loses, separator));
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const exchange::HedgeInput& input, char separator, ResultWriter& out)
 {
-    const HedgeOutcome hedge = Calculate(fields, separator);
+    const HedgeOutcome hedge = Calculate(input);
     out.Text("stake", CentsText(hedge.stake, separator))
         .Text("liability", CentsText(hedge.liability, separator))
         .Text("if_wins", CentsText(hedge.if_wins, separator))
@@ -107,9 +117,9 @@ Arguments PlainArguments()
     };
 }
 
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const exchange::HedgeInput& input, char, ResultWriter& out)
 {
-    const HedgeOutcome hedge = Calculate(fields, separator);
+    const HedgeOutcome hedge = Calculate(input);
     out.Value("stake", CentsValue(hedge.stake))
         .Value("liability", CentsValue(hedge.liability))
         .Value("if_wins", CentsValue(hedge.if_wins))
@@ -125,11 +135,11 @@ const Command& HedgeCommand()
         "Hedge: the best cent to lay (or back) at the current odds so that an open bet nets the same either way",
         {"back", "", "", "", "0", "bookmaker"},
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         {{"open", "stake", "odds", "current", "commission", "where"},
          {CsvOne("stake"), CsvOne("liability"), CsvOne("if_wins"), CsvOne("if_loses"), CsvOne("error")}},
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{}, {CsvOne("stake"), CsvOne("liability"), CsvOne("if_wins"), CsvOne("if_loses")}},
     };
     return command;

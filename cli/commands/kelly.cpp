@@ -1,6 +1,7 @@
 // kelly: the Kelly stake of a single bet for the bettor's own chance of
 // winning, scaled for fractional Kelly.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/exacttext.h"
 #include "cli/fields.h"
@@ -19,29 +20,45 @@ namespace {
 // Fields: the chance of winning in per cent, the bankroll, the scale, the price.
 enum Field { kProbability, kBankroll, kFraction, kOdds };
 
-KellyStake Calculate(const Fields& fields, char separator)
+// The figures read in field order: the chance in per cent, the bankroll,
+// the scale, the EU odds.
+//   {"55", "100", "0.5", "2"} -> {55, 100, 0.5, 2}   {"x", ...} -> LineError naming the probability
+struct KellyInput {
+    double percent = 0;
+    double bankroll = 0;
+    double scale = 1;
+    double odds = 0;
+};
+
+KellyInput Bind(const Fields& fields, char separator)
 {
-    const double percent = ReadPercent(fields[kProbability], "the probability", separator);
-    const double bankroll = ReadBankroll(fields[kBankroll], "the bankroll", separator);
-    const double scale = ReadScale(fields[kFraction], "the fraction", separator);
-    const double odds = ReadPrice(fields[kOdds], "the price", separator);
+    KellyInput input;
+    input.percent = ReadPercent(fields[kProbability], "the probability", separator);
+    input.bankroll = ReadBankroll(fields[kBankroll], "the bankroll", separator);
+    input.scale = ReadScale(fields[kFraction], "the fraction", separator);
+    input.odds = ReadPrice(fields[kOdds], "the price", separator);
+    return input;
+}
+
+KellyStake Calculate(const KellyInput& input)
+{
     try {
-        return Kelly(percent, odds, scale, bankroll);
+        return Kelly(input.percent, input.odds, input.scale, input.bankroll);
     } catch (const FloatError& e) {
         throw LineError(std::string("the stake is beyond range: ") + e.what());
     }
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const KellyInput& input, char separator, Report& report)
 {
-    const KellyStake kelly = Calculate(fields, separator);
+    const KellyStake kelly = Calculate(input);
     report.Line("Fraction of Bankroll (%) = " + MoneyText(ToDouble(Mul(kelly.fraction, 100)), separator));
     report.Line("Stake = " + MoneyText(kelly.stake, separator));
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const KellyInput& input, char separator, ResultWriter& out)
 {
-    const KellyStake kelly = Calculate(fields, separator);
+    const KellyStake kelly = Calculate(input);
     out.Number("fraction", ExactText(kelly.fraction))
         .Text("stake", MoneyText(kelly.stake, separator))
         .OptionalText("error", std::nullopt);
@@ -71,9 +88,9 @@ Arguments PlainArguments()
 }
 
 // The values: the fraction of the bankroll, and the stake in whole cents as shown.
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const KellyInput& input, char, ResultWriter& out)
 {
-    const KellyStake kelly = Calculate(fields, separator);
+    const KellyStake kelly = Calculate(input);
     out.Value("fraction", kelly.fraction).Value("stake", ShownNumber(MoneyText(kelly.stake, '.'), '.'));
 }
 
@@ -84,9 +101,9 @@ const Command& KellyCommand()
     static const Command command{
         "kelly", "Kelly stake: the part of a bankroll to stake on one bet at your own chance of winning",
         {"", "", "1", ""},
-        PlainArguments(), Plain, Result,
+        PlainArguments(), Bound<Bind, Plain, Report>, Bound<Bind, Result, ResultWriter>,
         {{"probability", "bankroll", "fraction", "odds"}, {CsvOne("fraction"), CsvOne("stake"), CsvOne("error")}},
-        Values, {{}, {CsvOne("fraction"), CsvOne("stake")}},
+        Bound<Bind, Values, ResultWriter>, {{}, {CsvOne("fraction"), CsvOne("stake")}},
     };
     return command;
 }

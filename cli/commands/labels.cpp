@@ -1,6 +1,8 @@
 // convert and invert: one odds text in, the three labels of the window out.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
+#include "cli/fields.h"
 #include "cli/result.h"
 #include "cli/values.h"
 #include "cli/report.h"
@@ -16,9 +18,9 @@ namespace {
 using Labelling = OddsLabels (*)(std::string_view, char);
 
 template <Labelling Compute>
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const OddsText& input, char separator, Report& report)
 {
-    const OddsLabels result = Compute(fields[0], separator);
+    const OddsLabels result = Compute(input.text, separator);
     for (const std::string& label : result.labels)
         report.Line(label);
     if (result.warning)
@@ -26,9 +28,9 @@ void Plain(const Fields& fields, char separator, Report& report)
 }
 
 template <Labelling Compute>
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const OddsText& input, char separator, ResultWriter& out)
 {
-    const OddsLabels result = Compute(fields[0], separator);
+    const OddsLabels result = Compute(input.text, separator);
     out.Texts("labels", result.labels).OptionalText("warning", result.warning);
 }
 
@@ -36,9 +38,9 @@ void Result(const Fields& fields, char separator, ResultWriter& out)
 // window shows two decimals), the UK and US odds as the texts the window
 // shows, and its warning.
 template <Labelling Compute, engine::Side Side>
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const OddsText& odds, char separator, ResultWriter& out)
 {
-    const OddsLabels result = Compute(fields[0], separator);
+    const OddsLabels result = Compute(odds.text, separator);
     std::optional<double> eu;
     std::optional<std::string> uk;
     std::optional<std::string> us;
@@ -49,9 +51,9 @@ void Values(const Fields& fields, char separator, ResultWriter& out)
         else if (label.starts_with("US"))
             us = std::string(text);
     }
-    const Notation notation = NotationOf(fields[0]);
+    const Notation notation = NotationOf(odds.text);
     const std::optional<TypedPrice> typed =
-        fields[0].empty() ? std::nullopt : ReadTyped(fields[0], notation, separator);
+        odds.text.empty() ? std::nullopt : ReadTyped(odds.text, notation, separator);
     if (typed) {
         const engine::PriceInput input{notation, *typed};
         const engine::PriceViews views = Side == engine::Side::AsTyped ? engine::Convert(input) : engine::Invert(input);
@@ -84,8 +86,9 @@ const Command& ConvertCommand()
 {
     static const Command command{
         "convert", "Odds Converter: a price in all three notations", {""},
-        EachOddsText(), Plain<ConvertOdds>,                           Result<ConvertOdds>,
-        Sheet(), (Values<ConvertOdds, engine::Side::AsTyped>), ValuesSheet(), true,
+        EachOddsText(), Bound<BindOddsText, Plain<ConvertOdds>, Report>,
+        Bound<BindOddsText, Result<ConvertOdds>, ResultWriter>, Sheet(),
+        Bound<BindOddsText, Values<ConvertOdds, engine::Side::AsTyped>, ResultWriter>, ValuesSheet(), true,
     };
     return command;
 }
@@ -94,8 +97,9 @@ const Command& InvertCommand()
 {
     static const Command command{
         "invert", "Odds Inverter: the other side of a two-way price", {""},
-        EachOddsText(), Plain<InvertOdds>,                             Result<InvertOdds>,
-        Sheet(), (Values<InvertOdds, engine::Side::Other>), ValuesSheet(), true,
+        EachOddsText(), Bound<BindOddsText, Plain<InvertOdds>, Report>,
+        Bound<BindOddsText, Result<InvertOdds>, ResultWriter>, Sheet(),
+        Bound<BindOddsText, Values<InvertOdds, engine::Side::Other>, ResultWriter>, ValuesSheet(), true,
     };
     return command;
 }

@@ -2,6 +2,7 @@
 // that bookmakers quote; a step of some ticks along the ladder, and the ticks
 // between two prices.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/exchangeodds.h"
 #include "cli/fields.h"
@@ -10,6 +11,7 @@
 #include "cli/values.h"
 
 #include "odds/cents.h"
+#include "odds/error.h"
 #include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/quoted.h"
@@ -45,12 +47,14 @@ Direction ReadDirection(const std::string& text)
     throw LineError("the direction " + Quoted(text) + " is not nearest, up or down");
 }
 
-int ReadTicks(const std::string& text)
+// The ticks as a whole number, or why they are not one.
+//   ReadTicks("-2") -> -2   ReadTicks("1.5") -> Input error "the ticks \"1.5\" are not a whole number"
+kestrane::Result<int> ReadTicks(const std::string& text)
 {
     int ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        throw LineError("the ticks " + Quoted(text) + " are not a whole number");
+        return Fail(ErrorKind::Input, "the ticks " + Quoted(text) + " are not a whole number");
     return ticks;
 }
 
@@ -64,32 +68,59 @@ int Snapped(const std::string& text, const std::string& name, Direction directio
     }
 }
 
-Prices Calculate(const Fields& fields, char separator)
+// The price read exactly (and as typed, for the messages), the direction as
+// the enum, the ticks as a whole number where given; the second price as
+// typed, read on the ladder beside the first. Ticks that are no whole number
+// are refused only once the price is known to be on the ladder, so that a
+// record refused for both names the price.
+struct LadderInput {
+    std::string_view price_text;
+    exchange::Price price;
+    Direction direction = Direction::kNearest;
+    std::optional<kestrane::Result<int>> ticks;
+    std::string_view to;
+};
+
+//   {"4.13", "up", "3", ""} -> {"4.13", 4.13, kUp, 3, ""}   {"4.13", "nearest", "x"} -> ticks: why "x" is none
+LadderInput Bind(const Fields& fields, char separator)
 {
-    const exchange::Price price = ReadExchangeOdds(fields[kPrice], "the price", separator);
-    const Direction direction = ReadDirection(fields[kDirection]);
+    LadderInput input;
+    input.price_text = fields[kPrice];
+    input.price = ReadExchangeOdds(fields[kPrice], "the price", separator);
+    input.direction = ReadDirection(fields[kDirection]);
+    if (!fields[kTicks].empty())
+        input.ticks = ReadTicks(fields[kTicks]);
+    input.to = fields[kTo];
+    return input;
+}
+
+Prices Calculate(const LadderInput& input, char separator)
+{
     Prices prices;
     try {
-        prices.exchange = exchange::SnapToLadder(price, direction);
+        prices.exchange = exchange::SnapToLadder(input.price, input.direction);
     } catch (const ExchangeError& e) {
         prices.exchange_missing = e.what();
     }
     try {
-        const exchange::QuotedPrice quote = exchange::QuotedFor(price, direction);
+        const exchange::QuotedPrice quote = exchange::QuotedFor(input.price, input.direction);
         prices.quoted = std::to_string(quote.num) + "/" + std::to_string(quote.den);
     } catch (const ExchangeError& e) {
         prices.quoted_missing = e.what();
     }
     if (!prices.exchange && !prices.quoted)
-        throw LineError("the price " + Quoted(fields[kPrice]) + " lies off every ladder: " + prices.exchange_missing);
-    if ((!fields[kTicks].empty() || !fields[kTo].empty()) && !prices.exchange)
-        throw LineError("the price " + Quoted(fields[kPrice]) + ": " + prices.exchange_missing);
+        throw LineError("the price " + Quoted(input.price_text) + " lies off every ladder: " + prices.exchange_missing);
+    if ((input.ticks || !input.to.empty()) && !prices.exchange)
+        throw LineError("the price " + Quoted(input.price_text) + ": " + prices.exchange_missing);
     try {
-        if (!fields[kTicks].empty())
-            prices.stepped = exchange::StepTicks(*prices.exchange, ReadTicks(fields[kTicks]));
-        if (!fields[kTo].empty())
-            prices.ticks = exchange::TicksBetween(*prices.exchange,
-                                                  Snapped(fields[kTo], "the second price", direction, separator));
+        if (input.ticks) {
+            if (!input.ticks->ok())
+                throw LineError(input.ticks->error().message);
+            prices.stepped = exchange::StepTicks(*prices.exchange, **input.ticks);
+        }
+        if (!input.to.empty())
+            prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
+                                                                            input.direction, separator));
     } catch (const ExchangeError& e) {
         throw LineError(e.what());
     }
@@ -101,9 +132,9 @@ std::optional<std::string> PriceText(const std::optional<int>& hundredths, char 
     return hundredths ? std::optional<std::string>(CentsText(*hundredths, separator)) : std::nullopt;
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const LadderInput& input, char separator, Report& report)
 {
-    const Prices prices = Calculate(fields, separator);
+    const Prices prices = Calculate(input, separator);
     if (prices.exchange)
         report.Line("Exchange = " + CentsText(*prices.exchange, separator));
     if (prices.quoted)
@@ -118,9 +149,9 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Message("No quoted price: " + prices.quoted_missing);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const LadderInput& input, char separator, ResultWriter& out)
 {
-    const Prices prices = Calculate(fields, separator);
+    const Prices prices = Calculate(input, separator);
     out.OptionalText("exchange", PriceText(prices.exchange, separator))
         .OptionalText("quoted", prices.quoted)
         .OptionalText("stepped", PriceText(prices.stepped, separator))
@@ -149,9 +180,9 @@ Arguments PlainArguments()
 }
 
 // The values: prices as numbers, the quoted fraction as its text.
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const LadderInput& input, char separator, ResultWriter& out)
 {
-    const Prices prices = Calculate(fields, separator);
+    const Prices prices = Calculate(input, separator);
     const auto price = [](const std::optional<int>& hundredths) {
         return hundredths ? std::optional<double>(CentsValue(*hundredths)) : std::nullopt;
     };
@@ -170,11 +201,11 @@ const Command& LadderCommand()
         "Price ladders: a price on the exchange's tick ladder and as the nearest fraction bookmakers quote",
         {"", "nearest", "", ""},
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         {{"price", "direction", "ticks", "to"},
          {CsvOne("exchange"), CsvOne("quoted"), CsvOne("stepped"), CsvOne("ticks"), CsvOne("error")}},
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{}, {CsvOne("exchange"), CsvOne("quoted"), CsvOne("stepped"), CsvOne("ticks")}},
     };
     return command;

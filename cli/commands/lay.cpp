@@ -1,6 +1,7 @@
 // lay: the lay stake on an exchange against a back bet at a bookmaker, with
 // the exchange's commission, for a qualifying bet or a free bet.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/exchangeodds.h"
 #include "cli/fields.h"
@@ -34,7 +35,11 @@ BetKind Kind(const std::string& text)
     throw LineError("the kind " + Quoted(text) + " is not qualifying, snr or sr");
 }
 
-LayOutcome Calculate(const Fields& fields, char separator)
+// The engine's own input, each field read exactly in field order: the stake in
+// whole cents, the odds as exact prices, the commission in hundredths of a per
+// cent, the kind as the enum.
+//   {"10", "5.0", "5.5", "2", "snr"} -> {1000, 5, 5.5, 200, kFreeNotReturned}
+exchange::LayInput Bind(const Fields& fields, char separator)
 {
     exchange::LayInput bet;
     bet.back_stake = ReadAmount(fields[kBackStake], "the back stake", separator);
@@ -42,6 +47,11 @@ LayOutcome Calculate(const Fields& fields, char separator)
     bet.lay_odds = ReadExchangeOdds(fields[kLayOdds], "the lay odds", separator);
     bet.commission = ReadCommission(fields[kCommission], separator);
     bet.kind = Kind(fields[kKind]);
+    return bet;
+}
+
+LayOutcome Calculate(const exchange::LayInput& bet)
+{
     try {
         return exchange::Lay(bet);
     } catch (const ExchangeError& e) {
@@ -55,9 +65,9 @@ std::optional<std::string> Kept(const LayOutcome& lay, char separator)
     return lay.kept ? std::optional<std::string>(CentsText(*lay.kept, separator)) : std::nullopt;
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const exchange::LayInput& input, char separator, Report& report)
 {
-    const LayOutcome lay = Calculate(fields, separator);
+    const LayOutcome lay = Calculate(input);
     report.Line("Lay Stake = " + CentsText(lay.lay_stake, separator));
     report.Line("Liability = " + CentsText(lay.liability, separator));
     report.Line("Profit if Back Wins = " + CentsText(lay.if_back_wins, separator));
@@ -66,9 +76,9 @@ void Plain(const Fields& fields, char separator, Report& report)
         report.Line("Free Bet Kept (%) = " + *kept);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const exchange::LayInput& input, char separator, ResultWriter& out)
 {
-    const LayOutcome lay = Calculate(fields, separator);
+    const LayOutcome lay = Calculate(input);
     out.Text("lay_stake", CentsText(lay.lay_stake, separator))
         .Text("liability", CentsText(lay.liability, separator))
         .Text("if_back_wins", CentsText(lay.if_back_wins, separator))
@@ -102,9 +112,9 @@ Arguments PlainArguments()
 }
 
 // The values; a free bet's share kept in per cent.
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const exchange::LayInput& input, char, ResultWriter& out)
 {
-    const LayOutcome lay = Calculate(fields, separator);
+    const LayOutcome lay = Calculate(input);
     out.Value("lay_stake", CentsValue(lay.lay_stake))
         .Value("liability", CentsValue(lay.liability))
         .Value("if_back_wins", CentsValue(lay.if_back_wins))
@@ -121,12 +131,12 @@ const Command& LayCommand()
         "Lay stake: the best cent to lay on an exchange against a back bet, with commission and free bets",
         {"", "", "", "0", "qualifying"},
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         {{"back_stake", "back_odds", "lay_odds", "commission", "kind"},
          {CsvOne("lay_stake"), CsvOne("liability"), CsvOne("if_back_wins"), CsvOne("if_lay_wins"), CsvOne("kept"),
           CsvOne("error")}},
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{}, {CsvOne("lay_stake"), CsvOne("liability"), CsvOne("if_back_wins"), CsvOne("if_lay_wins"), CsvOne("kept")}},
     };
     return command;

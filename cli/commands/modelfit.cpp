@@ -2,6 +2,7 @@
 // results file, written as JSON; and a match between two of its teams, its
 // expected goals and every market, from that JSON.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/jsonout.h"
@@ -50,9 +51,18 @@ std::string FileText(const std::string& path)
 // fit fields: the results file, the model, xi, the as-of day, the fewest matches a team.
 enum FitField { kResults, kModel, kXi, kAsOf, kFewest };
 
-FittedModel Fit(const Fields& fields, char separator)
-{
+// The results file's path, and the fit's options read in field order: the
+// model as the enum, xi, the as-of day, the fewest matches as a count.
+//   {"e0.csv", "poisson", "0.002", "", "3"} -> {"e0.csv", {Poisson, 0.002, none, 3}}
+struct FitInput {
+    std::string results;
     football::FitOptions options;
+};
+
+FitInput BindFit(const Fields& fields, char separator)
+{
+    FitInput input{fields[kResults], {}};
+    football::FitOptions& options = input.options;
     const std::optional<football::ModelKind> model = football::ModelKindNamed(fields[kModel]);
     if (!model)
         throw LineError::Quoting("the model", fields[kModel], "is not poisson or dixon-coles");
@@ -67,8 +77,13 @@ FittedModel Fit(const Fields& fields, char separator)
     if (!fewest)
         throw LineError::Quoting("the fewest matches", fields[kFewest], "is not a whole number");
     options.fewest_matches = *fewest;
-    const football::ResultsTable results = Checked(football::ReadResults(FileText(fields[kResults])));
-    return Checked(football::FitModel(results, options));
+    return input;
+}
+
+FittedModel Fit(const FitInput& input)
+{
+    const football::ResultsTable results = Checked(football::ReadResults(FileText(input.results)));
+    return Checked(football::FitModel(results, input.options));
 }
 
 void TeamObject(std::string& json, std::string_view key, const FittedModel& fit, const std::vector<double>& values)
@@ -86,9 +101,9 @@ void TeamObject(std::string& json, std::string_view key, const FittedModel& fit,
     json += '}';
 }
 
-void FitResult(const Fields& fields, char separator, ResultWriter& out)
+void FitResult(const FitInput& input, char, ResultWriter& out)
 {
-    const FittedModel fit = Fit(fields, separator);
+    const FittedModel fit = Fit(input);
     out.Text("model", football::ModelKindName(fit.model))
         .Value("matches", fit.matches)
         .Value("teams", static_cast<double>(fit.teams.size()));
@@ -122,9 +137,9 @@ void FitResult(const Fields& fields, char separator, ResultWriter& out)
         .Value("largest_gradient", fit.gradient_norm);
 }
 
-void FitPlain(const Fields& fields, char separator, Report& report)
+void FitPlain(const FitInput& input, char separator, Report& report)
 {
-    const FittedModel fit = Fit(fields, separator);
+    const FittedModel fit = Fit(input);
     report.Line("Model = " + std::string(football::ModelKindName(fit.model)));
     report.Line("Matches = " + std::to_string(fit.matches));
     report.Line("Teams = " + std::to_string(fit.teams.size()));
@@ -181,20 +196,33 @@ struct Predicted {
     football::Markets markets;
 };
 
-Predicted Predict(const Fields& fields)
+// The fit's file and the two teams, as given.
+struct PredictInput {
+    std::string fit;
+    std::string home_team;
+    std::string away_team;
+};
+
+//   {"fit.json", "Arsenal", "Chelsea"} -> {"fit.json", "Arsenal", "Chelsea"}
+PredictInput BindPredict(const Fields& fields)
 {
-    const FittedModel fit = ReadFit(fields[kFit]);
+    return {fields[kFit], fields[kHomeTeam], fields[kAwayTeam]};
+}
+
+Predicted Predict(const PredictInput& input)
+{
+    const FittedModel fit = ReadFit(input.fit);
     Predicted p;
-    p.goals = Checked(football::PredictMatch(fit, fields[kHomeTeam], fields[kAwayTeam]));
+    p.goals = Checked(football::PredictMatch(fit, input.home_team, input.away_team));
     p.markets = Checked(football::MarketsFor(p.goals));
     return p;
 }
 
-void PredictResult(const Fields& fields, char, ResultWriter& out)
+void PredictResult(const PredictInput& input, char, ResultWriter& out)
 {
-    const Predicted p = Predict(fields);
-    out.Text("home_team", fields[kHomeTeam])
-        .Text("away_team", fields[kAwayTeam])
+    const Predicted p = Predict(input);
+    out.Text("home_team", input.home_team)
+        .Text("away_team", input.away_team)
         .Value("home_goals", p.goals.home_goals)
         .Value("away_goals", p.goals.away_goals)
         .Value("rho", p.goals.rho);
@@ -202,11 +230,11 @@ void PredictResult(const Fields& fields, char, ResultWriter& out)
               [&p](ResultWriter& flat) { WriteMarketsValues(flat, p.markets); });
 }
 
-void PredictPlain(const Fields& fields, char separator, Report& report)
+void PredictPlain(const PredictInput& input, char separator, Report& report)
 {
-    const Predicted p = Predict(fields);
-    report.Line(fields[kHomeTeam] + " expected goals = " + GeneralText(p.goals.home_goals, separator));
-    report.Line(fields[kAwayTeam] + " expected goals = " + GeneralText(p.goals.away_goals, separator));
+    const Predicted p = Predict(input);
+    report.Line(input.home_team + " expected goals = " + GeneralText(p.goals.home_goals, separator));
+    report.Line(input.away_team + " expected goals = " + GeneralText(p.goals.away_goals, separator));
     report.Line("Rho = " + GeneralText(p.goals.rho, separator));
     ShowMarkets(p.markets, separator, report);
 }
@@ -246,10 +274,10 @@ const Command& FitCommand()
                          .help = "the fewest matches a team must have", .show_default = true},
                     },
             },
-        .plain = FitPlain,
-        .result = FitResult,
+        .plain = Bound<BindFit, FitPlain, Report>,
+        .result = Bound<BindFit, FitResult, ResultWriter>,
         .csv = {},
-        .values = FitResult,
+        .values = Bound<BindFit, FitResult, ResultWriter>,
     };
     return command;
 }
@@ -269,10 +297,10 @@ const Command& PredictCommand()
                 .most = 3,
                 .all_required = true,
             },
-        .plain = PredictPlain,
-        .result = PredictResult,
+        .plain = Bound<BindPredict, PredictPlain, Report>,
+        .result = Bound<BindPredict, PredictResult, ResultWriter>,
         .csv = {},
-        .values = PredictResult,
+        .values = Bound<BindPredict, PredictResult, ResultWriter>,
     };
     return command;
 }

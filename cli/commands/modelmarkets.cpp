@@ -1,6 +1,7 @@
 // model markets and model from-odds: every market of a match from its two
 // expected goals (and rho), or from a book's 1X2 prices (and a totals line).
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/modelout.h"
@@ -42,11 +43,13 @@ T Checked(Result<T> result)
 // markets fields: home's and away's expected goals, rho.
 enum MarketsField { kHomeGoals, kAwayGoals, kRho };
 
-Markets MarketsOf(const Fields& fields, char separator)
+// The engine's input, read in field order.
+//   {"1.5", "1.2", "-0.1"} -> {1.5, 1.2, -0.1}   {"x", ...} -> LineError naming home expected goals
+football::GridInput GridInputOf(const Fields& fields, char separator)
 {
-    return Checked(football::MarketsFor({ReadFigure(fields[kHomeGoals], "home expected goals", separator),
-                                         ReadFigure(fields[kAwayGoals], "away expected goals", separator),
-                                         ReadFigure(fields[kRho], "rho", separator)}));
+    return {ReadFigure(fields[kHomeGoals], "home expected goals", separator),
+            ReadFigure(fields[kAwayGoals], "away expected goals", separator),
+            ReadFigure(fields[kRho], "rho", separator)};
 }
 
 void GoalsValues(ResultWriter& out, const football::GridInput& in)
@@ -60,14 +63,14 @@ void MarketsMembers(ResultWriter& out, const Markets& m)
               [&m](ResultWriter& flat) { WriteMarketsValues(flat, m); });
 }
 
-void MarketsPlain(const Fields& fields, char separator, Report& report)
+void MarketsPlain(const football::GridInput& input, char separator, Report& report)
 {
-    ShowMarkets(MarketsOf(fields, separator), separator, report);
+    ShowMarkets(Checked(football::MarketsFor(input)), separator, report);
 }
 
-void MarketsResult(const Fields& fields, char separator, ResultWriter& out)
+void MarketsResult(const football::GridInput& input, char, ResultWriter& out)
 {
-    const Markets m = MarketsOf(fields, separator);
+    const Markets m = Checked(football::MarketsFor(input));
     GoalsValues(out, {m.grid.home_goals, m.grid.away_goals, m.grid.rho});
     MarketsMembers(out, m);
 }
@@ -113,18 +116,18 @@ struct Inferred {
     Markets markets;
 };
 
-Inferred Infer(const Fields& fields, char separator)
+Inferred Infer(const FromOddsInput& input)
 {
     Inferred inferred;
-    inferred.goals = Checked(football::ExpectedGoalsFromOdds(FromOddsInputOf(fields, separator)));
+    inferred.goals = Checked(football::ExpectedGoalsFromOdds(input));
     inferred.markets =
         Checked(football::MarketsFor({inferred.goals.home_goals, inferred.goals.away_goals, inferred.goals.rho}));
     return inferred;
 }
 
-void FromOddsPlain(const Fields& fields, char separator, Report& report)
+void FromOddsPlain(const FromOddsInput& input, char separator, Report& report)
 {
-    const Inferred in = Infer(fields, separator);
+    const Inferred in = Infer(input);
     const FromOddsResult& g = in.goals;
     report.Line("Home expected goals = " + GeneralText(g.home_goals, separator));
     report.Line("Away expected goals = " + GeneralText(g.away_goals, separator));
@@ -136,9 +139,9 @@ void FromOddsPlain(const Fields& fields, char separator, Report& report)
     ShowMarkets(in.markets, separator, report);
 }
 
-void FromOddsResultMembers(const Fields& fields, char separator, ResultWriter& out)
+void FromOddsResultMembers(const FromOddsInput& input, char, ResultWriter& out)
 {
-    const Inferred in = Infer(fields, separator);
+    const Inferred in = Infer(input);
     const FromOddsResult& g = in.goals;
     GoalsValues(out, {g.home_goals, g.away_goals, g.rho});
     out.Value("target_home", g.target_home)
@@ -188,10 +191,10 @@ const Command& MarketsCommand()
                 .options = {{.flag = "--rho", .field = kRho, .help = "the Dixon-Coles dependence of low scores",
                              .show_default = true}},
             },
-        .plain = MarketsPlain,
-        .result = MarketsResult,
+        .plain = Bound<GridInputOf, MarketsPlain, Report>,
+        .result = Bound<GridInputOf, MarketsResult, ResultWriter>,
         .csv = MarketsSheet(),
-        .values = MarketsResult,
+        .values = Bound<GridInputOf, MarketsResult, ResultWriter>,
         .values_csv = MarketsSheet(),
     };
     return command;
@@ -228,10 +231,10 @@ const Command& FromOddsCommand()
                          .show_default = true},
                     },
             },
-        .plain = FromOddsPlain,
-        .result = FromOddsResultMembers,
+        .plain = Bound<FromOddsInputOf, FromOddsPlain, Report>,
+        .result = Bound<FromOddsInputOf, FromOddsResultMembers, ResultWriter>,
         .csv = FromOddsSheet(),
-        .values = FromOddsResultMembers,
+        .values = Bound<FromOddsInputOf, FromOddsResultMembers, ResultWriter>,
         .values_csv = FromOddsSheet(),
     };
     return command;

@@ -1,6 +1,7 @@
 // odds: prices and probabilities of the six result markets from two teams'
 // records, as the Odds Calculator's grid shows them.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/result.h"
 #include <limits>
@@ -14,14 +15,20 @@
 namespace kestrane::cli {
 namespace {
 
-OddsTable Calculate(const Fields& fields, char separator)
-{
-    // A count field that is emptied turns to "0" at once, so the window never
-    // reads an empty count.
+// The two teams' wins, draws and losses as typed: the calculator reads each
+// as the window's count field, which turns to "0" at once when emptied, so
+// the window never reads an empty count.
+//   {"10", "", "5", "6", "6", "8"} -> {"10", "0", "5", "6", "6", "8"}
+struct Records {
     std::array<std::string_view, 6> counts;
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        counts[i] = fields[i].empty() ? std::string_view("0") : std::string_view(fields[i]);
-    return CalcOdds(counts, separator);
+};
+
+Records Bind(const Fields& fields)
+{
+    Records records;
+    for (std::size_t i = 0; i < records.counts.size(); ++i)
+        records.counts[i] = fields[i].empty() ? std::string_view("0") : std::string_view(fields[i]);
+    return records;
 }
 
 // The grid as an aligned table under the window's headers; market columns are
@@ -55,17 +62,17 @@ void ShowGrid(const OddsTable& table, Report& report)
         line(rows[r], [&](std::size_t c) { return std::string_view(table.cells[r][c]); });
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const Records& input, char separator, Report& report)
 {
-    const OddsTable table = Calculate(fields, separator);
+    const OddsTable table = CalcOdds(input.counts, separator);
     ShowGrid(table, report);
     if (table.warning)
         report.Message(*table.warning);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const Records& input, char separator, ResultWriter& out)
 {
-    const OddsTable table = Calculate(fields, separator);
+    const OddsTable table = CalcOdds(input.counts, separator);
     out.Table("cells", table.cells).OptionalText("warning", table.warning);
 }
 
@@ -83,9 +90,9 @@ CsvForm Sheet()
 
 // The values of the six markets (1, X, 2, 1X, X2, 12): EU odds and
 // probabilities as numbers, UK and US odds as the texts the grid shows.
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const Records& input, char separator, ResultWriter& out)
 {
-    const OddsTable table = Calculate(fields, separator);
+    const OddsTable table = CalcOdds(input.counts, separator);
     const auto numbers = [separator](const auto& row) {
         std::vector<double> values;
         for (const std::string& cell : row)
@@ -127,7 +134,8 @@ const Command& OddsCommand()
             .help = "home team's wins, draws and losses, then away team's wins, draws and losses",
             .all_required = true,
         },
-        Plain, Result, Sheet(), Values, ValuesSheet(), true,
+        Bound<Bind, Plain, Report>, Bound<Bind, Result, ResultWriter>, Sheet(), Bound<Bind, Values, ResultWriter>,
+        ValuesSheet(), true,
     };
     return command;
 }

@@ -1,6 +1,7 @@
 // parlay: the win pay of one wager on up to fourteen legs, as the Parlay
 // Calculator shows it.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
@@ -15,20 +16,23 @@ namespace {
 // Fields in window order: the wager, then legs 1 to 14.
 constexpr std::size_t kFirstLeg = 1;
 
-Outcome Calculate(const Fields& fields, char separator)
+// The wager and the legs as typed, for the calculator reads them as the
+// window's fields.
+//   {"10", "2", "4/6", "", ...} -> {"10", {"2", "4/6", "", ...}}
+ParlayTexts Bind(const Fields& fields)
 {
-    return WinPayOutcome({fields[0], FieldTexts<kParlayLegs>(fields, kFirstLeg)}, separator);
+    return {fields[0], FieldTexts<kParlayLegs>(fields, kFirstLeg)};
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const ParlayTexts& input, char separator, Report& report)
 {
     // A parlay always ends with its win pay: no outcome count to name.
-    ShowOutcome(Calculate(fields, separator), kParlayFields, 0, report);
+    ShowOutcome(WinPayOutcome(input, separator), kParlayFields, 0, report);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const ParlayTexts& input, char separator, ResultWriter& out)
 {
-    const Outcome outcome = Calculate(fields, separator);
+    const Outcome outcome = WinPayOutcome(input, separator);
     out.Texts("warnings", WarningTexts(outcome))
         .Numbers("emptied", EmptiedNumbers(outcome, std::span(kParlayFields).subspan(kParlayLeg, kParlayLegs)))
         .Text("winpay", outcome.writes.back().text);
@@ -61,9 +65,9 @@ Fields StartTexts()
     return fields;
 }
 
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const ParlayTexts& input, char separator, ResultWriter& out)
 {
-    const Outcome outcome = Calculate(fields, separator);
+    const Outcome outcome = WinPayOutcome(input, separator);
     out.Value("win_pay", ShownNumber(outcome.writes.back().text, separator)).Texts("warnings", WarningTexts(outcome));
 }
 
@@ -73,8 +77,8 @@ const Command& ParlayCommand()
 {
     static const Command command{
         "parlay", "Parlay Calculator: the win pay of one wager on up to fourteen legs",
-        StartTexts(), PlainArguments(), Plain, Result, Sheet(),
-        Values, {{}, {CsvOne("win_pay"), CsvList("warnings", CsvNumbered("warning", kParlayLegs))}}, true,
+        StartTexts(), PlainArguments(), Bound<Bind, Plain, Report>, Bound<Bind, Result, ResultWriter>, Sheet(),
+        Bound<Bind, Values, ResultWriter>, {{}, {CsvOne("win_pay"), CsvList("warnings", CsvNumbered("warning", kParlayLegs))}}, true,
     };
     return command;
 }

@@ -1,6 +1,7 @@
 // probability: the bookmaker's margin and each outcome's probability with the
 // margin taken out, as the Probability Calculator shows them.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/result.h"
@@ -15,20 +16,22 @@ namespace {
 // Fields in window order: the outcome count, then the odds.
 constexpr std::size_t kFirstOdds = 1;
 
-Outcome Calculate(const Fields& fields, char separator)
+// The outcome count as a number, the odds as typed.
+//   {"2", "1.9", "1.9", "", ""} -> {2, {"1.9", "1.9", "", ""}}
+ProbabilityTexts Bind(const Fields& fields)
 {
-    return ProbabilityOutcome({OutcomeCount(fields[0]), FieldTexts<4>(fields, kFirstOdds)}, separator);
+    return {OutcomeCount(fields[0]), FieldTexts<4>(fields, kFirstOdds)};
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const ProbabilityTexts& input, char separator, Report& report)
 {
-    const Outcome outcome = Calculate(fields, separator);
-    ShowOutcome(outcome, kProbabilityFields, OutcomeCount(fields[0]), report);
+    const Outcome outcome = ProbabilityOutcome(input, separator);
+    ShowOutcome(outcome, kProbabilityFields, input.outcomes, report);
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const ProbabilityTexts& input, char separator, ResultWriter& out)
 {
-    const Outcome outcome = Calculate(fields, separator);
+    const Outcome outcome = ProbabilityOutcome(input, separator);
     const std::optional<std::string> error =
         outcome.ending == Ending::Error ? std::optional(outcome.error) : std::nullopt;
     out.Texts("warnings", WarningTexts(outcome))
@@ -51,13 +54,13 @@ CsvForm Sheet()
 }
 
 // The values: the margin and the probabilities in per cent, as the window shows them.
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const ProbabilityTexts& input, char separator, ResultWriter& out)
 {
-    const Outcome outcome = Calculate(fields, separator);
+    const Outcome outcome = ProbabilityOutcome(input, separator);
     const std::optional<std::string> error =
         outcome.ending == Ending::Error ? std::optional(outcome.error) : std::nullopt;
     out.Value("margin", WrittenNumber(outcome.writes, "EditMN", separator))
-        .Values("probabilities", WrittenNumbers(outcome.writes, "EditP", OutcomeCount(fields[0]), separator))
+        .Values("probabilities", WrittenNumbers(outcome.writes, "EditP", input.outcomes, separator))
         .Texts("warnings", WarningTexts(outcome))
         .OptionalText("error", error);
 }
@@ -78,10 +81,10 @@ const Command& ProbabilityCommand()
         "Probability Calculator: the bookmaker's margin and each outcome's probability",
         {"3", "", "", "", ""},
         OutcomeOdds(kFirstOdds),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         Sheet(),
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         ValuesSheet(),
         true,
     };

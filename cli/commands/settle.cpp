@@ -1,6 +1,7 @@
 // settle: what a bet slip pays, line by line, exactly until one rounding to
-// the cent; rule4: the deduction for runners withdrawn late.
+// the cent.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/report.h"
@@ -9,8 +10,6 @@
 
 #include "odds/inputerror.h"
 #include "odds/settle/error.h"
-#include "odds/exactprice.h"
-#include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/working.h"
 
@@ -47,14 +46,20 @@ bool YesOrNo(const std::string& text, std::string_view name)
     throw LineError::Quoting(name, text, "is not yes or no (yes, no, true, false, 1 or 0, in any letter case)");
 }
 
-struct Settled {
-    Slip slip;
-    Settlement settlement;
+// The slip's texts as typed (the settler reads each exactly), the yes-or-no
+// fields as bool.
+struct SettleInput {
+    SlipTexts slip;
+    bool working = false;
 };
 
-Settled Calculate(const Fields& fields, char separator, bool working)
+// The working is read first: a record refused for both fields names it.
+//   {"trixie", "10", "", "5/1 won", ..., "TRUE" (handicap), "down", "no" (working)} -> handicap true, working false
+SettleInput Bind(const Fields& fields)
 {
-    SlipTexts texts{
+    SettleInput input;
+    input.working = YesOrNo(fields[kWorking], "the working");
+    input.slip = {
         .bet = fields[kBet],
         .unit_stake = fields[kStake],
         .terms = fields[kTerms],
@@ -62,9 +67,19 @@ Settled Calculate(const Fields& fields, char separator, bool working)
         .handicap = YesOrNo(fields[kHandicap], "the handicap"),
         .rounding = fields[kRound],
     };
-    texts.legs.assign(fields.begin() + kFirstLeg, fields.begin() + kRunners);
+    input.slip.legs.assign(fields.begin() + kFirstLeg, fields.begin() + kRunners);
+    return input;
+}
+
+struct Settled {
+    Slip slip;
+    Settlement settlement;
+};
+
+Settled Calculate(const SettleInput& input, char separator, bool working)
+{
     try {
-        Settled settled{ReadSlip(texts, separator), {}};
+        Settled settled{ReadSlip(input.slip, separator), {}};
         settled.settlement = Settle(settled.slip, working);
         return settled;
     } catch (const SettleError& e) {
@@ -73,10 +88,10 @@ Settled Calculate(const Fields& fields, char separator, bool working)
     }
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const SettleInput& input, char separator, Report& report)
 {
-    const bool working = YesOrNo(fields[kWorking], "the working");
-    const auto [slip, settlement] = Calculate(fields, separator, working);
+    const bool working = input.working;
+    const auto [slip, settlement] = Calculate(input, separator, working);
     if (working) {
         for (std::size_t i = 0; i < settlement.working.size(); ++i) {
             report.Line(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake, slip.rounding,
@@ -94,10 +109,9 @@ void Plain(const Fields& fields, char separator, Report& report)
     }
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const SettleInput& input, char separator, ResultWriter& out)
 {
-    YesOrNo(fields[kWorking], "the working");
-    const Settlement settlement = Calculate(fields, separator, false).settlement;
+    const Settlement settlement = Calculate(input, separator, false).settlement;
     out.Number("lines", std::to_string(settlement.lines))
         .Text("stake", SettledText(settlement.stake_cents, separator))
         .Text("returns", SettledText(settlement.returns_cents, separator))
@@ -163,64 +177,14 @@ Arguments PlainArguments()
     };
 }
 
-// rule4 fields: the prices of the runners withdrawn together.
-constexpr std::size_t kMostWithdrawn = 10;
-
-std::vector<int> Deductions(const Fields& fields, char separator, int& total)
+void Values(const SettleInput& input, char separator, ResultWriter& out)
 {
-    std::size_t end = fields.size();
-    while (end > 0 && fields[end - 1].empty())
-        --end;
-    if (end == 0)
-        throw LineError("rule4 needs the price of at least one withdrawn runner");
-    std::vector<mpq_class> prices;
-    std::vector<int> deductions;
-    for (std::size_t i = 0; i < end; ++i) {
-        const kestrane::Result<mpq_class> odds = ReadExactPrice(fields[i], "price", separator);
-        if (!odds.ok())
-            throw LineError("price " + std::to_string(i + 1) + " " + Quoted(fields[i]) + " is not a price above 1");
-        prices.push_back(*odds);
-        deductions.push_back(Rule4Deduction(*odds));
-    }
-    total = Rule4Total(prices);
-    return deductions;
-}
-
-void Rule4Plain(const Fields& fields, char separator, Report& report)
-{
-    int total = 0;
-    const std::vector<int> deductions = Deductions(fields, separator, total);
-    for (std::size_t i = 0; i < deductions.size(); ++i)
-        report.Line("Runner " + std::to_string(i + 1) + " at " + std::string(TrimBlanks(fields[i])) + " = "
-                    + std::to_string(deductions[i]) + "p");
-    report.Line("Deduction = " + std::to_string(total) + "p (r4=" + std::to_string(total) + ")");
-}
-
-void Rule4Result(const Fields& fields, char separator, ResultWriter& out)
-{
-    int total = 0;
-    out.Numbers("deductions", Deductions(fields, separator, total))
-        .Number("deduction", std::to_string(total))
-        .OptionalText("error", std::nullopt);
-}
-
-void Values(const Fields& fields, char separator, ResultWriter& out)
-{
-    const Settlement settlement = Calculate(fields, separator, false).settlement;
+    const Settlement settlement = Calculate(input, separator, false).settlement;
     out.Value("lines", settlement.lines)
         .Value("stake", CentsValue(settlement.stake_cents))
         .Value("returns", CentsValue(settlement.returns_cents))
         .Value("max_returns", CentsValue(settlement.max_returns_cents))
         .Value("profit", CentsValue(settlement.profit_cents));
-}
-
-void Rule4Values(const Fields& fields, char separator, ResultWriter& out)
-{
-    int total = 0;
-    std::vector<double> deductions;
-    for (const int deduction : Deductions(fields, separator, total))
-        deductions.push_back(deduction);
-    out.Values("deductions", deductions).Value("deduction", total);
 }
 
 } // namespace
@@ -236,31 +200,11 @@ const Command& SettleCommand()
             return start;
         }(),
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         Sheet(),
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{}, {CsvOne("lines"), CsvOne("stake"), CsvOne("returns"), CsvOne("max_returns"), CsvOne("profit")}},
-    };
-    return command;
-}
-
-const Command& Rule4Command()
-{
-    static const Command command{
-        "rule4",
-        "Rule 4: the deduction in pence in the pound for runners withdrawn together, by their prices",
-        Fields(kMostWithdrawn),
-        {.positional = Positional::kOneRun,
-         .name = "PRICE",
-         .help = "the prices of the withdrawn runners in any notation; several add up to at most 90p",
-         .first = 0},
-        Rule4Plain,
-        Rule4Result,
-        {CsvNumbered("price", kMostWithdrawn),
-         {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction"), CsvOne("error")}},
-        Rule4Values,
-        {{}, {CsvList("deductions", CsvNumbered("deduction", kMostWithdrawn)), CsvOne("deduction")}},
     };
     return command;
 }

@@ -1,6 +1,7 @@
 // stakes: a total split over 2 to 30 outcomes so that every outcome returns
 // the same, in stakes rounded to whole multiples of a unit.
 
+#include "cli/bound.h"
 #include "cli/commands/commands.h"
 #include "cli/fields.h"
 #include "cli/report.h"
@@ -39,15 +40,30 @@ std::vector<double> Prices(const Fields& fields, char separator)
     return prices;
 }
 
-BudgetSplit Calculate(const Fields& fields, char separator)
+// The total and the rounding unit in whole cents, and the prices, each read
+// in field order.
+//   {"100", "0.01", "2", "2"} -> {10000, 1, {2, 2}}   {"100", "0", ...} -> LineError
+struct StakesInput {
+    std::int64_t total = 0;
+    std::int64_t unit = 0;
+    std::vector<double> prices;
+};
+
+StakesInput Bind(const Fields& fields, char separator)
 {
-    const std::int64_t total = ReadAmount(fields[0], "the total", separator);
-    const std::int64_t unit = ReadAmount(fields[1], "the rounding", separator);
-    if (unit == 0)
+    StakesInput input;
+    input.total = ReadAmount(fields[0], "the total", separator);
+    input.unit = ReadAmount(fields[1], "the rounding", separator);
+    if (input.unit == 0)
         throw LineError("the rounding " + Quoted(fields[1]) + " must be at least 0.01");
-    const std::vector<double> prices = Prices(fields, separator);
+    input.prices = Prices(fields, separator);
+    return input;
+}
+
+BudgetSplit Calculate(const StakesInput& input)
+{
     try {
-        return SplitBudget(total, unit, prices);
+        return SplitBudget(input.total, input.unit, input.prices);
     } catch (const BudgetError& e) {
         throw LineError(e.what());
     }
@@ -61,9 +77,9 @@ std::vector<std::string> MoneyTexts(const std::vector<double>& values, char sepa
     return texts;
 }
 
-void Plain(const Fields& fields, char separator, Report& report)
+void Plain(const StakesInput& input, char separator, Report& report)
 {
-    const BudgetSplit split = Calculate(fields, separator);
+    const BudgetSplit split = Calculate(input);
     for (std::size_t i = 0; i < split.stakes.size(); ++i) {
         report.Line("Outcome " + std::to_string(i + 1) + ": stake " + CentsText(split.stakes[i], separator)
                     + ", return " + MoneyText(split.returns[i], separator));
@@ -76,9 +92,9 @@ void Plain(const Fields& fields, char separator, Report& report)
     report.Line("Profit (%) = " + MoneyText(per_cent, separator));
 }
 
-void Result(const Fields& fields, char separator, ResultWriter& out)
+void Result(const StakesInput& input, char separator, ResultWriter& out)
 {
-    const BudgetSplit split = Calculate(fields, separator);
+    const BudgetSplit split = Calculate(input);
     std::vector<std::string> stakes;
     for (const std::int64_t stake : split.stakes)
         stakes.push_back(CentsText(stake, separator));
@@ -126,9 +142,9 @@ Arguments PlainArguments()
     };
 }
 
-void Values(const Fields& fields, char separator, ResultWriter& out)
+void Values(const StakesInput& input, char, ResultWriter& out)
 {
-    const BudgetSplit split = Calculate(fields, separator);
+    const BudgetSplit split = Calculate(input);
     std::vector<double> stakes;
     for (const std::int64_t stake : split.stakes)
         stakes.push_back(CentsValue(stake));
@@ -152,10 +168,10 @@ const Command& StakesCommand()
             return start;
         }(),
         PlainArguments(),
-        Plain,
-        Result,
+        Bound<Bind, Plain, Report>,
+        Bound<Bind, Result, ResultWriter>,
         Sheet(),
-        Values,
+        Bound<Bind, Values, ResultWriter>,
         {{},
          {CsvList("stakes", CsvNumbered("stake", kMostOutcomes)), CsvList("returns", CsvNumbered("return", kMostOutcomes)),
           CsvOne("staked"), CsvOne("min_profit"), CsvOne("max_profit")}},

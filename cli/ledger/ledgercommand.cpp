@@ -30,6 +30,13 @@ constexpr int kRefused = 1;
 constexpr int kUsage = 2;
 constexpr const char* kProgram = "kestrane-calc";
 
+// One JSON line; a text that is not UTF-8 (a note imported from another
+// encoding) keeps its line valid, the bytes that do not read as U+FFFD.
+std::string Dumped(const nlohmann::json& json)
+{
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 struct Run {
     const LedgerRequest& request;
     std::istream& in;
@@ -84,7 +91,7 @@ struct Run {
             return Refuse(id.error(), "; the bet was not added");
         bet->id = *id;
         if (request.json) {
-            out << BetJson(*bet, *ledger_method).dump() << '\n';
+            out << Dumped(BetJson(*bet, *ledger_method)) << '\n';
             return 0;
         }
         out << "bet " << *id << " added: stake " << Money(bet->total_stake_cents) << ", returns "
@@ -120,7 +127,7 @@ struct Run {
             return Refuse(bets.error());
         std::string block;
         for (const Bet* bet : Filtered(*bets)) {
-            block += request.json ? BetJson(*bet, *ledger_method).dump() : BetLine(*bet, request.separator);
+            block += request.json ? Dumped(BetJson(*bet, *ledger_method)) : BetLine(*bet, request.separator);
             block += '\n';
             if (block.size() > 1 << 16) {
                 out << block;
@@ -222,7 +229,7 @@ struct Run {
                     json["groups"].push_back(std::move(member));
                 }
             }
-            out << json.dump() << '\n';
+            out << Dumped(json) << '\n';
             return 0;
         }
         out << ScoresText(scores, request.method, request.separator);
@@ -264,9 +271,8 @@ struct Run {
             return Refuse(entries.error());
         for (const ledger::AuditEntry& e : *entries) {
             if (request.json) {
-                out << nlohmann::json{{"at", e.at}, {"who", e.who}, {"action", e.action}, {"field", e.field},
-                                      {"old", e.old_text}, {"new", e.new_text}}
-                           .dump()
+                out << Dumped({{"at", e.at}, {"who", e.who}, {"action", e.action}, {"field", e.field},
+                               {"old", e.old_text}, {"new", e.new_text}})
                     << '\n';
             } else {
                 out << e.at << ' ' << e.who << ' ' << e.action;

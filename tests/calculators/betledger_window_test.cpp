@@ -147,6 +147,25 @@ private slots:
         QTRY_VERIFY(form.LabelScores->text().contains("Bets = 2\n"));
     }
 
+    void followsAStreamOfBetsAsTheyCome()
+    {
+        kestrane::test::TempFolder folder;
+        const std::string path = folder.File("ledger.sqlite");
+        auto other = ledger::Ledger::Open(path);
+        QVERIFY(other.ok());
+        TFormBetLedger form(nullptr, QString::fromStdString(path));
+        // A bet every 40 ms for 1.2 s: the window must show them while they
+        // come, not only once the stream ends.
+        int shown_while_coming = 0;
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(other->Add(Bet("2021-01-02", "B365", "2.0", "won")).ok());
+            QTest::qWait(40);
+            shown_while_coming = form.Model().rowCount();
+        }
+        QVERIFY2(shown_while_coming >= 20, qPrintable(QString::number(shown_while_coming)));
+        QTRY_COMPARE(form.Model().rowCount(), 30);
+    }
+
     void filterNarrowsTheTableAndItsScores()
     {
         kestrane::test::TempFolder folder;

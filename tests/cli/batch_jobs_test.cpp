@@ -145,6 +145,17 @@ TEST(BatchFiles, SheetsInTurnMakeOneSheet)
                            + " row 2: too many fields: convert takes at most 1, the row has 2\"\n");
     EXPECT_EQ(run.status, 1);
 
+    // Each row error names its own sheet, on one thread or on several.
+    const Scratch refused("refused.csv", "odds\n1,2\n");
+    for (const std::string jobs : {"1", "2"}) {
+        const CalcRun named =
+            RunCalc({"--separator", ".", "batch", "--jobs", jobs, "--csv", "convert", refused.path, second.path});
+        EXPECT_EQ(named.out, "eu,uk,us,warning,error\n,,,,\"" + refused.path
+                                 + " row 2: too many fields: convert takes at most 1, the row has 2\"\n,,,,\""
+                                 + second.path + " row 2: too many fields: convert takes at most 1, the row has 2\"\n")
+            << jobs << " jobs";
+    }
+
     // In the user's layout, each sheet starts with the same header.
     const Scratch other("other.csv", "Price\n2/1\n");
     const Scratch same("same.csv", "Price\n1/1\n");

@@ -17,7 +17,7 @@ std::vector<std::string> Args(std::vector<std::string> rest, const std::vector<s
 }
 
 const Case kValues[] = {
-    {"convert json: unrounded EU odds, fractions and moneylines as texts", Args({"convert", "--json", "4/6", "+200"}), "",
+    {"convert json: unrounded EU odds, UK and US as texts", Args({"convert", "--json", "4/6", "+200"}), "",
      "{\"eu\":1.6666666666666667,\"uk\":\"2/3\",\"us\":\"-150\",\"warning\":null}\n"
      "{\"eu\":3,\"uk\":\"2/1\",\"us\":\"+200\",\"warning\":null}\n",
      kNothing, 0},
@@ -37,6 +37,12 @@ const Case kValues[] = {
     {"json under a comma separator keeps JSON's point",
      Args({"kelly", "--json", "--probability", "55", "--bankroll", "1000", "2,10"}, {"--separator", ","}), "",
      "{\"fraction\":0.14090909090909093,\"stake\":140.91}\n", kNothing, 0},
+    {"json before the command", Args({"--json", "entry", "4/6"}), "", "{\"value\":1.6666666666666667,\"warning\":null}\n",
+     kNothing, 0},
+    {"json with batch is a usage error", {"--json", "batch", "convert"}, "", "",
+     "--json: is for one command's calculations; a batch's values are batch --values\nRun with --help for more "
+     "information.\n",
+     2},
     {"batch values: JSON Lines", Args({"batch", "--values", "ladder"}), "[\"4.13\"]\n[\"x\"]\n",
      "{\"exchange\":4.1,\"quoted\":\"3/1\",\"stepped\":null,\"ticks\":null}\n"
      "{\"error\":\"the price \\\"x\\\": not a price (as 5/1, 6.0 or +500)\"}\n",
@@ -56,7 +62,7 @@ const std::vector<std::string> kFairMap{"batch", "--csv", "--map", "odds_1=H,odd
                                         "method=basic", "fair"};
 
 const Case kLayout[] = {
-    {"map: the input row, then as many result columns as the map names", Args(kFairMap), kBook,
+    {"map: the input row, then the result columns the map names", Args(kFairMap), kBook,
      kFairHeader + "Fulham-Arsenal,6.16,4.51,1.56,0.15836387045657127,0.21630187184312175,0.62533425770030704,"
                    "6.3145716072545337,4.6231684981684982,1.5991447576813431,0.025092793385476299,,\n",
      kNothing, 0},
@@ -93,7 +99,7 @@ const Case kLayout[] = {
     {"map without csv is a usage error", Args({"batch", "--map", "odds_1=A", "fair"}), "", "", std::nullopt, 2},
     {"one decimal rule in a sheet under a comma separator", Args({"batch", "--csv", "kelly"}, {"--separator", ","}),
      "55;1000;0,5;2,10\n", "fraction;stake;error\n0,070454545454545464;70,45;\n", kNothing, 0},
-    {"an empty cell in the middle takes the field's start text", Args({"batch", "--csv", "lay"}),
+    {"an empty middle cell takes the field's start text", Args({"batch", "--csv", "lay"}),
      "10,8.8,7.8,,snr\n10,8.8,7.8,0,snr\n",
      "lay_stake,liability,if_back_wins,if_lay_wins,kept,error\n10.00,68.00,10.00,10.00,100.00,\n"
      "10.00,68.00,10.00,10.00,100.00,\n",
@@ -113,7 +119,12 @@ const Case kConventions[] = {
      "kestrane-calc: `xyzzyq` is not a command; see --help for the commands\n", 2},
     {"completions for an unknown shell", {"completions", "tcsh"}, "", "", std::nullopt, 2},
     {"a byte-order mark alone is an empty input", {"batch", "convert"}, "\xEF\xBB\xBF", kNothing, kNothing, 0},
-    {"a byte-order mark before the first line is skipped", Args({"batch", "convert"}), "\xEF\xBB\xBF[\"2/1\"]\n",
+    {"a byte-order mark alone is an empty input on one job", {"batch", "--jobs", "1", "convert"}, "\xEF\xBB\xBF",
+     kNothing, kNothing, 0},
+    {"a leading byte-order mark is skipped on one job", Args({"batch", "--jobs", "1", "convert"}),
+     "\xEF\xBB\xBF[\"2/1\"]\n",
+     "{\"labels\":[\"EU Odds = 3\",\"UK Odds = 2/1\",\"US Odds = 200\"],\"warning\":null}\n", kNothing, 0},
+    {"a leading byte-order mark is skipped", Args({"batch", "convert"}), "\xEF\xBB\xBF[\"2/1\"]\n",
      "{\"labels\":[\"EU Odds = 3\",\"UK Odds = 2/1\",\"US Odds = 200\"],\"warning\":null}\n", kNothing, 0},
     {"batch on two jobs", Args({"batch", "--jobs", "2", "convert"}), "[\"2/1\"]\n",
      "{\"labels\":[\"EU Odds = 3\",\"UK Odds = 2/1\",\"US Odds = 200\"],\"warning\":null}\n", kNothing, 0},

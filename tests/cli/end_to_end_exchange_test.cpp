@@ -111,6 +111,13 @@ const Case kExchange[] = {
      "{\"error\":\"the direction \\\"sideways\\\" is not nearest, up or down\"}\n",
      kNothing,
      1},
+    {"batch ladder: an off-ladder price named before bad ticks",
+     {"--separator", ".", "batch", "ladder"},
+     "[\"1.005\", \"nearest\", \"x\"]\n[\"4.13\", \"nearest\", \"1.5\"]\n",
+     "{\"error\":\"the price \\\"1.005\\\": the price must lie from 1.01 to 1000 to be on the exchange ladder\"}\n"
+     "{\"error\":\"the ticks \\\"1.5\\\" are not a whole number\"}\n",
+     kNothing,
+     1},
     {"batch csv lay",
      {"--separator", ".", "batch", "--csv", "lay"},
      "back_stake,back_odds,lay_odds,commission,kind\n10,5.0,5.5,5,snr\n",

@@ -132,6 +132,13 @@ const Case kSettle[] = {
      "{\"error\":\"the working \\\"maybe\\\" is not yes or no (yes, no, true, false, 1 or 0, in any letter case)\"}\n",
      kNothing,
      1},
+    {"batch values settle refuses an unreadable working",
+     {"batch", "--values", "settle"},
+     "[\"singles\",\"10\",\"\",\"5/1 won\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+     "\"maybe\"]\n",
+     "{\"error\":\"the working \\\"maybe\\\" is not yes or no (yes, no, true, false, 1 or 0, in any letter case)\"}\n",
+     kNothing,
+     1},
     {"batch settle runners without terms auto refused",
      {"batch", "settle"},
      "[\"singles\",\"10\",\"1/5:3\",\"5/1 won\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"8\"]\n",

@@ -108,3 +108,20 @@ TEST(FootballLayout, OneRowPerMatchWithItsCellsAndTheFiguresOfBatchFair)
 
 } // namespace
 } // namespace kestrane::test
+
+namespace kestrane::test {
+namespace {
+
+// Under a German locale a row's numbers all take its comma, the fraction of
+// the bankroll as well as the stake beside it.
+TEST(DecimalRule, OneRuleInARowUnderAGermanLocale)
+{
+    if (!LocaleInstalled("de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const CalcRun run = RunCalc({"batch", "--csv", "kelly"}, "55;1000;0,5;2,10\n", {"LC_ALL=de_DE.UTF-8"});
+    EXPECT_EQ(run.out, "fraction;stake;error\n0,070454545454545464;70,45;\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+} // namespace
+} // namespace kestrane::test

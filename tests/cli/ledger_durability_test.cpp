@@ -1,7 +1,7 @@
 // The ledger under faults and load: an import killed (SIGKILL) at seeded
 // random moments leaves the ledger as it was before the import or as it is
 // after it, never between, and still opens; eight processes adding 500 bets
-// each at once lose none of them.
+// each at once lose none of them; a full disk is named and costs nothing stored.
 
 #include "tests/cli/run_calc.h"
 #include "tests/support/tempfolder.h"
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <set>
@@ -126,6 +127,46 @@ TEST(LedgerDurability, EightProcessesAddingAtOnceLoseNothing)
         notes.insert(nlohmann::json::parse(line)["note"].get<std::string>());
     EXPECT_EQ(notes.size(), static_cast<std::size_t>(kWriters * kEach));
     EXPECT_EQ(BetCount(file), kWriters * kEach);
+}
+
+// A file system of its own, 256 KiB, for as long as the test runs; where
+// mounting one is not allowed (no root, no capability), none.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& at)
+        : at_(at)
+    {
+        mounted_ = std::system(("mount -t tmpfs -o size=256k tmpfs '" + at_ + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            std::system(("umount '" + at_ + "'").c_str());
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::string at_;
+    bool mounted_ = false;
+};
+
+TEST(LedgerDurability, FullDiskIsNamedAndKeepsWhatWasStored)
+{
+    TempFolder folder;
+    const SmallDisk disk(folder.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const std::string file = folder.File("ledger.sqlite");
+    ASSERT_EQ(RunCalc({"ledger", "--file", file, "add", "--date", "2021-01-01", "--stake", "1", "--odds", "2.0"}).status, 0);
+    std::string sheet = "date,stake,odds,result,note\n";
+    for (int i = 0; i < 5000; ++i)
+        sheet += "2021-01-02,1,2.0,won,a note long enough to fill the disk soon " + std::to_string(i) + "\n";
+    const CalcRun run = RunCalc({"ledger", "--file", file, "import", "-"}, sheet);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("database or disk is full"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing was imported"), std::string::npos) << run.err;
+    EXPECT_EQ(BetCount(file), 1);
 }
 
 } // namespace

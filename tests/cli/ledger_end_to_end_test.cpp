@@ -134,6 +134,14 @@ TEST_F(LedgerCommand, BadRowStopsTheImportAndNothingOfItIsStored)
     EXPECT_EQ(Stats()["bets"], 1);
 }
 
+TEST_F(LedgerCommand, NoteThatIsNotUtf8KeepsTheJsonValid)
+{
+    ASSERT_EQ(Ledger({"import", "-"}, "date,stake,odds,note\n2021-01-01,1,2.0,caf\xe9\n").status, 0);
+    const CalcRun run = Ledger({"list", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["note"], "caf\xef\xbf\xbd");
+}
+
 TEST_F(LedgerCommand, UnknownColumnStopsTheImport)
 {
     const CalcRun run = Ledger({"import", "-"}, "date,price\n2021-01-01,2.0\n");

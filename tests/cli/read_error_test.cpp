@@ -37,13 +37,13 @@ const std::string kLines = "{\"labels\":[\"EU Odds = 1.67\",\"UK Odds = 2/3\",\"
 const HangUpCase kHangUps[] = {
     {"csv rows before the hang-up", {"--separator", ".", "batch", "--csv", "convert"}, "4/6\n2/1\n1.5\n",
      kHeader + kRows},
-    {"csv rows before the hang-up on two jobs", {"--separator", ".", "batch", "--jobs", "2", "--csv", "convert"},
+    {"csv rows before a hang-up on two jobs", {"--separator", ".", "batch", "--jobs", "2", "--csv", "convert"},
      "4/6\n2/1\n1.5\n", kHeader + kRows},
     {"csv row cut by the hang-up is dropped", {"--separator", ".", "batch", "--csv", "convert"}, "4/6\n2/1\n1.5\n4/",
      kHeader + kRows},
     {"json lines before the hang-up", {"--separator", ".", "batch", "convert"}, "[\"4/6\"]\n[\"2/1\"]\n[\"1.5\"]\n",
      kLines},
-    {"json lines before the hang-up on two jobs", {"--separator", ".", "batch", "--jobs", "2", "convert"},
+    {"json lines before a hang-up on two jobs", {"--separator", ".", "batch", "--jobs", "2", "convert"},
      "[\"4/6\"]\n[\"2/1\"]\n[\"1.5\"]\n", kLines},
 };
 

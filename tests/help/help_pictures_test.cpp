@@ -48,6 +48,7 @@ const HelpPage kPages[] = {
     {"fairodds", "images/fairodds.png"},
     {"layhedge", "images/layhedge.png"},
     {"matchodds", "images/matchodds.png"},
+    {"betledger", "images/betledger.png"},
 };
 
 std::string ReadFile(const std::filesystem::path& path)

@@ -5,6 +5,8 @@
 // of bets is stored whole or not at all, and edits keep their history.
 
 #include "ledger/betrow.h"
+#include "ledger/clv.h"
+#include "ledger/scores.h"
 #include "ledger/ledger.h"
 #include "ledger/schema.h"
 #include "tests/ledger/rows.h"
@@ -306,6 +308,27 @@ TEST_F(LedgerStore, ChangingABetThatIsNotThereIsRefused)
     ASSERT_FALSE(changed.ok());
     EXPECT_EQ(changed.error().message.rfind("there is no bet 7 in the ledger", 0), 0u) << changed.error().message;
     EXPECT_FALSE(book->Delete(7, "test").ok());
+}
+
+TEST_F(LedgerStore, BetOfATypeThisProgramDoesNotKnowIsScoredAsOneLine)
+{
+    {
+        Result<Ledger> book = Ledger::Open(path);
+        ASSERT_TRUE(book.ok());
+    }
+    Exec(path, "INSERT INTO bets VALUES (1, '2021-01-02', '', '', '', '', '', '', 'slip', 'mystery', 100, '', 'down',"
+               " 0, 100, 600, 1);"
+               "INSERT INTO legs VALUES (1, 1, '2.0', '2', '1', 'won', '1.9 1.9', 1);"
+               "INSERT INTO legs VALUES (1, 2, '3.0', '3', '1', 'won', '2.8 1.4', 1);");
+    Result<Ledger> book = Ledger::Open(path);
+    ASSERT_TRUE(book.ok());
+    const std::vector<Bet> bets = *book->Bets();
+    ASSERT_EQ(bets.size(), 1u);
+    const BetClv clv = ClosingLineValue(bets[0], MarginMethod::Basic);
+    ASSERT_TRUE(clv.raw);
+    EXPECT_DOUBLE_EQ(*clv.raw, 6 / (1.9 * 2.8) - 1);
+    const std::vector<const Bet*> all{&bets[0]};
+    EXPECT_EQ(Score(all, MarginMethod::Basic).profit, 500);
 }
 
 TEST_F(LedgerStore, BackupHoldsEveryBetAndIsNeverOverwritten)
