@@ -10,8 +10,8 @@ std::string OutcomeCountProblem(const std::string& text)
     try {
         OutcomeCount(text);
         return std::string();
-    } catch (const LineError& e) {
-        return e.Message();
+    } catch (const ErrorException& e) {
+        return e.error().message;
     }
 }
 

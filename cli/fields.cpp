@@ -12,7 +12,7 @@ int OutcomeCount(const std::string& text)
 {
     if (text == "2" || text == "3" || text == "4")
         return text[0] - '0';
-    throw LineError("the outcome count must be 2, 3 or 4, not " + Quoted(text));
+    throw InputException("the outcome count must be 2, 3 or 4, not " + Quoted(text));
 }
 
 OddsText BindOddsText(const Fields& fields)

@@ -95,7 +95,7 @@ void CheckLay(const exchange::LayInput& bet)
     exchange::LayOutcome lay;
     try {
         lay = exchange::Lay(bet);
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return;
     }
     const mpq_class stake(static_cast<long>(bet.back_stake));
@@ -118,7 +118,7 @@ void CheckHedge(const exchange::HedgeInput& bet)
     exchange::HedgeOutcome hedge;
     try {
         hedge = exchange::Hedge(bet);
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return;
     }
     const mpq_class stake(static_cast<long>(bet.stake));

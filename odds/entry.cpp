@@ -45,7 +45,7 @@ std::optional<double> ReadDec(std::string_view text, Notation notation, char sep
     try {
         if (const auto price = ReadTyped(text, notation, separator))
             return ToDec(*price, notation);
-    } catch (const FloatError&) {
+    } catch (const ErrorException&) {
         // 1/0 and 0/0: a fraction that reads but has no value.
     }
     return std::nullopt;
@@ -64,13 +64,13 @@ OddsEntry EditToDec(std::string_view text, char separator)
     return {0, InvalidValueWarning(text, ExampleOf(notation, kExamples))};
 }
 
-std::variant<double, InputError> TryReadPrice(std::string_view text, std::string_view name, char separator)
+Result<double> TryReadPrice(std::string_view text, std::string_view name, char separator)
 {
     if (text.empty()) {
         constexpr std::string_view kEmpty = " is empty";
         std::string message;
         message.reserve(name.size() + kEmpty.size());
-        return InputError(std::move(message.append(name).append(kEmpty)));
+        return Fail(ErrorKind::Input, std::move(message.append(name).append(kEmpty)));
     }
     const Notation notation = NotationOf(text);
     const std::optional<double> value = ReadDec(text, notation, separator);
@@ -93,19 +93,19 @@ std::variant<double, InputError> TryReadPrice(std::string_view text, std::string
         // The warning's first line break, which may be one the text holds.
         message.replace(message.find('\r', warning), 1, " (");
         message.push_back(')');
-        return InputError(std::move(message));
+        return Fail(ErrorKind::Input, std::move(message));
     }
     if (!(*value > 1))
-        return InputError::Quoting(name, text, "is not above 1");
+        return Fail(ErrorKind::Input, QuotingMessage(name, text, "is not above 1"));
     return *value;
 }
 
 double ReadPrice(std::string_view text, std::string_view name, char separator)
 {
-    std::variant<double, InputError> price = TryReadPrice(text, name, separator);
-    if (InputError* const problem = std::get_if<InputError>(&price))
-        throw std::move(*problem);
-    return std::get<double>(price);
+    Result<double> price = TryReadPrice(text, name, separator);
+    if (!price)
+        throw ErrorException(std::move(price).error());
+    return *price;
 }
 
 } // namespace kestrane

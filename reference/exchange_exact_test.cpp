@@ -377,7 +377,7 @@ int EngineQuote(const exchange::Price& price, exchange::Direction direction)
                 return i;
         }
         return -2;
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return -1;
     }
 }

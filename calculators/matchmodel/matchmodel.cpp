@@ -369,11 +369,11 @@ void TFormMatchOdds::showValue(int row)
     if (typed && !typed->text().trimmed().isEmpty()) {
         try {
             yourPrice = ReadPrice(typed->text().toStdString(), "Your price for " + name, separator);
-        } catch (const InputError& e) {
+        } catch (const ErrorException& e) {
             filling_ = true;
             GridMarkets->item(row, ColumnYourPrice)->setText(QString());
             filling_ = false;
-            ShowWarning(e.Message());
+            ShowWarning(e.error().message);
         }
     }
     const MarketTexts texts = RowTexts(rows_[static_cast<std::size_t>(row)], notation(), yourPrice, separator);

@@ -41,8 +41,8 @@ Result<double> ReadBookPrice(std::string_view text, std::string_view name, char 
 {
     try {
         return ReadPrice(text, name, separator);
-    } catch (const InputError& e) {
-        return InputFailure(e.Message());
+    } catch (const ErrorException& e) {
+        return Fail(e.error());
     }
 }
 

@@ -32,7 +32,7 @@ BetKind Kind(const std::string& text)
         return BetKind::kFreeNotReturned;
     if (text == "sr")
         return BetKind::kFreeReturned;
-    throw LineError("the kind " + Quoted(text) + " is not qualifying, snr or sr");
+    throw InputException("the kind " + Quoted(text) + " is not qualifying, snr or sr");
 }
 
 // The engine's own input, each field read exactly in field order: the stake in
@@ -54,8 +54,8 @@ LayOutcome Calculate(const exchange::LayInput& bet)
 {
     try {
         return exchange::Lay(bet);
-    } catch (const ExchangeError& e) {
-        throw LineError(e.what());
+    } catch (const ErrorException& e) {
+        throw InputException(e.what());
     }
 }
 

@@ -28,7 +28,7 @@ double ReadFigure(const std::string& text, std::string_view name, char separator
 {
     const std::optional<double> value = TryParseDecimal(text, separator);
     if (!value)
-        throw LineError::Quoting(name, text, "is not a number");
+        throw InputException(name, text, "is not a number");
     return *value;
 }
 
@@ -36,7 +36,7 @@ template <class T>
 T Checked(Result<T> result)
 {
     if (!result.ok())
-        throw LineError(std::move(result).error().message);
+        throw InputException(std::move(result).error().message);
     return std::move(*result);
 }
 
@@ -44,7 +44,7 @@ T Checked(Result<T> result)
 enum MarketsField { kHomeGoals, kAwayGoals, kRho };
 
 // The engine's input, read in field order.
-//   {"1.5", "1.2", "-0.1"} -> {1.5, 1.2, -0.1}   {"x", ...} -> LineError naming home expected goals
+//   {"1.5", "1.2", "-0.1"} -> {1.5, 1.2, -0.1}   {"x", ...} -> an Input error naming home expected goals
 football::GridInput GridInputOf(const Fields& fields, char separator)
 {
     return {ReadFigure(fields[kHomeGoals], "home expected goals", separator),
@@ -98,7 +98,7 @@ FromOddsInput FromOddsInputOf(const Fields& fields, char separator)
     in.away = ReadPrice(fields[kAway], "the away price", separator);
     const std::optional<MarginMethod> method = MarginMethodNamed(fields[kMethod]);
     if (!method)
-        throw LineError::Quoting("the method", fields[kMethod], "is not one of " + std::string(MarginMethodNames()));
+        throw InputException("the method", fields[kMethod], "is not one of " + std::string(MarginMethodNames()));
     in.method = *method;
     if (!fields[kLine].empty() || !fields[kOver].empty() || !fields[kUnder].empty()) {
         football::TotalsPrices total;

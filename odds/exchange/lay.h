@@ -43,7 +43,7 @@ struct LayOutcome {
 // and the best cent is the one below or above it. The prices are taken
 // exactly (4/6 as 5/3), on the unit of their least common denominator where
 // it is at most kFinestDenominator, else both to the nearest 10^-16.
-// ExchangeError for a figure outside the limits, a commission of 100 %, or
+// An Exchange error for a figure outside the limits, a commission of 100 %, or
 // lay odds at or below 1 + c.
 //   Lay({1000, 3.0, 3.1, 0, kQualifying}) -> lay stake 968, liability 2033 (2032.8), if back wins -33, if lay wins -32
 //   Lay({1000, 3.0, 3.1, 500, kQualifying}) -> lay stake 983, liability 2064, if back wins -64, if lay wins -66
@@ -51,7 +51,7 @@ struct LayOutcome {
 //       if lay wins 697 (697.3), kept 6970 (69.70 %)
 //   Lay({300, Price(5, 3), 1.5, 0, kQualifying}) -> lay stake 333 (3.33 and 3.34 both keep 0.33: the
 //       smaller), liability 166 (1.665, to the even cent), if back wins 34 (0.335), if lay wins 33
-//   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> ExchangeError
+//   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> an Exchange error
 LayOutcome Lay(const LayInput& bet);
 
 } // namespace kestrane::exchange

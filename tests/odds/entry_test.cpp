@@ -111,29 +111,27 @@ TEST(ReadPrice, DocExamples)
               "price 2 \"x\" does not read: x is an invalid value (Example: +200 or -150)");
     EXPECT_EQ(test::ErrorText([] { ReadPrice("0.5", "price 1", '.'); }), "price 1 \"0.5\" is not above 1");
     EXPECT_EQ(test::ErrorText([] { ReadPrice("", "price 3", '.'); }), "price 3 is empty");
-    EXPECT_EQ(InputError::Quoting("price 1", "0.5", "is not above 1").Message(), "price 1 \"0.5\" is not above 1");
+    EXPECT_EQ(QuotingMessage("price 1", "0.5", "is not above 1"), "price 1 \"0.5\" is not above 1");
 }
 
-// An error that is done with gives up its message; one kept gives a copy.
-TEST(InputError, MessageTakenOrRead)
+// The exception of a refused figure is an Input error with the message as given.
+TEST(InputException, CarriesAnInputError)
 {
-    EXPECT_EQ(InputError("price 3 is empty").Message(), "price 3 is empty");
-    const InputError kept("price 3 is empty");
-    EXPECT_EQ(kept.Message(), "price 3 is empty");
+    EXPECT_EQ(InputException("price 3 is empty").error(), (Error{ErrorKind::Input, "price 3 is empty"}));
+    EXPECT_STREQ(InputException("price 1", "0.5", "is not above 1").what(), "price 1 \"0.5\" is not above 1");
 }
 
 // TryReadPrice gives what ReadPrice returns, or the message it throws.
 TEST(TryReadPrice, SameAsReadPrice)
 {
     for (const std::string text : {"4/6", "x", "0.5", "", "1", "+200", "1/0"}) {
-        const std::variant<double, InputError> tried = TryReadPrice(text, "price 2", '.');
-        if (const double* const price = std::get_if<double>(&tried))
-            EXPECT_EQ(ReadPrice(text, "price 2", '.'), *price) << text;
+        const Result<double> tried = TryReadPrice(text, "price 2", '.');
+        if (tried)
+            EXPECT_EQ(ReadPrice(text, "price 2", '.'), *tried) << text;
         else
-            EXPECT_EQ(test::ErrorText([&] { ReadPrice(text, "price 2", '.'); }), std::get<InputError>(tried).Message())
-                << text;
+            EXPECT_EQ(test::ErrorText([&] { ReadPrice(text, "price 2", '.'); }), tried.error().message) << text;
     }
-    EXPECT_EQ(std::get<InputError>(TryReadPrice("", "price 3", '.')).Message(), "price 3 is empty");
+    EXPECT_EQ(TryReadPrice("", "price 3", '.').error(), (Error{ErrorKind::Input, "price 3 is empty"}));
 }
 
 // A price that does not read quotes EditToDec's warning with the first line
@@ -146,7 +144,7 @@ TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
         const std::size_t line = warning.find('\r');
         const std::string expected = "price 2 \"" + text + "\" does not read: " + warning.substr(0, line) + " ("
                                      + warning.substr(line + 1) + ")";
-        EXPECT_EQ(std::get<InputError>(TryReadPrice(text, "price 2", ',')).Message(), expected) << text;
+        EXPECT_EQ(TryReadPrice(text, "price 2", ',').error().message, expected) << text;
     }
 }
 

@@ -241,13 +241,13 @@ TEST(ExchangeDocExamples, Ladder)
     EXPECT_EQ(SnapToLadder(2.27, Direction::kNearest), 226);
     EXPECT_EQ(SnapToLadder(2.27, Direction::kUp), 228);
     EXPECT_EQ(SnapToLadder(4.33, Direction::kNearest), 430);
-    EXPECT_THROW(SnapToLadder(1.005, Direction::kUp), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { SnapToLadder(1.005, Direction::kUp); }), ErrorKind::Exchange);
     EXPECT_EQ(TrySnapToLadder(2.27, Direction::kUp), 228);
     EXPECT_EQ(TrySnapToLadder(1.005, Direction::kUp), std::nullopt);
     EXPECT_EQ(TrySnapToLadder(1000.01, Direction::kDown), std::nullopt);
     EXPECT_EQ(StepTicks(200, 1), 202);
     EXPECT_EQ(StepTicks(202, -2), 199);
-    EXPECT_THROW(StepTicks(201, 1), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { StepTicks(201, 1); }), ErrorKind::Exchange);
     EXPECT_EQ(TicksBetween(101, 100000), 349);
     EXPECT_EQ(TicksBetween(300, 290), -5);
     EXPECT_TRUE(OnLadder(1000));
@@ -263,7 +263,7 @@ TEST(ExchangeDocExamples, Quoted)
     EXPECT_EQ(QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
     EXPECT_EQ(QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
     EXPECT_EQ(QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
-    EXPECT_THROW(QuotedFor(1.05, Direction::kDown), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { QuotedFor(1.05, Direction::kDown); }), ErrorKind::Exchange);
     EXPECT_EQ(QuotedText(1.67), "4/6");
     EXPECT_EQ(QuotedText(3.2), "9/4");
     EXPECT_EQ(QuotedText(1.0), std::nullopt);
