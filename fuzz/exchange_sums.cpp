@@ -144,8 +144,7 @@ void CheckHedge(const exchange::HedgeInput& bet)
 void CheckSnap(const exchange::Price& price)
 {
     for (const auto direction : {exchange::Direction::kNearest, exchange::Direction::kUp, exchange::Direction::kDown}) {
-        // SnapToLadder throws exactly where this gives nothing: most pasted prices are off the ladder.
-        const std::optional<int> snap = exchange::TrySnapToLadder(price, direction);
+        const Result<int> snap = exchange::SnapToLadder(price, direction);
         if (!snap) {
             KESTRANE_FUZZ_CHECK(!(Exact(price) >= mpq_class(101, 100) && Exact(price) <= 1000), "a ladder price refused");
             return;

@@ -120,7 +120,7 @@ Status ReadClosing(std::string_view book, std::string_view outcome, const std::s
         return InputFail(name + "closing book has " + std::to_string(prices.size()) + " prices, more than "
                          + std::to_string(kMostPrices));
     for (std::size_t i = 0; i < prices.size(); ++i) {
-        const auto price = TryReadPrice(prices[i], name + "closing price " + std::to_string(i + 1), '.');
+        const auto price = ReadPrice(prices[i], name + "closing price " + std::to_string(i + 1), '.');
         if (!price)
             return Fail(price.error());
     }

@@ -37,7 +37,7 @@ LegLine ReadLegLine(const LedgerLeg& leg, MarginMethod method)
         std::size_t end = book.find(' ', at);
         if (end == std::string::npos)
             end = book.size();
-        const auto price = TryReadPrice(std::string_view(book).substr(at, end - at), "closing price", '.');
+        const auto price = ReadPrice(std::string_view(book).substr(at, end - at), "closing price", '.');
         if (!price)
             return line;
         prices[count++] = *price;

@@ -64,7 +64,7 @@ OddsEntry EditToDec(std::string_view text, char separator)
     return {0, InvalidValueWarning(text, ExampleOf(notation, kExamples))};
 }
 
-Result<double> TryReadPrice(std::string_view text, std::string_view name, char separator)
+Result<double> ReadPrice(std::string_view text, std::string_view name, char separator)
 {
     if (text.empty()) {
         constexpr std::string_view kEmpty = " is empty";
@@ -98,14 +98,6 @@ Result<double> TryReadPrice(std::string_view text, std::string_view name, char s
     if (!(*value > 1))
         return Fail(ErrorKind::Input, QuotingMessage(name, text, "is not above 1"));
     return *value;
-}
-
-double ReadPrice(std::string_view text, std::string_view name, char separator)
-{
-    Result<double> price = TryReadPrice(text, name, separator);
-    if (!price)
-        throw ErrorException(std::move(price).error());
-    return *price;
 }
 
 } // namespace kestrane

@@ -27,18 +27,13 @@ OddsEntry EditToDec(std::string_view text, char separator);
 
 // A price that an outcome needs: the text read as EditToDec reads it, and
 // above 1. A text that does not read, an empty one or a price not above 1 is
-// an Input error that names the field by `name` and quotes the text.
+// an Input error that names the field by `name` and quotes the text, returned
+// rather than thrown: a book of thirty bad prices gives thirty messages.
 //   ReadPrice("4/6", "price 1", '.') -> 1.6666666666666667
 //   ReadPrice("x", "price 2", '.') -> Input "price 2 \"x\" does not read: x is an invalid value
 //       (Example: +200 or -150)"
 //   ReadPrice("0.5", "price 1", '.') -> Input "price 1 \"0.5\" is not above 1"
 //   ReadPrice("", "price 3", '.') -> Input "price 3 is empty"
-double ReadPrice(std::string_view text, std::string_view name, char separator);
-
-// ReadPrice without the throw, for a caller that collects every bad price of
-// a book: the price, or the Input error that ReadPrice would throw.
-//   TryReadPrice("4/6", "price 1", '.') -> 1.6666666666666667
-//   TryReadPrice("", "price 3", '.') -> Input "price 3 is empty"
-Result<double> TryReadPrice(std::string_view text, std::string_view name, char separator);
+Result<double> ReadPrice(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

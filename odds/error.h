@@ -100,6 +100,13 @@ struct Done {
 using Status = Result<Done>;
 inline Status Ok() { return Done{}; }
 
+// The value of a Result, or its Error thrown: for code whose refusals travel
+// up by exception to one place that shows them (the command line's readers).
+//   ValueOrThrow(Result<int>(3)) -> 3
+//   ValueOrThrow(Result<int>(Fail(ErrorKind::Input, "x"))) -> ErrorException "x"
+template <class T>
+T ValueOrThrow(Result<T> result);
+
 // Carries an Error across frames, only where the behaviour needs an exception
 // (the application's error box); everything else returns a Result. It is the
 // one exception the libraries throw: callers that react to one sort of failure
@@ -122,5 +129,13 @@ public:
 private:
     Error error_;
 };
+
+template <class T>
+T ValueOrThrow(Result<T> result)
+{
+    if (!result)
+        throw ErrorException(std::move(result).error());
+    return std::move(*result);
+}
 
 } // namespace kestrane

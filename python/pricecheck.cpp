@@ -16,7 +16,7 @@ std::string PriceRefusal(double price, std::string_view name)
         if (text.find_first_not_of("-0123456789") == std::string::npos)
             text += ".0";
     }
-    Result<double> read = TryReadPrice(text, name, '.');
+    Result<double> read = ReadPrice(text, name, '.');
     if (!read)
         return std::move(read).error().message;
     // A text that reads although its value is out of range (infinity spelt as a number).

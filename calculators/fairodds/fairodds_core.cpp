@@ -104,7 +104,7 @@ std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char sep
     for (std::size_t row = 1; row <= count; ++row) {
         // A book of thirty bad prices warns thirty times: no throw for each.
         Result<double> price =
-            TryReadPrice(texts.prices[row - 1], FairOddsField(FairColumn::Price, row).caption, separator);
+            ReadPrice(texts.prices[row - 1], FairOddsField(FairColumn::Price, row).caption, separator);
         if (price) {
             prices.push_back(*price);
             continue;

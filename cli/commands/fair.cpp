@@ -69,7 +69,7 @@ FairInput Bind(const Fields& fields, char separator)
         throw InputException("a book needs " + std::to_string(kFewestPrices) + " to " + std::to_string(kMostPrices)
                         + " prices, not " + std::to_string(input.count));
     for (std::size_t i = kFirstPrice; i < end; ++i)
-        input.prices[i - kFirstPrice] = ReadPrice(fields[i], PriceNames()[i], separator);
+        input.prices[i - kFirstPrice] = ValueOrThrow(ReadPrice(fields[i], PriceNames()[i], separator));
     input.method = MethodOf(fields[0]);
     return input;
 }

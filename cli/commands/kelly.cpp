@@ -36,7 +36,7 @@ KellyInput Bind(const Fields& fields, char separator)
     input.percent = ReadPercent(fields[kProbability], "the probability", separator);
     input.bankroll = ReadBankroll(fields[kBankroll], "the bankroll", separator);
     input.scale = ReadScale(fields[kFraction], "the fraction", separator);
-    input.odds = ReadPrice(fields[kOdds], "the price", separator);
+    input.odds = ValueOrThrow(ReadPrice(fields[kOdds], "the price", separator));
     return input;
 }
 

@@ -61,11 +61,10 @@ kestrane::Result<int> ReadTicks(const std::string& text)
 // The exchange price of a field in `direction`; an Input error when there is none.
 int Snapped(const std::string& text, const std::string& name, Direction direction, char separator)
 {
-    try {
-        return exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
-    } catch (const ErrorException& e) {
-        throw InputException(name + " " + Quoted(text) + ": " + e.what());
-    }
+    const Result<int> snapped = exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
+    if (!snapped)
+        throw InputException(name + " " + Quoted(text) + ": " + snapped.error().message);
+    return *snapped;
 }
 
 // The price read exactly (and as typed, for the messages), the direction as
@@ -97,11 +96,10 @@ LadderInput Bind(const Fields& fields, char separator)
 Prices Calculate(const LadderInput& input, char separator)
 {
     Prices prices;
-    try {
-        prices.exchange = exchange::SnapToLadder(input.price, input.direction);
-    } catch (const ErrorException& e) {
-        prices.exchange_missing = e.what();
-    }
+    if (const Result<int> snapped = exchange::SnapToLadder(input.price, input.direction))
+        prices.exchange = *snapped;
+    else
+        prices.exchange_missing = snapped.error().message;
     try {
         const exchange::QuotedPrice quote = exchange::QuotedFor(input.price, input.direction);
         prices.quoted = std::to_string(quote.num) + "/" + std::to_string(quote.den);

@@ -93,9 +93,9 @@ enum FromOddsField { kHome, kDraw, kAway, kMethod, kLine, kOver, kUnder, kFixedR
 FromOddsInput FromOddsInputOf(const Fields& fields, char separator)
 {
     FromOddsInput in;
-    in.home = ReadPrice(fields[kHome], "the home price", separator);
-    in.draw = ReadPrice(fields[kDraw], "the draw price", separator);
-    in.away = ReadPrice(fields[kAway], "the away price", separator);
+    in.home = ValueOrThrow(ReadPrice(fields[kHome], "the home price", separator));
+    in.draw = ValueOrThrow(ReadPrice(fields[kDraw], "the draw price", separator));
+    in.away = ValueOrThrow(ReadPrice(fields[kAway], "the away price", separator));
     const std::optional<MarginMethod> method = MarginMethodNamed(fields[kMethod]);
     if (!method)
         throw InputException("the method", fields[kMethod], "is not one of " + std::string(MarginMethodNames()));
@@ -103,8 +103,8 @@ FromOddsInput FromOddsInputOf(const Fields& fields, char separator)
     if (!fields[kLine].empty() || !fields[kOver].empty() || !fields[kUnder].empty()) {
         football::TotalsPrices total;
         total.line_quarters = Checked(football::ReadLineQuarters(fields[kLine], "the totals line"));
-        total.over = ReadPrice(fields[kOver], "the over price", separator);
-        total.under = ReadPrice(fields[kUnder], "the under price", separator);
+        total.over = ValueOrThrow(ReadPrice(fields[kOver], "the over price", separator));
+        total.under = ValueOrThrow(ReadPrice(fields[kUnder], "the under price", separator));
         in.total = total;
     }
     in.rho = ReadFigure(fields[kFixedRho], "rho", separator);

@@ -32,7 +32,7 @@ std::vector<double> Prices(const Fields& fields, char separator)
     std::vector<double> prices;
     for (std::size_t i = kFirstOdds; i < end; ++i) {
         const std::string name = "price " + std::to_string(i - kFirstOdds + 1);
-        const double price = ReadPrice(fields[i], name, separator);
+        const double price = ValueOrThrow(ReadPrice(fields[i], name, separator));
         if (price > kHighestBudgetOdds)
             throw InputException(name + " " + Quoted(fields[i]) + " is above 100000000");
         prices.push_back(price);

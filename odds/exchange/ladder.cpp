@@ -71,20 +71,13 @@ bool OnLadder(int hundredths)
     return std::binary_search(kLadder.begin(), kLadder.end(), hundredths);
 }
 
-int SnapToLadder(const Price& price, Direction direction)
-{
-    if (const std::optional<int> snapped = TrySnapToLadder(price, direction))
-        return *snapped;
-    throw ExchangeException("the price must lie from 1.01 to 1000 to be on the exchange ladder");
-}
-
-std::optional<int> TrySnapToLadder(const Price& price, Direction direction)
+Result<int> SnapToLadder(const Price& price, Direction direction)
 {
     // In hundredths of a price's denominator: a tick t stands at t * den.
     const Whole units = price.num * 100;
     const Whole den = price.den;
     if (!(units >= 101 * den && units <= 100000 * den))
-        return std::nullopt;
+        return Fail(ErrorKind::Exchange, "the price must lie from 1.01 to 1000 to be on the exchange ladder");
     // The first ladder price at or above the price.
     const auto above = std::lower_bound(kLadder.begin(), kLadder.end(), units,
                                         [den](int tick, Whole value) { return tick * den < value; });

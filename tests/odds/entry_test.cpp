@@ -106,11 +106,11 @@ TEST(EditToDec, VeryLongPastedTextGivesWarningNotCrash)
 // The examples beside ReadPrice, as written there.
 TEST(ReadPrice, DocExamples)
 {
-    EXPECT_EQ(ReadPrice("4/6", "price 1", '.'), 1.6666666666666667);
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("x", "price 2", '.'); }),
+    EXPECT_EQ(*ReadPrice("4/6", "price 1", '.'), 1.6666666666666667);
+    EXPECT_EQ(ReadPrice("x", "price 2", '.').error().message,
               "price 2 \"x\" does not read: x is an invalid value (Example: +200 or -150)");
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("0.5", "price 1", '.'); }), "price 1 \"0.5\" is not above 1");
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("", "price 3", '.'); }), "price 3 is empty");
+    EXPECT_EQ(ReadPrice("0.5", "price 1", '.').error().message, "price 1 \"0.5\" is not above 1");
+    EXPECT_EQ(ReadPrice("", "price 3", '.').error().message, "price 3 is empty");
     EXPECT_EQ(QuotingMessage("price 1", "0.5", "is not above 1"), "price 1 \"0.5\" is not above 1");
 }
 
@@ -121,22 +121,24 @@ TEST(InputException, CarriesAnInputError)
     EXPECT_STREQ(InputException("price 1", "0.5", "is not above 1").what(), "price 1 \"0.5\" is not above 1");
 }
 
-// TryReadPrice gives what ReadPrice returns, or the message it throws.
-TEST(TryReadPrice, SameAsReadPrice)
+// A price reads as EditToDec reads it; every refusal is an Input error that
+// names the field.
+TEST(ReadPrice, ReadsOrRefusesAsAnInputError)
 {
-    for (const std::string text : {"4/6", "x", "0.5", "", "1", "+200", "1/0"}) {
-        const Result<double> tried = TryReadPrice(text, "price 2", '.');
-        if (tried)
-            EXPECT_EQ(ReadPrice(text, "price 2", '.'), *tried) << text;
-        else
-            EXPECT_EQ(test::ErrorText([&] { ReadPrice(text, "price 2", '.'); }), tried.error().message) << text;
+    EXPECT_EQ(*ReadPrice("+200", "price 2", '.'), 3.0);
+    EXPECT_EQ(*ReadPrice("1", "price 2", '.'), 1.01); // US odds +1
+    for (const std::string text : {"x", "0.5", "", "1/0"}) {
+        const Result<double> read = ReadPrice(text, "price 2", '.');
+        ASSERT_FALSE(read) << text;
+        EXPECT_EQ(read.error().kind, ErrorKind::Input) << text;
+        EXPECT_EQ(read.error().message.rfind("price 2 ", 0), 0u) << text;
     }
-    EXPECT_EQ(TryReadPrice("", "price 3", '.').error(), (Error{ErrorKind::Input, "price 3 is empty"}));
+    EXPECT_EQ(ReadPrice("", "price 3", '.').error(), (Error{ErrorKind::Input, "price 3 is empty"}));
 }
 
 // A price that does not read quotes EditToDec's warning with the first line
 // break in it (one the text itself holds, if any) as an opening bracket.
-TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
+TEST(ReadPrice, QuotesEditToDecWarningOnOneLine)
 {
     const std::string texts[] = {"x", "1/0", "a\rb", "2,5.1", std::string(40, '/'), std::string("1\0x", 3)};
     for (const std::string& text : texts) {
@@ -144,7 +146,7 @@ TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
         const std::size_t line = warning.find('\r');
         const std::string expected = "price 2 \"" + text + "\" does not read: " + warning.substr(0, line) + " ("
                                      + warning.substr(line + 1) + ")";
-        EXPECT_EQ(TryReadPrice(text, "price 2", ',').error().message, expected) << text;
+        EXPECT_EQ(ReadPrice(text, "price 2", ',').error().message, expected) << text;
     }
 }
 

@@ -213,9 +213,9 @@ TEST(ExchangeLadder, SnapsAsTheTableSays)
         const int down = up * 10 == thousandths ? up : *(above - 1);
         const int nearest = thousandths - down * 10 <= up * 10 - thousandths ? down : up;
         const double price = thousandths / 1000.0;
-        ASSERT_EQ(SnapToLadder(price, Direction::kUp), up) << price;
-        ASSERT_EQ(SnapToLadder(price, Direction::kDown), down) << price;
-        ASSERT_EQ(SnapToLadder(price, Direction::kNearest), nearest) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kUp), up) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kDown), down) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kNearest), nearest) << price;
     };
     for (int thousandths = 1010; thousandths <= 100000; ++thousandths)
         check(thousandths);
@@ -238,13 +238,11 @@ TEST(ExchangeDocExamples, Ladder)
 {
     EXPECT_EQ(ExchangeLadder().front(), 101);
     EXPECT_EQ(ExchangeLadder().back(), 100000);
-    EXPECT_EQ(SnapToLadder(2.27, Direction::kNearest), 226);
-    EXPECT_EQ(SnapToLadder(2.27, Direction::kUp), 228);
-    EXPECT_EQ(SnapToLadder(4.33, Direction::kNearest), 430);
-    EXPECT_EQ(test::ThrownKind([] { SnapToLadder(1.005, Direction::kUp); }), ErrorKind::Exchange);
-    EXPECT_EQ(TrySnapToLadder(2.27, Direction::kUp), 228);
-    EXPECT_EQ(TrySnapToLadder(1.005, Direction::kUp), std::nullopt);
-    EXPECT_EQ(TrySnapToLadder(1000.01, Direction::kDown), std::nullopt);
+    EXPECT_EQ(*SnapToLadder(2.27, Direction::kNearest), 226);
+    EXPECT_EQ(*SnapToLadder(2.27, Direction::kUp), 228);
+    EXPECT_EQ(*SnapToLadder(4.33, Direction::kNearest), 430);
+    EXPECT_EQ(SnapToLadder(1.005, Direction::kUp).error().kind, ErrorKind::Exchange);
+    EXPECT_EQ(SnapToLadder(1000.01, Direction::kDown).error().kind, ErrorKind::Exchange);
     EXPECT_EQ(StepTicks(200, 1), 202);
     EXPECT_EQ(StepTicks(202, -2), 199);
     EXPECT_EQ(test::ThrownKind([] { StepTicks(201, 1); }), ErrorKind::Exchange);
@@ -352,9 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"hedging lay at 1 + commission",
                    [] { Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange}); },
                    "the current odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
-        RefusalRow{"price below the ladder", [] { SnapToLadder(1.005, Direction::kNearest); },
+        RefusalRow{"price below the ladder", [] { throw ErrorException(SnapToLadder(1.005, Direction::kNearest).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"price above the ladder", [] { SnapToLadder(1000.5, Direction::kDown); },
+        RefusalRow{"price above the ladder", [] { throw ErrorException(SnapToLadder(1000.5, Direction::kDown).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
         RefusalRow{"step from a price off the ladder", [] { StepTicks(205, 1); },
                    "2.05 is not a price on the exchange ladder"},
