@@ -1,5 +1,6 @@
 #include "odds/entry.h"
 
+#include "odds/exactprice.h"
 #include "odds/fperror.h"
 #include "odds/notation.h"
 
@@ -94,6 +95,16 @@ Result<double> ReadPrice(std::string_view text, std::string_view name, char sepa
         message.replace(message.find('\r', warning), 1, " (");
         message.push_back(')');
         return Fail(ErrorKind::Input, std::move(message));
+    }
+    // Between -100 and +100 no moneyline is quoted: "2" in a book was meant
+    // as EU odds, and taken as +2 it would be a price of 1.02.
+    if (notation == Notation::US) {
+        if (std::optional<std::string> complaint = NoMoneyline(text, separator)) {
+            std::string message(name);
+            message.push_back(' ');
+            AppendQuoted(message, text);
+            return Fail(ErrorKind::Input, std::move(message.append(": ").append(*complaint)));
+        }
     }
     if (!(*value > 1))
         return Fail(ErrorKind::Input, QuotingMessage(name, text, "is not above 1"));

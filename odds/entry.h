@@ -33,6 +33,8 @@ OddsEntry EditToDec(std::string_view text, char separator);
 //   ReadPrice("x", "price 2", '.') -> Input "price 2 \"x\" does not read: x is an invalid value
 //       (Example: +200 or -150)"
 //   ReadPrice("0.5", "price 1", '.') -> Input "price 1 \"0.5\" is not above 1"
+//   ReadPrice("2", "price 1", '.') -> Input "price 1 \"2\": US odds run from +100 up and from
+//       -100 down; write 2.0 for EU odds"   (no moneyline lies between: NoMoneyline)
 //   ReadPrice("", "price 3", '.') -> Input "price 3 is empty"
 Result<double> ReadPrice(std::string_view text, std::string_view name, char separator);
 

@@ -120,6 +120,23 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
+std::optional<std::string> NoMoneyline(std::string_view text, char separator)
+{
+    text = TrimBlanks(text);
+    const std::size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::string_view digits = text.substr(sign);
+    if (digits.empty() || !AllDigits(digits))
+        return std::nullopt;
+    // Past two digits, leading zeros aside, the line is 100 or more.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first != std::string_view::npos && digits.size() - first > 2)
+        return std::nullopt;
+    constexpr std::string_view kRange = "US odds run from +100 up and from -100 down";
+    if (sign != 0)
+        return std::string(kRange);
+    return std::string(kRange) + "; write " + std::string(digits) + separator + "0 for EU odds";
+}
+
 Result<mpq_class> ReadExactPrice(std::string_view typed, std::string_view name, char separator)
 {
     const std::string_view text = TrimBlanks(typed);
@@ -147,14 +164,9 @@ Result<mpq_class> ReadExactPrice(std::string_view typed, std::string_view name, 
         const std::size_t sign = text[0] == '+' || text[0] == '-' ? 1 : 0;
         if (!AllDigits(text.substr(sign)))
             return Refused(name, typed, kUnread);
+        if (std::optional<std::string> complaint = NoMoneyline(text, separator))
+            return Refused(name, typed, std::move(*complaint));
         const mpz_class line = Whole(text.substr(sign));
-        if (line < 100) {
-            constexpr std::string_view kRange = "US odds run from +100 up and from -100 down";
-            if (sign != 0)
-                return Refused(name, typed, kRange);
-            return Refused(name, typed,
-                           std::string(kRange) + "; write " + std::string(text.substr(sign)) + separator + "0 for EU odds");
-        }
         odds = text[0] == '-' ? mpq_class(100, line) : mpq_class(line, 100);
         odds.canonicalize();
         odds += 1;

@@ -7,6 +7,8 @@
 
 #include <gmpxx.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestrane {
@@ -23,6 +25,14 @@ bool AmbiguousThousands(std::string_view text, char separator);
 // The text without the blanks (spaces, tabs) at either end.
 //   TrimBlanks("  4/6 ") -> "4/6"   TrimBlanks("\t") -> ""
 std::string_view TrimBlanks(std::string_view text);
+
+// Why a moneyline text (digits with an optional sign, blanks trimmed) is no
+// price: between -100 and +100 no moneyline is quoted, and a whole number
+// there was most likely meant as EU odds. Nothing for any other text.
+//   NoMoneyline("5", '.') -> "US odds run from +100 up and from -100 down; write 5.0 for EU odds"
+//   NoMoneyline("-99", '.') -> "US odds run from +100 up and from -100 down"
+//   NoMoneyline("+150", '.') -> nothing   NoMoneyline("2.5", '.') -> nothing   NoMoneyline("4/6", '.') -> nothing
+std::optional<std::string> NoMoneyline(std::string_view text, char separator);
 
 // A price above 1 in EU, UK or US odds, as exact EU odds. Blanks at either
 // end are left out. A "/" makes it UK (whole numbers of any length either

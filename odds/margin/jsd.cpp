@@ -7,64 +7,51 @@
 // bracket, the inner one for the move p - r itself, so that small margins
 // lose nothing; each inner solve starts from its answer at the last D.
 
+#include "odds/margin/entropygap.h"
 #include "odds/margin/shape.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace kestrane::margin {
 namespace {
 
-// The series' coefficients 1 / (2k (2k - 1)), k = 1, 2, ..., rounded once when
-// the program is built: a product in place of a division for every term.
-constexpr std::array<long double, 80> kSeries = [] {
-    std::array<long double, 80> coefficients{};
-    for (int k = 1; k < 80; ++k)
-        coefficients[k] = 1 / ((2.0L * k) * (2.0L * k - 1));
-    return coefficients;
-}();
-
-// g(t) = ((1 + t) ln(1 + t) + (1 - t) ln(1 - t)) / 2 = sum of t^2k / (2k (2k - 1)),
-// by its series where the logarithms would cancel, which has no cancellation.
-long double HalfEntropyGap(long double t)
-{
-    const long double a = std::fabs(t);
-    if (a < 0.5L) {
-        const long double t2 = t * t;
-        long double power = t2;
-        long double sum = 0;
-        for (int k = 1; k < 80; ++k) {
-            const long double term = power * kSeries[k];
-            sum += term;
-            if (term < sum * 1e-21L)
-                break;
-            power *= t2;
-        }
-        return sum;
-    }
-    const long double lower = a < 1 ? (1 - a) * std::log1p(-a) : 0;
-    return ((1 + a) * std::log1p(a) + lower) / 2;
-}
-
 // The squared Jensen-Shannon distance between the two-way bets r + move and
 // r: with m their mean and h = move / 2 it is m g(h / m) + (1 - m) g(h / (1 - m)).
-long double SquaredDistance(long double r, long double move)
+[[gnu::always_inline]] inline long double SquaredDistance(long double r, long double move)
 {
     const long double h = move / 2;
     const long double m = r + h;
-    return m * HalfEntropyGap(h / m) + (1 - m) * HalfEntropyGap(h / (1 - m));
+    long double gap_mean;
+    long double gap_rest;
+    HalfEntropyGaps(h / m, h / (1 - m), gap_mean, gap_rest);
+    return m * gap_mean + (1 - m) * gap_rest;
 }
 
 // The slope of SquaredDistance in the move: half the log of the odds ratio
 // p (1 - m) / (m (1 - p)) = 1 + h / (m (1 - p)), p = r + move = m + h, written
 // with log1p so that a small move keeps its digits. It only steers Newton's steps and extrapolates by
 // steps far below the move, so double precision is enough.
-long double Slope(long double r, long double move)
+// Slope(r, move) is SlopeOf(OddsRatioLess1(r, move)): apart, so that a loop
+// can find every outcome's ratio in long double before another calls log1p
+// on them, and the x87 registers need not be emptied into memory for each call.
+[[gnu::always_inline]] inline double OddsRatioLess1(long double r, long double move)
 {
     const long double h = move / 2;
     const long double m = r + h;
-    return std::log1p(static_cast<double>(h / (m * (1 - m - h)))) / 2;
+    return static_cast<double>(h / (m * (1 - m - h)));
+}
+
+[[gnu::always_inline]] inline long double SlopeOf(double odds_ratio_less_1)
+{
+    return std::log1p(odds_ratio_less_1) / 2;
+}
+
+[[gnu::always_inline]] inline long double Slope(long double r, long double move)
+{
+    return SlopeOf(OddsRatioLess1(r, move));
 }
 
 // Newton's steps stop once a step is below this share of the point: each
@@ -97,10 +84,11 @@ long double MoveAt(long double r, long double squared, long double end, long dou
     return move;
 }
 
-// A move's first guess: near r the squared distance is move^2 / (8 r (1 - r)).
-long double FirstMove(long double r, long double distance, long double end)
+// A move's first guess: near r the squared distance is move^2 / (8 r (1 - r)),
+// `scale` being sqrt(8 r (1 - r)).
+long double FirstMove(long double r, long double scale, long double distance, long double end)
 {
-    return (end > r ? 1 : -1) * std::sqrt(8 * r * (1 - r)) * distance;
+    return (end > r ? 1 : -1) * scale * distance;
 }
 
 // Newton's method on D and the moves together: each step solves the
@@ -113,19 +101,28 @@ long double FirstMove(long double r, long double distance, long double end)
 // true once the steps are below kLastStep of what they move, with the last
 // step taken.
 bool JointNewton(const Book& book, long double end, long double widest, long double& distance,
-                 std::vector<long double>& moves, std::vector<long double>& slopes)
+                 std::span<long double> moves, std::span<long double> slopes)
 {
     const std::size_t n = moves.size();
-    std::vector<long double> excess(n);
+    std::array<long double, kMostPrices> excess;
+    std::array<double, kMostPrices> odds_ratio_less_1;
     long double d = distance;
     for (int step = 0; step < 12; ++step) {
+        // The distances with the running sum and the odds ratios beside
+        // them, whose steps fill the gaps in the series' chains; then the
+        // log1p calls together, which empty the x87 registers; then the sums
+        // that need their slopes.
         Wide sum = book.exact_margin;
+        for (std::size_t i = 0; i < n; ++i) {
+            excess[i] = SquaredDistance(book.inverse[i], moves[i]) - d * d;
+            odds_ratio_less_1[i] = OddsRatioLess1(book.inverse[i], moves[i]);
+            sum = sum + Wide{moves[i], 0};
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            slopes[i] = SlopeOf(odds_ratio_less_1[i]);
         long double weight = 0;
         long double bias = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            excess[i] = SquaredDistance(book.inverse[i], moves[i]) - d * d;
-            slopes[i] = Slope(book.inverse[i], moves[i]);
-            sum = sum + Wide{moves[i], 0};
             weight += 2 * d / slopes[i];
             bias += excess[i] / slopes[i];
         }
@@ -170,7 +167,10 @@ Shape JsdShape(const Book& book)
                                              : *std::max_element(book.inverse.begin(), book.inverse.end());
     const long double widest = SquaredDistance(nearest_end, end - nearest_end);
     const std::size_t n = book.inverse.size();
-    std::vector<long double> move(n), slope(n);
+    // On the stack, as a book has at most kMostPrices outcomes.
+    std::array<long double, kMostPrices> move;
+    std::array<long double, kMostPrices> slope;
+    std::array<long double, kMostPrices> first_move_scale; // sqrt(8 r (1 - r)), FirstMove's factor
     // The moves at distance d, each solved from its guess in `move`, and the
     // sum less 1: the margin plus the moves, which loses nothing when the
     // margin is small.
@@ -195,9 +195,8 @@ Shape JsdShape(const Book& book)
             const long double r = book.inverse[i];
             const long double whole = end - r;
             long double unused;
-            sum = sum + Wide{SquaredDistance(r, whole) == widest ? whole
-                                                                 : MoveAt(r, widest, end, FirstMove(r, hi, end), unused),
-                             0};
+            const long double guess = FirstMove(r, first_move_scale[i], hi, end);
+            sum = sum + Wide{SquaredDistance(r, whole) == widest ? whole : MoveAt(r, widest, end, guess, unused), 0};
         }
         return ToLong(sum) > 0;
     };
@@ -212,23 +211,28 @@ Shape JsdShape(const Book& book)
     // the moves are carried along their slopes by that step, which leaves
     // out less than 2^-64 of each, in place of solving them again.
     long double scale = 0;
-    for (long double r : book.inverse)
-        scale += std::sqrt(8 * r * (1 - r));
+    for (std::size_t i = 0; i < n; ++i) {
+        const long double r = book.inverse[i];
+        first_move_scale[i] = std::sqrt(8 * r * (1 - r));
+        scale += first_move_scale[i];
+    }
     long double d = std::fabs(book.margin) / scale;
     if (!(d > lo && d < hi))
         d = (lo + hi) / 2;
     for (std::size_t i = 0; i < n; ++i)
-        move[i] = FirstMove(book.inverse[i], d, end);
+        move[i] = FirstMove(book.inverse[i], first_move_scale[i], d, end);
     // Where the joint steps settle well inside (0, widest), D has a root.
     long double joint = d;
-    if (JointNewton(book, end, hi, joint, move, slope) && joint < (1 - 0x1p-20L) * widest_d) {
+    if (JointNewton(book, end, hi, joint, std::span(move.data(), n), std::span(slope.data(), n))
+        && joint < (1 - 0x1p-20L) * widest_d) {
+        shape.probabilities.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             shape.probabilities.push_back(book.exact_inverse[i] + Wide{move[i], 0});
         shape.parameter = Wide{joint, 0};
         return shape;
     }
     for (std::size_t i = 0; i < n; ++i)
-        move[i] = FirstMove(book.inverse[i], d, end);
+        move[i] = FirstMove(book.inverse[i], first_move_scale[i], d, end);
     for (int step = 0; step < 400; ++step) {
         const long double excess = sum_less_one(d);
         if (excess == 0) {
@@ -270,6 +274,7 @@ Shape JsdShape(const Book& book)
         shape.solvable = false;
         return shape;
     }
+    shape.probabilities.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         shape.probabilities.push_back(book.exact_inverse[i] + Wide{move[i], 0});
     shape.parameter = Wide{d, 0};

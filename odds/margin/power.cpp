@@ -2,6 +2,7 @@
 // probabilities sum to 1.
 
 #include "odds/margin/shape.h"
+#include "odds/margin/x87exp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,10 @@ Shape PowerShape(const Book& book)
     // step is below 2^-34 of e, the root is e after that step to the last bit.
     // Each step takes r^e as exp(e ln r) with ln r found once: powl works
     // harder for its last bit than exp does (about eight times the time), and
-    // the search only needs the sum.
+    // the search only needs the sum. The exponentials are expl's own, to the
+    // bit, worked inline (x87exp.h) where the x87 unit is as the program sets it.
     std::vector<long double> logs;
+    logs.reserve(book.inverse.size());
     for (long double r : book.inverse)
         logs.push_back(std::log(r));
     const long double largest = *std::max_element(book.inverse.begin(), book.inverse.end());
@@ -28,11 +31,12 @@ Shape PowerShape(const Book& book)
     long double lo = 0;
     long double hi = 2 * std::log(n) / -std::log(largest) + 1;
     long double e = 1;
+    const bool inline_exp = RoundsToNearestExtended();
     for (int step = 0; book.margin != 0 && step < 400; ++step) {
         long double sum = 0;
         long double slope = 0;
         for (long double log : logs) {
-            const long double term = std::exp(e * log);
+            const long double term = inline_exp ? X87Exp(e * log) : std::exp(e * log);
             sum += term;
             slope += term * log;
         }
@@ -56,6 +60,7 @@ Shape PowerShape(const Book& book)
     // wide, gives one last Newton step that moves each by its slope times
     // the step.
     Shape shape;
+    shape.probabilities.reserve(logs.size());
     Wide sum{-1, 0};
     long double slope = 0;
     for (std::size_t i = 0; i < logs.size(); ++i) {

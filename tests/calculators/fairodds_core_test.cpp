@@ -132,7 +132,7 @@ TEST(RemoveMargin, ShinBookWithABudget)
 TEST(RemoveMargin, MethodThatCannotRemoveTheMarginWarnsAsTheCommandLineDoes)
 {
     const FairOddsOutcome result =
-        RemoveMargin(Book(MarginMethod::Additive, {"1.1494252873563218", "5", "10", "20", "50", "100"}), '.');
+        RemoveMargin(Book(MarginMethod::Additive, {"1.1494252873563218", "-2000", "-1000", "-500", "-200", "100"}), '.');
     EXPECT_EQ(result.warnings,
               std::vector<std::string>{"No valid probabilities by additive: outcome 6 would get a probability of 0 or below"});
     EXPECT_EQ(Shown(result.outcome, FairColumn::Probability, 1), "(cleared)");
@@ -172,21 +172,21 @@ TEST_P(RemoveMarginWarnings, SaysWhyAndKeepsEveryInput)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveMarginWarnings,
     testing::Values(
-        BadInputRow{"empty and not above 1", {"2", "", "0.5"}, "", "", "", 1,
+        BadInputRow{"empty and not above 1", {"2.0", "", "0.5"}, "", "", "", 1,
                     {"Price 2 is empty", "Price 3 \"0.5\" is not above 1"}, false},
-        BadInputRow{"one price", {"2"}, "", "", "", 1, {"A book needs 2 to 30 prices, not 1"}, false},
+        BadInputRow{"one price", {"2.0"}, "", "", "", 1, {"A book needs 2 to 30 prices, not 1"}, false},
         BadInputRow{"no price", {}, "", "", "", 1, {"A book needs 2 to 30 prices, not 0"}, false},
-        BadInputRow{"text that does not read", {"2", "1.2.3"}, "", "", "", 1,
+        BadInputRow{"text that does not read", {"2.0", "1.2.3"}, "", "", "", 1,
                     {"Price 2 \"1.2.3\" does not read: 1.2.3 is an invalid value (Example: 1.50 or 3,00)"}, false},
-        BadInputRow{"budget in part cents", {"2", "2"}, "10.001", "", "", 1,
+        BadInputRow{"budget in part cents", {"2.0", "2.0"}, "10.001", "", "", 1,
                     {"Budget \"10.001\" is not an amount in whole cents"}, true},
-        BadInputRow{"budget under a cent each", {"2", "2", "2"}, "0.02", "", "", 1,
+        BadInputRow{"budget under a cent each", {"2.0", "2.0", "2.0"}, "0.02", "", "", 1,
                     {"No stakes for the budget: the total does not cover one rounding unit on each outcome"}, true},
-        BadInputRow{"probability above 100", {"2", "2"}, "", "101", "1000", 1,
+        BadInputRow{"probability above 100", {"2.0", "2.0"}, "", "101", "1000", 1,
                     {"Your probability (%) \"101\" is not a per cent from 0 to 100"}, true},
-        BadInputRow{"bankroll left out", {"2", "2"}, "", "60", "", 1, {"Bankroll is empty"}, true},
-        BadInputRow{"probability left out", {"2", "2"}, "", "", "1000", 1, {"Your probability (%) is empty"}, true},
-        BadInputRow{"Kelly outcome past the book", {"2", "2"}, "", "60", "1000", 3,
+        BadInputRow{"bankroll left out", {"2.0", "2.0"}, "", "60", "", 1, {"Bankroll is empty"}, true},
+        BadInputRow{"probability left out", {"2.0", "2.0"}, "", "", "1000", 1, {"Your probability (%) is empty"}, true},
+        BadInputRow{"Kelly outcome past the book", {"2.0", "2.0"}, "", "60", "1000", 3,
                     {"The Kelly stake is for outcome 3, which has no price"}, true}),
     LabelName{});
 
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 // to 1 and its fair odds to 1, which has no Malay odds.
 TEST(RemoveMargin, FairOddsOfOneLeaveTheAsianOddsEmpty)
 {
-    FairOddsTexts texts = Book(MarginMethod::Basic, {"6666666666666666666666.66666666666666873", "11"});
+    FairOddsTexts texts = Book(MarginMethod::Basic, {"6666666666666666666666.66666666666666873", "1.11"});
     texts.notation = FairNotation::Malay;
     const FairOddsOutcome result = RemoveMargin(texts, '.');
     EXPECT_TRUE(result.warnings.empty());

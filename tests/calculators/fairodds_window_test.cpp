@@ -189,7 +189,7 @@ private slots:
         form.ComboMethod->setCurrentIndex(MethodIndex("Additive", form));
         QCOMPARE(form.LabelDescription->text(),
                  QStringLiteral("The same amount (the shift) taken off every inverse price"));
-        const QStringList book{"1.1494252873563218", "5", "10", "20", "50", "100"};
+        const QStringList book{"1.1494252873563218", "-2000", "-1000", "-500", "-200", "100"};
         Type(form, Column("EditPrice", 6), book);
         QTest::mouseClick(form.BitBtnRemoveMargin, Qt::LeftButton);
 

@@ -44,7 +44,7 @@ const Case kMoney[] = {
      1},
     {"stakes names a price above the limit",
      {"batch", "stakes"},
-     "[\"100\", \"1\", \"2\", \"200000000.0\"]\n",
+     "[\"100\", \"1\", \"2.0\", \"200000000.0\"]\n",
      "{\"error\":\"price 2 \\\"200000000.0\\\" is above 100000000\"}\n",
      kNothing,
      1},

@@ -67,7 +67,9 @@ TEST(FootballLayout, OneRowPerMatchWithItsCellsAndTheFiguresOfBatchFair)
     const CalcRun mapped = RunCalc({"--separator", ".", "batch", "--csv", "--map", "odds_1=PSCH,odds_2=PSCD,odds_3=PSCA",
                                     "--set", "method=shin", "fair"},
                                    sheet);
-    ASSERT_EQ(mapped.status, 0) << mapped.err;
+    // Three matches price a side at a whole 2 or 4, which is no moneyline:
+    // those rows are refused, naming the price, and their cells kept.
+    ASSERT_EQ(mapped.status, 1) << mapped.err;
     const std::vector<std::string> out = Lines(mapped.out);
     ASSERT_EQ(out.size(), rows.size());
     const std::vector<std::string> out_header = Cells(out[0]);
@@ -85,10 +87,11 @@ TEST(FootballLayout, OneRowPerMatchWithItsCellsAndTheFiguresOfBatchFair)
         lines += nlohmann::json({"shin", cells[home], cells[draw], cells[away]}).dump() + "\n";
     }
     const CalcRun plain = RunCalc({"--separator", ".", "batch", "fair"}, lines);
-    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(plain.status, 1) << plain.err;
     const std::vector<std::string> answers = Lines(plain.out);
     ASSERT_EQ(answers.size(), rows.size() - 1);
 
+    int refused = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         SCOPED_TRACE("row " + std::to_string(r + 1));
         ASSERT_EQ(out[r].substr(0, rows[r].size() + 1), rows[r] + ",") << "the match's own cells, as they were";
@@ -96,6 +99,18 @@ TEST(FootballLayout, OneRowPerMatchWithItsCellsAndTheFiguresOfBatchFair)
         ASSERT_EQ(cells.size(), out_header.size());
         const nlohmann::json answer = nlohmann::json::parse(answers[r - 1]);
         const std::size_t first = header.size();
+        if (answer.contains("error") && answer["error"].is_string()) {
+            ++refused;
+            // The error cell is CSV-quoted and names the sheet's row.
+            std::string quoted = "row " + std::to_string(r + 1) + ": " + answer["error"].get<std::string>();
+            for (std::size_t at = quoted.find('"'); at != std::string::npos; at = quoted.find('"', at + 2))
+                quoted.insert(at, 1, '"');
+            EXPECT_EQ(cells[first + 8], '"' + quoted + '"');
+            EXPECT_NE(quoted.find(".0 for EU odds"), std::string::npos) << quoted;
+            for (std::size_t i = 0; i < 8; ++i)
+                EXPECT_EQ(cells[first + i], "");
+            continue;
+        }
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(std::stod(cells[first + i]), answer["probabilities"][i].get<double>());
             EXPECT_EQ(std::stod(cells[first + 3 + i]), answer["fair_odds"][i].get<double>());
@@ -104,6 +119,7 @@ TEST(FootballLayout, OneRowPerMatchWithItsCellsAndTheFiguresOfBatchFair)
         EXPECT_EQ(std::stod(cells[first + 7]), answer["parameter"].get<double>());
         EXPECT_EQ(cells[first + 8], "");
     }
+    EXPECT_EQ(refused, 3);
 }
 
 } // namespace

@@ -111,6 +111,8 @@ TEST(ReadPrice, DocExamples)
               "price 2 \"x\" does not read: x is an invalid value (Example: +200 or -150)");
     EXPECT_EQ(ReadPrice("0.5", "price 1", '.').error().message, "price 1 \"0.5\" is not above 1");
     EXPECT_EQ(ReadPrice("", "price 3", '.').error().message, "price 3 is empty");
+    EXPECT_EQ(ReadPrice("2", "price 1", '.').error().message,
+              "price 1 \"2\": US odds run from +100 up and from -100 down; write 2.0 for EU odds");
     EXPECT_EQ(QuotingMessage("price 1", "0.5", "is not above 1"), "price 1 \"0.5\" is not above 1");
 }
 
@@ -121,13 +123,38 @@ TEST(InputException, CarriesAnInputError)
     EXPECT_STREQ(InputException("price 1", "0.5", "is not above 1").what(), "price 1 \"0.5\" is not above 1");
 }
 
+// A whole number between -100 and +100 is no moneyline: a book of "2" and
+// "4" was typed in EU odds, and taken as +2 and +4 would read as 1.02 and
+// 1.04. From 100 up, and from -100 down, a whole number is a moneyline.
+TEST(ReadPrice, NoMoneylineBetweenMinusAndPlusAHundred)
+{
+    struct Row {
+        const char* text;
+        const char* refusal; // nullptr: it reads
+    };
+    const Row rows[] = {
+        {"2", "price 1 \"2\": US odds run from +100 up and from -100 down; write 2.0 for EU odds"},
+        {"99", "price 1 \"99\": US odds run from +100 up and from -100 down; write 99.0 for EU odds"},
+        {"+5", "price 1 \"+5\": US odds run from +100 up and from -100 down"},
+        {"-99", "price 1 \"-99\": US odds run from +100 up and from -100 down"},
+        {"0099", "price 1 \"0099\": US odds run from +100 up and from -100 down; write 0099.0 for EU odds"},
+        {"100", nullptr}, {"-100", nullptr}, {"+250", nullptr}, {"2.0", nullptr}, {"2,5", nullptr}, {"1/1", nullptr},
+    };
+    for (const Row& row : rows) {
+        const Result<double> read = ReadPrice(row.text, "price 1", '.');
+        if (row.refusal)
+            EXPECT_EQ(read.error().message, row.refusal) << row.text;
+        else
+            EXPECT_TRUE(read) << row.text;
+    }
+}
+
 // A price reads as EditToDec reads it; every refusal is an Input error that
 // names the field.
 TEST(ReadPrice, ReadsOrRefusesAsAnInputError)
 {
     EXPECT_EQ(*ReadPrice("+200", "price 2", '.'), 3.0);
-    EXPECT_EQ(*ReadPrice("1", "price 2", '.'), 1.01); // US odds +1
-    for (const std::string text : {"x", "0.5", "", "1/0"}) {
+    for (const std::string text : {"x", "0.5", "", "1", "1/0"}) {
         const Result<double> read = ReadPrice(text, "price 2", '.');
         ASSERT_FALSE(read) << text;
         EXPECT_EQ(read.error().kind, ErrorKind::Input) << text;
