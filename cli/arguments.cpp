@@ -7,12 +7,8 @@ namespace {
 
 std::string OutcomeCountProblem(const std::string& text)
 {
-    try {
-        OutcomeCount(text);
-        return std::string();
-    } catch (const ErrorException& e) {
-        return e.error().message;
-    }
+    const Result<int> count = OutcomeCount(text);
+    return count ? std::string() : count.error().message;
 }
 
 } // namespace

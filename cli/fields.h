@@ -25,8 +25,9 @@ class Report;
 // object, the plain command a usage error.
 
 // The outcome count chosen by a radio button, from its text.
-//   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4   OutcomeCount("5") -> an Input error
-int OutcomeCount(const std::string& text);
+//   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4
+//   OutcomeCount("5") -> Input "the outcome count must be 2, 3 or 4, not \"5\""
+Result<int> OutcomeCount(const std::string& text);
 
 // The one odds field of convert, invert and entry, as typed: the
 // calculator reads it as the window's field does.

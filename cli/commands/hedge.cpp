@@ -61,11 +61,7 @@ exchange::HedgeInput Bind(const Fields& fields, char separator)
 
 HedgeOutcome Calculate(const exchange::HedgeInput& bet)
 {
-    try {
-        return exchange::Hedge(bet);
-    } catch (const ErrorException& e) {
-        throw InputException(e.what());
-    }
+    return exchange::Hedge(bet);
 }
 
 void Plain(const exchange::HedgeInput& input, char separator, Report& report)

@@ -110,18 +110,11 @@ Prices Calculate(const LadderInput& input, char separator)
         throw InputException("the price " + Quoted(input.price_text) + " lies off every ladder: " + prices.exchange_missing);
     if ((input.ticks || !input.to.empty()) && !prices.exchange)
         throw InputException("the price " + Quoted(input.price_text) + ": " + prices.exchange_missing);
-    try {
-        if (input.ticks) {
-            if (!input.ticks->ok())
-                throw InputException(input.ticks->error().message);
-            prices.stepped = exchange::StepTicks(*prices.exchange, **input.ticks);
-        }
-        if (!input.to.empty())
-            prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
-                                                                            input.direction, separator));
-    } catch (const ErrorException& e) {
-        throw InputException(e.what());
-    }
+    if (input.ticks)
+        prices.stepped = exchange::StepTicks(*prices.exchange, ValueOrThrow(*input.ticks));
+    if (!input.to.empty())
+        prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
+                                                                        input.direction, separator));
     return prices;
 }
 

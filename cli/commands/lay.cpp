@@ -52,11 +52,7 @@ exchange::LayInput Bind(const Fields& fields, char separator)
 
 LayOutcome Calculate(const exchange::LayInput& bet)
 {
-    try {
-        return exchange::Lay(bet);
-    } catch (const ErrorException& e) {
-        throw InputException(e.what());
-    }
+    return exchange::Lay(bet);
 }
 
 // Hundredths of a per cent as a per cent with two decimals.

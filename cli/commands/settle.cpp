@@ -78,14 +78,9 @@ struct Settled {
 
 Settled Calculate(const SettleInput& input, char separator, bool working)
 {
-    try {
-        Settled settled{ReadSlip(input.slip, separator), {}};
-        settled.settlement = Settle(settled.slip, working);
-        return settled;
-    } catch (const ErrorException& e) {
-        // The whole message: a batch repeats a text with a NUL character in full.
-        throw InputException(e.error().message);
-    }
+    Settled settled{ReadSlip(input.slip, separator), {}};
+    settled.settlement = Settle(settled.slip, working);
+    return settled;
 }
 
 void Plain(const SettleInput& input, char separator, Report& report)

@@ -62,11 +62,7 @@ StakesInput Bind(const Fields& fields, char separator)
 
 BudgetSplit Calculate(const StakesInput& input)
 {
-    try {
-        return SplitBudget(input.total, input.unit, input.prices);
-    } catch (const ErrorException& e) {
-        throw InputException(e.error().message);
-    }
+    return SplitBudget(input.total, input.unit, input.prices);
 }
 
 std::vector<std::string> MoneyTexts(const std::vector<double>& values, char separator)
