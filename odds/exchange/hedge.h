@@ -39,7 +39,7 @@ struct HedgeOutcome {
 // level stake is the open stake * odds / current odds without commission.
 // The prices are taken exactly, as Lay takes them, long denominators too.
 // The lay's odds (the open bet's or the current ones) must lie above 1 + the
-// commission: ExchangeError otherwise, for a commission of 100 %, or for a
+// commission: an Exchange error otherwise, for a commission of 100 %, or for a
 // figure outside the limits.
 //   Hedge({kBack, 1000, 8.8, 7.8, 0, kBookmaker}) -> stake 1128, liability 7670, if wins 130 (129.6), if loses 128
 //   Hedge({kBack, 1000, 3.0, 2.0, 500, kBookmaker}) -> stake 1538, liability 1538, if wins 462, if loses 461

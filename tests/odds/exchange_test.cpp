@@ -274,8 +274,9 @@ TEST_F(ExchangeFastPathTest, LayGivesWhatItsGmpFormGives)
             const LayOutcome fast = Lay(bet);
             ASSERT_EQ(fast, LayInGmp(bet)) << bet.back_stake << " " << bet.commission;
             ++compared;
-        } catch (const ExchangeError&) {
-            EXPECT_THROW(LayInGmp(bet), ExchangeError);
+        } catch (const ErrorException& e) {
+            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
+            EXPECT_EQ(test::ThrownKind([&] { LayInGmp(bet); }), ErrorKind::Exchange);
         }
     }
 }
@@ -292,8 +293,9 @@ TEST_F(ExchangeFastPathTest, HedgeGivesWhatItsGmpFormGives)
             const HedgeOutcome fast = Hedge(bet);
             ASSERT_EQ(fast, HedgeInGmp(bet)) << bet.stake << " " << bet.commission;
             ++compared;
-        } catch (const ExchangeError&) {
-            EXPECT_THROW(HedgeInGmp(bet), ExchangeError);
+        } catch (const ErrorException& e) {
+            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
+            EXPECT_EQ(test::ThrownKind([&] { HedgeInGmp(bet); }), ErrorKind::Exchange);
         }
     }
 }
@@ -347,9 +349,9 @@ TEST(ExchangeLadder, SnapsAsTheTableSays)
         const int down = up * 10 == thousandths ? up : *(above - 1);
         const int nearest = thousandths - down * 10 <= up * 10 - thousandths ? down : up;
         const double price = thousandths / 1000.0;
-        ASSERT_EQ(SnapToLadder(price, Direction::kUp), up) << price;
-        ASSERT_EQ(SnapToLadder(price, Direction::kDown), down) << price;
-        ASSERT_EQ(SnapToLadder(price, Direction::kNearest), nearest) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kUp), up) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kDown), down) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kNearest), nearest) << price;
     };
     for (int thousandths = 1010; thousandths <= 100000; ++thousandths)
         check(thousandths);
@@ -372,16 +374,14 @@ TEST(ExchangeDocExamples, Ladder)
 {
     EXPECT_EQ(ExchangeLadder().front(), 101);
     EXPECT_EQ(ExchangeLadder().back(), 100000);
-    EXPECT_EQ(SnapToLadder(2.27, Direction::kNearest), 226);
-    EXPECT_EQ(SnapToLadder(2.27, Direction::kUp), 228);
-    EXPECT_EQ(SnapToLadder(4.33, Direction::kNearest), 430);
-    EXPECT_THROW(SnapToLadder(1.005, Direction::kUp), ExchangeError);
-    EXPECT_EQ(TrySnapToLadder(2.27, Direction::kUp), 228);
-    EXPECT_EQ(TrySnapToLadder(1.005, Direction::kUp), std::nullopt);
-    EXPECT_EQ(TrySnapToLadder(1000.01, Direction::kDown), std::nullopt);
+    EXPECT_EQ(*SnapToLadder(2.27, Direction::kNearest), 226);
+    EXPECT_EQ(*SnapToLadder(2.27, Direction::kUp), 228);
+    EXPECT_EQ(*SnapToLadder(4.33, Direction::kNearest), 430);
+    EXPECT_EQ(SnapToLadder(1.005, Direction::kUp).error().kind, ErrorKind::Exchange);
+    EXPECT_EQ(SnapToLadder(1000.01, Direction::kDown).error().kind, ErrorKind::Exchange);
     EXPECT_EQ(StepTicks(200, 1), 202);
     EXPECT_EQ(StepTicks(202, -2), 199);
-    EXPECT_THROW(StepTicks(201, 1), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { StepTicks(201, 1); }), ErrorKind::Exchange);
     EXPECT_EQ(TicksBetween(101, 100000), 349);
     EXPECT_EQ(TicksBetween(300, 290), -5);
     EXPECT_TRUE(OnLadder(1000));
@@ -397,7 +397,7 @@ TEST(ExchangeDocExamples, Quoted)
     EXPECT_EQ(QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
     EXPECT_EQ(QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
     EXPECT_EQ(QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
-    EXPECT_THROW(QuotedFor(1.05, Direction::kDown), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { QuotedFor(1.05, Direction::kDown); }), ErrorKind::Exchange);
     EXPECT_EQ(QuotedText(1.67), "4/6");
     EXPECT_EQ(QuotedText(3.2), "9/4");
     EXPECT_EQ(QuotedText(1.0), std::nullopt);
@@ -486,9 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"hedging lay at 1 + commission",
                    [] { Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange}); },
                    "the current odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
-        RefusalRow{"price below the ladder", [] { SnapToLadder(1.005, Direction::kNearest); },
+        RefusalRow{"price below the ladder", [] { throw ErrorException(SnapToLadder(1.005, Direction::kNearest).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"price above the ladder", [] { SnapToLadder(1000.5, Direction::kDown); },
+        RefusalRow{"price above the ladder", [] { throw ErrorException(SnapToLadder(1000.5, Direction::kDown).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
         RefusalRow{"step from a price off the ladder", [] { StepTicks(205, 1); },
                    "2.05 is not a price on the exchange ladder"},
