@@ -7,12 +7,8 @@ namespace {
 
 std::string OutcomeCountProblem(const std::string& text)
 {
-    try {
-        OutcomeCount(text);
-        return std::string();
-    } catch (const LineError& e) {
-        return e.Message();
-    }
+    const Result<int> count = OutcomeCount(text);
+    return count ? std::string() : count.error().message;
 }
 
 } // namespace

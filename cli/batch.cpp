@@ -224,8 +224,8 @@ std::optional<std::string> RunRecord(const Command& command, ResultFunction writ
     try {
         write(fields, separator, out);
         return std::nullopt;
-    } catch (const LineError& e) {
-        return e.Message();
+    } catch (const ErrorException& e) {
+        return e.error().message;
     } catch (const std::exception& e) {
         // Whatever goes wrong with one record is that record's answer; the batch goes on.
         return std::string(e.what());

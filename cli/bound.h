@@ -15,7 +15,7 @@ namespace kestrane::cli {
 
 // The run function `Run` on what `Bind` reads from the fields; a binder that
 // reads numbers takes the decimal separator too. A text that the binder
-// refuses throws LineError, as the run function's own refusals do.
+// refuses throws an Input ErrorException, as the run function's own refusals do.
 //   Bound<BindRule4, Rule4Plain, Report>(fields, '.', report) is Rule4Plain(BindRule4(fields), '.', report)
 //   Bound<BindStakes, StakesPlain, Report>(fields, ',', report) is StakesPlain(BindStakes(fields, ','), ',', report)
 template <auto Bind, auto Run, class Out>

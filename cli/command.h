@@ -18,7 +18,7 @@ class Report;
 class ResultWriter;
 
 // One calculation on all of a command's fields, its result written member by
-// member. Throws LineError for fields that the window cannot hold. A command
+// member. Throws an Input ErrorException for fields that the window cannot hold. A command
 // makes each of its functions with Bound (cli/bound.h): its one binder reads
 // the fields into its typed input, its run function takes that.
 using ResultFunction = void (*)(const Fields& fields, char separator, ResultWriter& out);

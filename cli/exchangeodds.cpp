@@ -8,7 +8,7 @@ exchange::Price ReadExchangeOdds(const std::string& text, const std::string& nam
 {
     Result<exchange::Price> price = exchange::ReadExchangePrice(text, name, separator);
     if (!price.ok())
-        throw LineError(std::move(price).error().message);
+        throw InputException(std::move(price).error().message);
     return *price;
 }
 

@@ -8,11 +8,11 @@
 
 namespace kestrane::cli {
 
-int OutcomeCount(const std::string& text)
+Result<int> OutcomeCount(const std::string& text)
 {
     if (text == "2" || text == "3" || text == "4")
         return text[0] - '0';
-    throw LineError("the outcome count must be 2, 3 or 4, not " + Quoted(text));
+    return Fail(ErrorKind::Input, "the outcome count must be 2, 3 or 4, not " + Quoted(text));
 }
 
 OddsText BindOddsText(const Fields& fields)

@@ -20,14 +20,14 @@ namespace kestrane::cli {
 class Report;
 
 // Field texts that no window can hold (an outcome count other than 2, 3 or 4)
-// or that a calculation cannot use: the batch line gets an error object, the
-// plain command a usage error. The library's readers of typed figures throw
-// the same error.
-using LineError = InputError;
+// or that a calculation cannot use are thrown as the Input ErrorException that
+// the library's readers of typed figures throw: the batch line gets an error
+// object, the plain command a usage error.
 
 // The outcome count chosen by a radio button, from its text.
-//   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4   OutcomeCount("5") -> LineError
-int OutcomeCount(const std::string& text);
+//   OutcomeCount("2") -> 2   OutcomeCount("4") -> 4
+//   OutcomeCount("5") -> Input "the outcome count must be 2, 3 or 4, not \"5\""
+Result<int> OutcomeCount(const std::string& text);
 
 // The one odds field of convert, invert and entry, as typed: the
 // calculator reads it as the window's field does.

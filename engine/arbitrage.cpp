@@ -58,7 +58,7 @@ Result<ArbitrageStakes> Arbitrage(const ArbitrageInput& input)
         const double profit = ToDouble(Sub(firstWinPay, t));
         result.profit = RoundToCents(profit);
         result.profitable = profit > 0;
-    } catch (const FloatError& e) {
+    } catch (const ErrorException& e) {
         result.stopped = Stop<ArbitrageStep>{at, column, {ErrorKind::Arithmetic, e.what()}};
     }
     return result;

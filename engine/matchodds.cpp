@@ -55,7 +55,7 @@ MatchOdds MatchOddsOf(const MatchOddsInput& input)
             at = MatchOddsStep::Probability;
             figures.probability = RoundToWhole(Mul(Div(k, total), 100));
         }
-    } catch (const FloatError& e) {
+    } catch (const ErrorException& e) {
         result.stopped = Stop<MatchOddsStep>{at, market, {ErrorKind::Arithmetic, e.what()}};
     }
     return result;

@@ -59,7 +59,7 @@ PriceViews Views(const PriceInput& input, Side side)
             }
             views.us = UKToUS(shown.num, shown.den);
         }
-    } catch (const FloatError& e) {
+    } catch (const ErrorException& e) {
         views.stopped = Stop<PriceStep>{at, 0, {ErrorKind::Arithmetic, e.what()}};
     }
     return views;

@@ -29,7 +29,7 @@ Result<Probabilities> Probability(const ProbabilityInput& input)
         for (std::size_t i = 0; i < count; ++i)
             result.probabilities[i] = RoundToCents(ToDouble(Mul(Div(1, odds[i]), q)));
         return result;
-    } catch (const FloatError& e) {
+    } catch (const ErrorException& e) {
         return Fail(ErrorKind::Arithmetic, e.what());
     }
 }

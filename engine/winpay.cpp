@@ -23,7 +23,7 @@ Result<WinPay> ParlayWinPay(const WinPayInput& input)
         for (std::size_t i = 1; i < input.legs.size(); ++i)
             product = Mul(product, LegFactor(input.legs[i]));
         return WinPay{RoundToCents(ToDouble(Mul(input.wager, product)))};
-    } catch (const FloatError& e) {
+    } catch (const ErrorException& e) {
         return Fail(ErrorKind::Arithmetic, e.what());
     }
 }

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<FieldWrite> writes;
     try {
         writes = CalcProbability(outcomes, odds, input.separator);
-    } catch (const FloatError&) {
+    } catch (const ErrorException&) {
         return 0;
     }
     const auto shown = [&] {

@@ -95,7 +95,7 @@ void CheckLay(const exchange::LayInput& bet)
     exchange::LayOutcome lay;
     try {
         lay = exchange::Lay(bet);
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return;
     }
     const mpq_class stake(static_cast<long>(bet.back_stake));
@@ -118,7 +118,7 @@ void CheckHedge(const exchange::HedgeInput& bet)
     exchange::HedgeOutcome hedge;
     try {
         hedge = exchange::Hedge(bet);
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return;
     }
     const mpq_class stake(static_cast<long>(bet.stake));
@@ -144,8 +144,7 @@ void CheckHedge(const exchange::HedgeInput& bet)
 void CheckSnap(const exchange::Price& price)
 {
     for (const auto direction : {exchange::Direction::kNearest, exchange::Direction::kUp, exchange::Direction::kDown}) {
-        // SnapToLadder throws exactly where this gives nothing: most pasted prices are off the ladder.
-        const std::optional<int> snap = exchange::TrySnapToLadder(price, direction);
+        const Result<int> snap = exchange::SnapToLadder(price, direction);
         if (!snap) {
             KESTRANE_FUZZ_CHECK(!(Exact(price) >= mpq_class(101, 100) && Exact(price) <= 1000), "a ladder price refused");
             return;

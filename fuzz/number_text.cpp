@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (text.find('E') == std::string::npos && mark != std::string::npos)
                 KESTRANE_FUZZ_CHECK(text.size() - mark - 1 <= 2, text);
         }
-    } catch (const FloatError& e) {
+    } catch (const ErrorException& e) {
         KESTRANE_FUZZ_CHECK(!exact && std::string(e.what()) == kInvalidOperation, Shown(d) + ": " + e.what());
     }
     return 0;

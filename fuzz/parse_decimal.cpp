@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<double> value;
     try {
         value = ParseDecimal(text, input.separator);
-    } catch (const ConvertError&) {
-    } catch (const FloatError&) {
+    } catch (const ErrorException&) {
     }
     if (!input.unambiguousSeparator())
         return 0;

@@ -1,5 +1,5 @@
 // ParseInteger on any text: it accepts exactly leading blanks, a sign and
-// digits of a 32-bit value, and throws nothing but ConvertError.
+// digits of a 32-bit value, and throws nothing but the Input ErrorException.
 
 #include "fuzz/checks.h"
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string shown = IntegerText(value);
         fuzz::CheckIntegerText(shown);
         KESTRANE_FUZZ_CHECK(ParseInteger(shown) == value, shown);
-    } catch (const ConvertError&) {
+    } catch (const ErrorException&) {
         KESTRANE_FUZZ_CHECK(!expected, fuzz::Quote(text));
     }
     return 0;

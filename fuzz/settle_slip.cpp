@@ -1,5 +1,5 @@
 // A pasted bet slip (bet type, unit stake, each-way terms, fourteen legs)
-// read and settled: it either reads, or fails with a SettleError that says
+// read and settled: it either reads, or fails with a Settle error that says
 // why; a slip that reads settles to returns between 0 and its maximum, a
 // stake of the unit on every line, working lines whose exact returns add up
 // to the totals, and the same figures summed by cover as line by line.
@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KESTRANE_FUZZ_CHECK(cover.returns == settled.returns && cover.max_returns == settled.max_returns
                                 && cover.lines == settled.lines && cover.stake_cents == settled.stake_cents,
                             "by cover " + cover.returns.get_str() + " of at most " + cover.max_returns.get_str());
-    } catch (const SettleError& e) {
-        KESTRANE_FUZZ_CHECK(e.Message().size() > 10, fuzz::Quote(e.Message()));
+    } catch (const ErrorException& e) {
+        KESTRANE_FUZZ_CHECK(e.error().message.size() > 10, fuzz::Quote(e.error().message));
     }
     return 0;
 }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BudgetSplit split;
     try {
         split = SplitBudget(*total, *unit, odds);
-    } catch (const BudgetError&) {
+    } catch (const ErrorException&) {
         return 0;
     }
 

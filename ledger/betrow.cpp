@@ -120,9 +120,9 @@ Status ReadClosing(std::string_view book, std::string_view outcome, const std::s
         return InputFail(name + "closing book has " + std::to_string(prices.size()) + " prices, more than "
                          + std::to_string(kMostPrices));
     for (std::size_t i = 0; i < prices.size(); ++i) {
-        const auto price = TryReadPrice(prices[i], name + "closing price " + std::to_string(i + 1), '.');
-        if (const InputError* error = std::get_if<InputError>(&price))
-            return InputFail(error->what());
+        const auto price = ReadPrice(prices[i], name + "closing price " + std::to_string(i + 1), '.');
+        if (!price)
+            return Fail(price.error());
     }
     int place = 1;
     if (outcome.empty()) {
@@ -205,14 +205,14 @@ Status ReadKind(const BetRow& row, Bet& bet)
     if (bet.side == Side::kSlip) {
         try {
             bet.bet_type = std::string(BetTypeNamed(type.empty() ? "singles" : type).name);
-        } catch (const SettleError& e) {
-            return InputFail("bet " + e.Message());
+        } catch (const ErrorException& e) {
+            return InputFail("bet " + e.error().message);
         }
         try {
             if (!terms.empty())
                 ReadTerms(terms);
-        } catch (const SettleError& e) {
-            return InputFail(e.Message());
+        } catch (const ErrorException& e) {
+            return InputFail(e.error().message);
         }
         bet.terms = std::string(terms);
         if (!commission.empty())

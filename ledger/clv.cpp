@@ -40,10 +40,10 @@ LegLine ReadLegLine(const LedgerLeg& leg, MarginMethod method)
         std::size_t end = book.find(' ', at);
         if (end == std::string::npos)
             end = book.size();
-        const auto price = TryReadPrice(std::string_view(book).substr(at, end - at), "closing price", '.');
-        if (!std::holds_alternative<double>(price))
+        const auto price = ReadPrice(std::string_view(book).substr(at, end - at), "closing price", '.');
+        if (!price)
             return line;
-        prices[count++] = std::get<double>(price);
+        prices[count++] = *price;
         at = end + 1;
     }
     if (static_cast<std::size_t>(leg.outcome) > count)
@@ -91,7 +91,7 @@ BetClv ClosingLineValue(const Bet& bet, MarginMethod method)
             const BetType& type = BetTypeNamed(bet.bet_type);
             CheckLegCount(type, static_cast<int>(legs.size()));
             lines = LinesOf(type, static_cast<int>(legs.size()));
-        } catch (const SettleError&) {
+        } catch (const ErrorException&) {
         }
     }
     double price_sum = 0;

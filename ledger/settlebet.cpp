@@ -36,8 +36,8 @@ Status SettleSlip(Bet& bet)
     Settlement settlement;
     try {
         settlement = Settle(ReadSlip(slip_texts, '.'));
-    } catch (const SettleError& e) {
-        return Fail(ErrorKind::Input, e.Message());
+    } catch (const ErrorException& e) {
+        return Fail(ErrorKind::Input, e.error().message);
     }
     Result<std::int64_t> total = Kept(settlement.stake_cents, "the total stake");
     Result<std::int64_t> returns = Kept(settlement.max_returns_cents, "the most the bet returns");

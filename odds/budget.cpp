@@ -31,17 +31,17 @@ Wide CeilDiv(Wide a, Wide b)
 void Check(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds)
 {
     if (odds.size() < kFewestOutcomes || odds.size() > kMostOutcomes)
-        throw BudgetError("a book has 2 to 30 outcomes, not " + std::to_string(odds.size()));
+        throw ErrorException(ErrorKind::Budget, "a book has 2 to 30 outcomes, not " + std::to_string(odds.size()));
     for (const double price : odds) {
         if (!(price > 1 && price <= kHighestBudgetOdds))
-            throw BudgetError("a price must lie above 1 and at most 100000000");
+            throw ErrorException(ErrorKind::Budget, "a price must lie above 1 and at most 100000000");
     }
     if (total_cents < 1 || total_cents > kMostBudgetCents)
-        throw BudgetError("the total must lie from 0.01 to 10000000000.00");
+        throw ErrorException(ErrorKind::Budget, "the total must lie from 0.01 to 10000000000.00");
     if (unit_cents < 1)
-        throw BudgetError("the rounding must be at least 0.01");
+        throw ErrorException(ErrorKind::Budget, "the rounding must be at least 0.01");
     if (total_cents / unit_cents < static_cast<std::int64_t>(odds.size()))
-        throw BudgetError("the total does not cover one rounding unit on each outcome");
+        throw ErrorException(ErrorKind::Budget, "the total does not cover one rounding unit on each outcome");
 }
 
 // The fewest units on each outcome that return at least `target`.

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <vector>
+
+#include "odds/error.h"
 
 namespace kestrane {
 
@@ -16,11 +17,8 @@ inline constexpr std::size_t kMostOutcomes = 30;
 inline constexpr double kHighestBudgetOdds = 1e8;
 inline constexpr std::int64_t kMostBudgetCents = 1'000'000'000'000; // 10,000,000,000.00
 
-// Inputs outside the limits above; the message says which.
-class BudgetError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
+// Inputs outside the limits above are refused with an ErrorException of kind
+// Budget whose message says which.
 
 struct BudgetSplit {
     std::vector<std::int64_t> stakes; // cents, whole multiples of the rounding unit
@@ -45,7 +43,7 @@ struct BudgetSplit {
 //   SplitBudget(10000, 500, {1.5, 3.0}) -> stakes {6500, 3500}, returns {97.5, 105}, min_profit -2.5, max_profit 5
 //   SplitBudget(10000, 3000, {1.5, 3.0, 3.0}) -> stakes {3000, 3000, 3000}, returns {45, 90, 90},
 //       staked 9000 (a fourth unit would raise no return that is smallest)
-//   SplitBudget(100, 500, {2, 2}) -> BudgetError
+//   SplitBudget(100, 500, {2, 2}) -> Budget "the total does not cover one rounding unit on each outcome"
 BudgetSplit SplitBudget(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds);
 
 } // namespace kestrane

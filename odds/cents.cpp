@@ -96,7 +96,7 @@ std::string TwoDecimalText(double x, char separator)
 {
     try {
         return MoneyText(x, separator);
-    } catch (const FloatError&) {
+    } catch (const ErrorException&) {
         return GeneralText(x, separator);
     }
 }
@@ -105,14 +105,14 @@ std::int64_t ReadAmount(std::string_view typed, std::string_view name, char sepa
 {
     const std::string_view text = TrimBlanks(typed);
     if (AmbiguousThousands(text, separator))
-        throw InputError::Quoting(name, typed,
+        throw InputException(name, typed,
                                   std::string("may hold a thousands separator: write the amount with '") + separator
                                       + "' as its decimal mark and no thousands separator");
     if (const auto cents = ParseCents(text, separator))
         return *cents;
     if (AmountForm(text, separator))
-        throw InputError::Quoting(name, typed, "is above the largest amount, " + CentsText(kMostCents, '.'));
-    throw InputError::Quoting(name, typed, "is not an amount in whole cents");
+        throw InputException(name, typed, "is above the largest amount, " + CentsText(kMostCents, '.'));
+    throw InputException(name, typed, "is not an amount in whole cents");
 }
 
 std::optional<int> ParseCommission(std::string_view text, char separator)
@@ -129,12 +129,12 @@ int ReadCommission(std::string_view typed, char separator)
 {
     const std::string_view text = TrimBlanks(typed);
     if (AmbiguousThousands(text, separator))
-        throw InputError::Quoting("the commission", typed,
+        throw InputException("the commission", typed,
                                   std::string("may hold a thousands separator: write the per cent with '") + separator
                                       + "' as its decimal mark");
     if (const auto hundredths = ParseCommission(text, separator))
         return *hundredths;
-    throw InputError::Quoting("the commission", typed, "is not a per cent with at most two decimals");
+    throw InputException("the commission", typed, "is not a per cent with at most two decimals");
 }
 
 } // namespace kestrane

@@ -24,7 +24,7 @@ std::optional<std::int64_t> ParseCents(std::string_view text, char separator);
 std::string CentsText(std::int64_t cents, char separator);
 
 // x rounded to cents as RoundToCents rounds it, with two decimals; fails
-// with FloatError where RoundToCents does.
+// with an Arithmetic error where RoundToCents does.
 //   MoneyText(49.995, '.') -> "49.99" (the double lies below the half cent)
 //   MoneyText(0.125, '.') -> "0.12"   MoneyText(-1.236, '.') -> "-1.24"   MoneyText(-0.004, '.') -> "0.00"
 std::string MoneyText(double x, char separator);
@@ -36,13 +36,13 @@ std::string TwoDecimalText(double x, char separator);
 
 // An amount typed in whole cents, read by ParseCents after the blanks at
 // either end; a text that gives none, or whose mark may be a thousands
-// separator (AmbiguousThousands), is an InputError that names the field by
+// separator (AmbiguousThousands), is an Input error that names the field by
 // `name`, quotes the text and says which.
 //   ReadAmount("99.50", "the total", '.') -> 9950   ReadAmount(" 10 ", "the total", '.') -> 1000
-//   ReadAmount("1.234", "the total", '.') -> InputError "the total \"1.234\" is not an amount in whole cents"
-//   ReadAmount("1.000", "the stake", ',') -> InputError "the stake \"1.000\" may hold a thousands separator:
+//   ReadAmount("1.234", "the total", '.') -> Input "the total \"1.234\" is not an amount in whole cents"
+//   ReadAmount("1.000", "the stake", ',') -> Input "the stake \"1.000\" may hold a thousands separator:
 //       write the amount with ',' as its decimal mark and no thousands separator"
-//   ReadAmount("99999999999999", "the stake", '.') -> InputError "the stake \"99999999999999\" is above the
+//   ReadAmount("99999999999999", "the stake", '.') -> Input "the stake \"99999999999999\" is above the
 //       largest amount, 10000000000000.00"
 std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator);
 
@@ -55,9 +55,9 @@ std::optional<int> ParseCommission(std::string_view text, char separator);
 
 // A commission read by ParseCommission after the blanks at either end; a
 // text that gives none, or whose mark may be a thousands separator, is an
-// InputError that quotes it.
+// Input error that quotes it.
 //   ReadCommission("5", '.') -> 500   ReadCommission("2,5", '.') -> 250
-//   ReadCommission("-1", '.') -> InputError "the commission \"-1\" is not a per cent with at most two decimals"
+//   ReadCommission("-1", '.') -> Input "the commission \"-1\" is not a per cent with at most two decimals"
 int ReadCommission(std::string_view text, char separator);
 
 } // namespace kestrane

@@ -46,7 +46,7 @@ std::optional<double> ReadDec(std::string_view text, Notation notation, char sep
     try {
         if (const auto price = ReadTyped(text, notation, separator))
             return ToDec(*price, notation);
-    } catch (const FloatError&) {
+    } catch (const ErrorException&) {
         // 1/0 and 0/0: a fraction that reads but has no value.
     }
     return std::nullopt;
@@ -65,13 +65,13 @@ OddsEntry EditToDec(std::string_view text, char separator)
     return {0, InvalidValueWarning(text, ExampleOf(notation, kExamples))};
 }
 
-std::variant<double, InputError> TryReadPrice(std::string_view text, std::string_view name, char separator)
+Result<double> ReadPrice(std::string_view text, std::string_view name, char separator)
 {
     if (text.empty()) {
         constexpr std::string_view kEmpty = " is empty";
         std::string message;
         message.reserve(name.size() + kEmpty.size());
-        return InputError(std::move(message.append(name).append(kEmpty)));
+        return Fail(ErrorKind::Input, std::move(message.append(name).append(kEmpty)));
     }
     const Notation notation = NotationOf(text);
     const std::optional<double> value = ReadDec(text, notation, separator);
@@ -94,7 +94,7 @@ std::variant<double, InputError> TryReadPrice(std::string_view text, std::string
         // The warning's first line break, which may be one the text holds.
         message.replace(message.find('\r', warning), 1, " (");
         message.push_back(')');
-        return InputError(std::move(message));
+        return Fail(ErrorKind::Input, std::move(message));
     }
     // Between -100 and +100 no moneyline is quoted: "2" in a book was meant
     // as EU odds, and taken as +2 it would be a price of 1.02.
@@ -103,20 +103,12 @@ std::variant<double, InputError> TryReadPrice(std::string_view text, std::string
             std::string message(name);
             message.push_back(' ');
             AppendQuoted(message, text);
-            return InputError(std::move(message.append(": ").append(*complaint)));
+            return Fail(ErrorKind::Input, std::move(message.append(": ").append(*complaint)));
         }
     }
     if (!(*value > 1))
-        return InputError::Quoting(name, text, "is not above 1");
+        return Fail(ErrorKind::Input, QuotingMessage(name, text, "is not above 1"));
     return *value;
-}
-
-double ReadPrice(std::string_view text, std::string_view name, char separator)
-{
-    std::variant<double, InputError> price = TryReadPrice(text, name, separator);
-    if (InputError* const problem = std::get_if<InputError>(&price))
-        throw std::move(*problem);
-    return std::get<double>(price);
 }
 
 } // namespace kestrane

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace kestrane {
 
@@ -28,20 +27,15 @@ OddsEntry EditToDec(std::string_view text, char separator);
 
 // A price that an outcome needs: the text read as EditToDec reads it, and
 // above 1. A text that does not read, an empty one or a price not above 1 is
-// an InputError that names the field by `name` and quotes the text.
+// an Input error that names the field by `name` and quotes the text, returned
+// rather than thrown: a book of thirty bad prices gives thirty messages.
 //   ReadPrice("4/6", "price 1", '.') -> 1.6666666666666667
-//   ReadPrice("x", "price 2", '.') -> InputError "price 2 \"x\" does not read: x is an invalid value
+//   ReadPrice("x", "price 2", '.') -> Input "price 2 \"x\" does not read: x is an invalid value
 //       (Example: +200 or -150)"
-//   ReadPrice("0.5", "price 1", '.') -> InputError "price 1 \"0.5\" is not above 1"
-//   ReadPrice("2", "price 1", '.') -> InputError "price 1 \"2\": US odds run from +100 up and from
+//   ReadPrice("0.5", "price 1", '.') -> Input "price 1 \"0.5\" is not above 1"
+//   ReadPrice("2", "price 1", '.') -> Input "price 1 \"2\": US odds run from +100 up and from
 //       -100 down; write 2.0 for EU odds"   (no moneyline lies between: NoMoneyline)
-//   ReadPrice("", "price 3", '.') -> InputError "price 3 is empty"
-double ReadPrice(std::string_view text, std::string_view name, char separator);
-
-// ReadPrice without the throw, for a caller that collects every bad price of
-// a book: the price, or the InputError that ReadPrice would throw.
-//   TryReadPrice("4/6", "price 1", '.') -> 1.6666666666666667
-//   TryReadPrice("", "price 3", '.') -> InputError "price 3 is empty"
-std::variant<double, InputError> TryReadPrice(std::string_view text, std::string_view name, char separator);
+//   ReadPrice("", "price 3", '.') -> Input "price 3 is empty"
+Result<double> ReadPrice(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

@@ -26,6 +26,7 @@ enum class ErrorKind {
     Arithmetic, // a step of the arithmetic failed (overflow, division by zero)
     Settle,     // a slip that cannot be settled as written
     Exchange,   // an exchange sum with impossible inputs
+    Budget,     // a book and total that cannot be split into stakes
     Usage,      // options or arguments that contradict each other or are missing
     Io,         // a file or stream that cannot be read or written
     Storage,    // the ledger's database refused or is damaged
@@ -99,12 +100,27 @@ struct Done {
 using Status = Result<Done>;
 inline Status Ok() { return Done{}; }
 
+// The value of a Result, or its Error thrown: for code whose refusals travel
+// up by exception to one place that shows them (the command line's readers).
+//   ValueOrThrow(Result<int>(3)) -> 3
+//   ValueOrThrow(Result<int>(Fail(ErrorKind::Input, "x"))) -> ErrorException "x"
+template <class T>
+T ValueOrThrow(Result<T> result);
+
 // Carries an Error across frames, only where the behaviour needs an exception
-// (the application's error box); everything else returns a Result.
+// (the application's error box); everything else returns a Result. It is the
+// one exception the libraries throw: callers that react to one sort of failure
+// catch it and look at error().kind. what() is the message, byte for byte.
+//   throw ErrorException(ErrorKind::Arithmetic, "Floating point overflow")
+//     -> what() "Floating point overflow", error().kind ErrorKind::Arithmetic
 class ErrorException : public std::exception {
 public:
     explicit ErrorException(Error error)
         : error_(std::move(error))
+    {
+    }
+    ErrorException(ErrorKind kind, std::string message)
+        : error_{kind, std::move(message)}
     {
     }
     const char* what() const noexcept override { return error_.message.c_str(); }
@@ -113,5 +129,13 @@ public:
 private:
     Error error_;
 };
+
+template <class T>
+T ValueOrThrow(Result<T> result)
+{
+    if (!result)
+        throw ErrorException(std::move(result).error());
+    return std::move(*result);
+}
 
 } // namespace kestrane

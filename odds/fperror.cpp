@@ -12,9 +12,9 @@ namespace {
 long double Checked(long double result, long double a, long double b)
 {
     if (std::isnan(result))
-        throw FloatError(kInvalidOperation);
+        throw ErrorException(ErrorKind::Arithmetic, kInvalidOperation);
     if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
-        throw FloatError(kOverflow);
+        throw ErrorException(ErrorKind::Arithmetic, kOverflow);
     return result;
 }
 
@@ -22,13 +22,13 @@ long double Checked(long double result, long double a, long double b)
 
 void ThrowInvalidOperation()
 {
-    throw FloatError(kInvalidOperation);
+    throw ErrorException(ErrorKind::Arithmetic, kInvalidOperation);
 }
 
 long double Div(long double a, long double b)
 {
     if (b == 0)
-        throw FloatError(a == 0 || std::isnan(a) ? kInvalidOperation : kDivisionByZero);
+        throw ErrorException(ErrorKind::Arithmetic, a == 0 || std::isnan(a) ? kInvalidOperation : kDivisionByZero);
     return Checked(a / b, a, b);
 }
 
@@ -51,14 +51,14 @@ double ToDouble(long double x)
 {
     const double d = static_cast<double>(x);
     if (std::isinf(d) && std::isfinite(x))
-        throw FloatError(kOverflow);
+        throw ErrorException(ErrorKind::Arithmetic, kOverflow);
     return d;
 }
 
 std::int32_t Fit32(std::int64_t n)
 {
     if (n < INT32_MIN || n > INT32_MAX)
-        throw FloatError(kInvalidOperation);
+        throw ErrorException(ErrorKind::Arithmetic, kInvalidOperation);
     return static_cast<std::int32_t>(n);
 }
 

@@ -4,14 +4,16 @@
 // Every formula of the calculators is carried in x87 extended precision
 // (64-bit significand) and rounded to double where a value is stored. The
 // hardware is never trusted to trap: each step below checks its own result and
-// stops the computation with FloatError at the first operation that fails.
+// stops the computation with an ErrorException of
+// kind Arithmetic (what() the message the user sees) at the first operation that fails.
 // Nothing here keeps state.
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <string>
+
+#include "odds/error.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the odds arithmetic needs x87 extended precision (64-bit significand)");
@@ -23,16 +25,10 @@ inline constexpr const char* kDivisionByZero = "Floating point division by zero"
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
 inline constexpr const char* kOverflow = "Floating point overflow";
 
-// The one error type of failed arithmetic; what() is the message the user sees.
-class FloatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // a / b. A non-zero a over zero fails with kDivisionByZero; 0/0 (or a NaN
 // operand) with kInvalidOperation; a result beyond the extended range with kOverflow.
-//   Div(1, 4) -> 0.25      Div(5, 0) -> FloatError "Floating point division by zero"
-//   Div(0, 0) -> FloatError "Invalid floating point operation"
+//   Div(1, 4) -> 0.25      Div(5, 0) -> Arithmetic "Floating point division by zero"
+//   Div(0, 0) -> Arithmetic "Invalid floating point operation"
 long double Div(long double a, long double b);
 long double Mul(long double a, long double b);
 long double Add(long double a, long double b);
@@ -40,7 +36,7 @@ long double Sub(long double a, long double b);
 
 // Rounds an extended value to double, as storing it in a double variable does.
 // A value beyond the double range fails with kOverflow.
-//   ToDouble(1.5L) -> 1.5    ToDouble(1e400L) -> FloatError "Floating point overflow"
+//   ToDouble(1.5L) -> 1.5    ToDouble(1e400L) -> Arithmetic "Floating point overflow"
 double ToDouble(long double x);
 
 // Whole-number rounding: nearest, ties to the even neighbour, as a signed
@@ -51,7 +47,7 @@ inline std::int64_t RoundToWhole(long double x);
 // A whole number that must fit 32 bits: beyond them any figure shown would be
 // made of the low bits of the true value, so the step fails with
 // kInvalidOperation like any other impossible rounding.
-//   Fit32(-150) -> -150   Fit32(2147483648) -> FloatError "Invalid floating point operation"
+//   Fit32(-150) -> -150   Fit32(2147483648) -> Arithmetic "Invalid floating point operation"
 std::int32_t Fit32(std::int64_t n);
 
 // The whole part as a decimal value (never fails) and the fraction part, which
@@ -66,7 +62,7 @@ long double FracPart(long double x);
 //   ErrorBoxText("Done.") -> "Done."      ErrorBoxText("") -> ""
 std::string ErrorBoxText(const std::string& message);
 
-// Raises FloatError(kInvalidOperation); out of line, so that the checks
+// Throws the Arithmetic ErrorException kInvalidOperation; out of line, so that the checks
 // inlined above stay small.
 [[noreturn]] void ThrowInvalidOperation();
 

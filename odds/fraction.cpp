@@ -53,7 +53,7 @@ Fraction DecToFrac(double odds)
     // 2,147,000 or more do not); the bound on the whole part keeps the product
     // itself from overflowing first.
     if (whole < -kWholeLimit || whole > kWholeLimit)
-        throw FloatError(kInvalidOperation);
+        throw ErrorException(ErrorKind::Arithmetic, kInvalidOperation);
     const std::int32_t aboveStake = Fit32(thousandths + (whole - 1) * 1000);
 
     const Fraction reduced = SimplifyFrac(aboveStake, 1000);

@@ -21,16 +21,16 @@ Fraction SimplifyFrac(std::int32_t num, std::int32_t den);
 
 // The moneyline of n/d: -100 * d/n when n < d, else 100 * n/d, formed in
 // extended precision and rounded with ties to the even neighbour. A zero
-// divisor fails with FloatError, and so does a moneyline beyond 32 bits.
+// divisor fails with an Arithmetic error, and so does a moneyline beyond 32 bits.
 //   UKToUS(4, 6) -> -150   UKToUS(11, 8) -> 138   UKToUS(47, 40) -> 117
-//   UKToUS(0, -5) -> 0     UKToUS(0, 5) -> FloatError "Floating point division by zero"
+//   UKToUS(0, -5) -> 0     UKToUS(0, 5) -> Arithmetic "Floating point division by zero"
 std::int32_t UKToUS(std::int32_t num, std::int32_t den);
 
 // EU odds to a fraction of thousandths, reduced. Odds below about 0.9995 give
 // the two numbers exchanged: a positive first, a negative second. Odds whose
-// thousandths leave 32 bits (about 2,147,000 or more) fail with FloatError.
+// thousandths leave 32 bits (about 2,147,000 or more) fail with an Arithmetic error.
 //   DecToFrac(1.45) -> 9/20   DecToFrac(1.0645) -> 13/200   DecToFrac(1.0) -> 0/1
-//   DecToFrac(0.5) -> 2/-1    DecToFrac(3e6) -> FloatError "Invalid floating point operation"
+//   DecToFrac(0.5) -> 2/-1    DecToFrac(3e6) -> Arithmetic "Invalid floating point operation"
 Fraction DecToFrac(double odds);
 
 // A moneyline to a reduced fraction. Never fails.

@@ -1,13 +1,14 @@
 #pragma once
-// A typed figure that a calculation cannot use. The message names the field
-// and quotes the text as it was typed.
+// A typed figure that a calculation cannot use: the Input error whose message
+// names the field and quotes the text as it was typed.
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "odds/error.h"
 
 namespace kestrane {
 
@@ -31,32 +32,29 @@ std::string Quoted(std::string_view text);
 //   out "the kind ", AppendQuoted(out, "x") -> out "the kind \"x\""
 void AppendQuoted(std::string& out, std::string_view text);
 
-class InputError : public std::exception {
-public:
-    explicit InputError(std::string message)
-        : message_(std::move(message))
-    {
-    }
-    // The field's name, the text quoted as Quoted quotes it, then what is wrong with it.
-    //   Quoting("price 1", "0.5", "is not above 1") -> "price 1 \"0.5\" is not above 1"
-    static InputError Quoting(std::string_view name, std::string_view text, std::string_view complaint)
-    {
-        std::string message;
-        message.reserve(name.size() + std::min(text.size(), 4 * kMostQuoted) + complaint.size() + 40);
-        message.append(name).push_back(' ');
-        AppendQuoted(message, text);
-        message.append(" ").append(complaint);
-        return InputError(std::move(message));
-    }
-    const char* what() const noexcept override { return message_.c_str(); }
-    // The whole message, even where the text it quotes holds a NUL character.
-    const std::string& Message() const& { return message_; }
-    // The same taken out of an error that is done with, with no copy.
-    //   InputError("price 3 is empty").Message() -> "price 3 is empty"
-    std::string Message() && { return std::move(message_); }
+// The message of a refused text: the field's name, the text quoted as Quoted
+// quotes it, then what is wrong with it.
+//   QuotingMessage("price 1", "0.5", "is not above 1") -> "price 1 \"0.5\" is not above 1"
+inline std::string QuotingMessage(std::string_view name, std::string_view text, std::string_view complaint)
+{
+    std::string message;
+    message.reserve(name.size() + std::min(text.size(), 4 * kMostQuoted) + complaint.size() + 40);
+    message.append(name).push_back(' ');
+    AppendQuoted(message, text);
+    message.append(" ").append(complaint);
+    return message;
+}
 
-private:
-    std::string message_;
-};
+// The exception of a refused typed figure, where a caller further up shows it.
+//   InputException("price 3 is empty") -> what() "price 3 is empty", kind Input
+//   InputException("price 1", "0.5", "is not above 1") -> what() "price 1 \"0.5\" is not above 1"
+inline ErrorException InputException(std::string message)
+{
+    return ErrorException(ErrorKind::Input, std::move(message));
+}
+inline ErrorException InputException(std::string_view name, std::string_view text, std::string_view complaint)
+{
+    return InputException(QuotingMessage(name, text, complaint));
+}
 
 } // namespace kestrane

@@ -20,7 +20,7 @@ double ReadPercent(std::string_view text, std::string_view name, char separator)
 {
     const auto percent = TryParseDecimal(text, separator);
     if (!percent || !(*percent >= 0 && *percent <= 100))
-        throw InputError::Quoting(name, text, "is not a per cent from 0 to 100");
+        throw InputException(name, text, "is not a per cent from 0 to 100");
     return *percent;
 }
 
@@ -28,7 +28,7 @@ double ReadScale(std::string_view text, std::string_view name, char separator)
 {
     const auto scale = TryParseDecimal(text, separator);
     if (!scale || !(*scale >= 0))
-        throw InputError::Quoting(name, text, "is not a number of 0 or more");
+        throw InputException(name, text, "is not a number of 0 or more");
     return *scale;
 }
 

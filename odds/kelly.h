@@ -14,7 +14,7 @@ struct KellyStake {
 // `percent` / 100 of winning at EU `odds` above 1, scaled by `scale` (1 for
 // full Kelly, 0.5 for half), and that part of `bankroll`. No bet where the
 // edge p * odds - 1 is not positive. Each figure is one formula in extended
-// precision, rounded to double once; FloatError where a figure leaves the
+// precision, rounded to double once; an Arithmetic error where a figure leaves the
 // double range.
 //   Kelly(60, 2.0, 1, 1000) -> fraction 0.2, stake 200
 //   Kelly(60, 2.0, 0.5, 1000) -> fraction 0.1, stake 100
@@ -23,16 +23,16 @@ struct KellyStake {
 KellyStake Kelly(double percent, double odds, double scale, double bankroll);
 
 // The typed figures a Kelly stake takes. A text that gives no such figure is
-// an InputError that names the field by `name` and quotes the text.
+// an Input error that names the field by `name` and quotes the text.
 //   ReadPercent("60", "the probability", '.') -> 60
-//   ReadPercent("101", "the probability", '.') -> InputError "the probability \"101\" is not a per cent from 0 to 100"
+//   ReadPercent("101", "the probability", '.') -> Input "the probability \"101\" is not a per cent from 0 to 100"
 double ReadPercent(std::string_view text, std::string_view name, char separator);
 //   ReadScale("0,5", "the fraction", '.') -> 0.5
-//   ReadScale("-1", "the fraction", '.') -> InputError "the fraction \"-1\" is not a number of 0 or more"
+//   ReadScale("-1", "the fraction", '.') -> Input "the fraction \"-1\" is not a number of 0 or more"
 double ReadScale(std::string_view text, std::string_view name, char separator);
 // An amount in whole cents, as a value in units.
 //   ReadBankroll("1000.50", "the bankroll", '.') -> 1000.5
-//   ReadBankroll("10.001", "the bankroll", '.') -> InputError "the bankroll \"10.001\" is not an amount in whole cents"
+//   ReadBankroll("10.001", "the bankroll", '.') -> Input "the bankroll \"10.001\" is not an amount in whole cents"
 double ReadBankroll(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

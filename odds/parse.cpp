@@ -1,6 +1,7 @@
 #include "odds/parse.h"
 
 #include "odds/decimaldigits.h"
+#include "odds/error.h"
 
 #include <cfloat>
 #include <clocale>
@@ -176,7 +177,7 @@ std::int32_t ParseInteger(std::string_view text)
 {
     if (const auto value = TryParseInteger(text))
         return *value;
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ErrorException(ErrorKind::Input, "'" + std::string(text) + "' is not a valid integer value");
 }
 
 bool UsableSeparator(char c)
@@ -205,7 +206,7 @@ double ParseDecimal(std::string_view text, char separator)
 {
     if (const auto value = TryParseDecimal(text, separator))
         return *value;
-    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ErrorException(ErrorKind::Input, "'" + std::string(text) + "' is not a valid floating point value");
 }
 
 } // namespace kestrane

@@ -3,18 +3,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace kestrane {
-
-// A text that does not read as the number asked for. Callers catch it and show
-// their own message; what() is "'<text>' is not a valid integer value" or
-// "'<text>' is not a valid floating point value".
-class ConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Leading spaces, an optional sign, digits, nothing after them; the value must
 // fit a signed 32-bit number. Anything else gives no value; reading a text
@@ -24,8 +15,9 @@ public:
 //   TryParseInteger("") -> nullopt              TryParseInteger("1.0") -> nullopt
 std::optional<std::int32_t> TryParseInteger(std::string_view text);
 
-// TryParseInteger, with ConvertError for a text that gives no value.
-//   ParseInteger(" 12") -> 12      ParseInteger("12 ") -> ConvertError
+// TryParseInteger, throwing an Input ErrorException for a text that gives no
+// value, what() "'<text>' is not a valid integer value".
+//   ParseInteger(" 12") -> 12      ParseInteger("12 ") -> Input "'12 ' is not a valid integer value"
 std::int32_t ParseInteger(std::string_view text);
 
 // Whether c can serve as the user's decimal separator: one printable ASCII
@@ -50,8 +42,9 @@ bool UsableSeparator(char c);
 //   TryParseDecimal("1e400", '.') -> nullopt     TryParseDecimal("1e-400", '.') -> 0
 std::optional<double> TryParseDecimal(std::string_view text, char separator);
 
-// TryParseDecimal, with ConvertError for a text that gives no value.
-//   ParseDecimal("1,50", '.') -> 1.5    ParseDecimal("1.5.0", '.') -> ConvertError
+// TryParseDecimal, throwing an Input ErrorException for a text that gives no
+// value, what() "'<text>' is not a valid floating point value".
+//   ParseDecimal("1,50", '.') -> 1.5    ParseDecimal("1.5.0", '.') -> Input "'1.5.0' is not a valid floating point value"
 double ParseDecimal(std::string_view text, char separator);
 
 } // namespace kestrane

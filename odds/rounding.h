@@ -9,7 +9,7 @@ namespace kestrane {
 // divided by the double nearest 0.01 (slightly above it) in extended
 // precision, 0.5 is added, the quotient is truncated to a 64-bit whole number
 // and multiplied back. Negative values are the mirror image; zero has no sign.
-// A quotient of 2^63 or more (x of about 9.2e16) fails with FloatError
+// A quotient of 2^63 or more (x of about 9.2e16) fails with an Arithmetic error
 // "Invalid floating point operation". The result is the double nearest
 // n * f, which need not be the double nearest the decimal cents; GeneralText
 // shows it as those cents all the same.

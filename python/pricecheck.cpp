@@ -16,11 +16,11 @@ std::string PriceRefusal(double price, std::string_view name)
         if (text.find_first_not_of("-0123456789") == std::string::npos)
             text += ".0";
     }
-    auto read = TryReadPrice(text, name, '.');
-    if (InputError* error = std::get_if<InputError>(&read))
-        return std::move(*error).Message();
+    Result<double> read = ReadPrice(text, name, '.');
+    if (!read)
+        return std::move(read).error().message;
     // A text that reads although its value is out of range (infinity spelt as a number).
-    return InputError::Quoting(name, text, "is not a finite price above 1").Message();
+    return QuotingMessage(name, text, "is not a finite price above 1");
 }
 
 } // namespace kestrane::python

@@ -83,9 +83,9 @@ auto Attempt(F&& f) -> Produced<decltype(f())>
 {
     try {
         return {f(), {}};
-    } catch (const FloatError& e) {
-        return {std::nullopt, e.what()};
-    } catch (const ConvertError& e) {
+    } catch (const ErrorException& e) {
+        if (e.error().kind == ErrorKind::Arithmetic)
+            return {std::nullopt, e.what()};
         return {std::nullopt, std::string("conversion: ") + e.what()};
     } catch (const std::exception& e) {
         return {std::nullopt, std::string("unexpected: ") + e.what()};

@@ -377,7 +377,7 @@ int EngineQuote(const exchange::Price& price, exchange::Direction direction)
                 return i;
         }
         return -2;
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return -1;
     }
 }
@@ -474,7 +474,8 @@ TEST(LadderExact, RandomTypedPricesAndEveryHalfwayAsTheDefinitionSays)
 {
     const std::vector<int> ladder = ModelLadder();
     const auto engine = [](const exchange::Price& price, exchange::Direction direction) {
-        return exchange::TrySnapToLadder(price, direction).value_or(-1);
+        const Result<int> snapped = exchange::SnapToLadder(price, direction);
+        return snapped ? *snapped : -1;
     };
     for (std::size_t i = 0; i + 1 < ladder.size(); ++i) {
         const mpq_class halfway(ladder[i] + ladder[i + 1], 200);

@@ -44,7 +44,7 @@ std::string LinesText(int lines, bool each_way)
 // A whole number field of a leg row, empty for none; the window's name for
 // it and what it takes in the error otherwise.
 //   Whole("3", "Position 1", 1, 99, "is not a place from 1 to 99") -> 3   Whole("", ...) -> nothing
-//   Whole("95", "Rule 4 1", 0, 90, "is not 0 to 90 pence in the pound") -> SettleError
+//   Whole("95", "Rule 4 1", 0, 90, "is not 0 to 90 pence in the pound") -> a Settle error
 //       "Rule 4 1 \"95\" is not 0 to 90 pence in the pound"
 std::optional<int> Whole(const std::string& text, const std::string& name, int lowest, int highest,
                          const char* complaint)
@@ -56,17 +56,17 @@ std::optional<int> Whole(const std::string& text, const std::string& name, int l
         if (n >= lowest && n <= highest)
             return n;
     }
-    throw SettleError(name + " " + Quoted(text) + " " + complaint);
+    throw SettleException(name + " " + Quoted(text) + " " + complaint);
 }
 
 Terms WindowTerms(const SettlerTexts& texts)
 {
     const std::optional<mpq_class> fraction = ReadPlaceFraction(texts.fraction);
     if (!fraction)
-        throw SettleError("Fraction " + Quoted(texts.fraction) + " is not a part of the odds up to 1, as 1/5");
+        throw SettleException("Fraction " + Quoted(texts.fraction) + " is not a part of the odds up to 1, as 1/5");
     const std::optional<int> places = ReadPlaces(texts.places);
     if (!places)
-        throw SettleError("Places " + Quoted(texts.places) + " is not 1 to " + std::to_string(kMostPlaces));
+        throw SettleException("Places " + Quoted(texts.places) + " is not 1 to " + std::to_string(kMostPlaces));
     return {*fraction, *places};
 }
 
@@ -75,15 +75,15 @@ Leg WindowLeg(const SettlerLegTexts& row, int i, bool each_way, char separator)
     Leg leg;
     Result<mpq_class> odds = ReadExactPrice(row.price, Numbered("Price ", i), separator);
     if (!odds.ok())
-        throw SettleError(odds.error().message);
+        throw SettleException(odds.error().message);
     leg.odds = std::move(*odds);
     const std::optional<LegResult> result = LegResultNamed(row.result);
     if (!result)
-        throw SettleError(Numbered("Result ", i) + " " + Quoted(row.result) + " is not a result");
+        throw SettleException(Numbered("Result ", i) + " " + Quoted(row.result) + " is not a result");
     leg.result = *result;
     if (each_way && (leg.result == LegResult::kHalfWon || leg.result == LegResult::kPush
                      || leg.result == LegResult::kHalfLost))
-        throw SettleError(Numbered("Result ", i) + " is " + row.result + ", which settles win only: clear Each way");
+        throw SettleException(Numbered("Result ", i) + " is " + row.result + ", which settles win only: clear Each way");
     const std::optional<int> position =
         Whole(row.position, Numbered("Position ", i), 1, kMostRunners, "is not a place from 1 to 99");
     leg.position = position.value_or(0);
@@ -92,8 +92,8 @@ Leg WindowLeg(const SettlerLegTexts& row, int i, bool each_way, char separator)
     leg.rule4 = Whole(row.rule4, Numbered("Rule 4 ", i), 0, kRule4Cap, "is not 0 to 90 pence in the pound").value_or(0);
     try {
         CheckFinish(leg, position.has_value());
-    } catch (const SettleError& e) {
-        throw SettleError("Leg " + std::to_string(i + 1) + ": " + e.Message());
+    } catch (const ErrorException& e) {
+        throw SettleException("Leg " + std::to_string(i + 1) + ": " + e.error().message);
     }
     return leg;
 }
@@ -117,7 +117,7 @@ Slip WindowSlip(const SettlerTexts& texts, char separator)
     for (int i = 0; i < count; ++i) {
         const SettlerLegTexts& row = texts.legs[static_cast<std::size_t>(i)];
         if (row.price.empty())
-            throw SettleError(Numbered("Price ", i) + " is empty: each leg up to the last needs its price");
+            throw SettleException(Numbered("Price ", i) + " is empty: each leg up to the last needs its price");
         slip.legs.push_back(WindowLeg(row, i, texts.each_way, separator));
     }
     return slip;
@@ -157,9 +157,12 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
             settled.working.push_back(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake,
                                                   slip.rounding, separator));
         }
-    } catch (const SettleError& e) {
+    } catch (const ErrorException& e) {
+        // Any other failure goes on to the application's error box.
+        if (e.error().kind != ErrorKind::Settle)
+            throw;
         outcome.ending = Ending::Error;
-        outcome.error = e.Message() + ".";
+        outcome.error = e.error().message + ".";
     }
     return settled;
 }

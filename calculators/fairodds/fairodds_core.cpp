@@ -103,16 +103,16 @@ std::optional<std::vector<double>> ReadBook(const FairOddsTexts& texts, char sep
     prices.reserve(count);
     for (std::size_t row = 1; row <= count; ++row) {
         // A book of thirty bad prices warns thirty times: no throw for each.
-        std::variant<double, InputError> price =
-            TryReadPrice(texts.prices[row - 1], FairOddsField(FairColumn::Price, row).caption, separator);
-        if (const double* const value = std::get_if<double>(&price)) {
-            prices.push_back(*value);
+        Result<double> price =
+            ReadPrice(texts.prices[row - 1], FairOddsField(FairColumn::Price, row).caption, separator);
+        if (price) {
+            prices.push_back(*price);
             continue;
         }
         // Room at the first bad price for a warning from each row left.
         if (warnings.empty())
             warnings.reserve(count - row + 1);
-        warnings.push_back(std::get<InputError>(std::move(price)).Message());
+        warnings.push_back(std::move(price).error().message);
     }
     if (prices.size() < count)
         return std::nullopt;
@@ -161,10 +161,11 @@ void WriteStakes(const FairOddsTexts& texts, std::span<const double> prices, cha
             const BudgetSplit split = SplitBudget(total, 1, prices);
             for (; written < split.stakes.size(); ++written)
                 Write(outcome, Field(FairColumn::Stake, written + 1), CentsText(split.stakes[written], separator));
-        } catch (const InputError& e) {
-            result.warnings.push_back(e.Message());
-        } catch (const BudgetError& e) {
-            result.warnings.push_back("No stakes for the budget: " + std::string(e.what()));
+        } catch (const ErrorException& e) {
+            if (e.error().kind == ErrorKind::Budget)
+                result.warnings.push_back("No stakes for the budget: " + e.error().message);
+            else
+                result.warnings.push_back(e.error().message);
         }
     }
     Empty(outcome, FairColumn::Stake, written + 1);
@@ -185,21 +186,21 @@ void WriteKelly(const FairOddsTexts& texts, std::span<const double> prices, char
             {&texts.kelly_fraction, kFairKellyFraction.caption}};
         for (const auto& [text, caption] : needed)
             if (text->empty())
-                throw InputError(std::string(caption) + " is empty");
+                throw InputException(std::string(caption) + " is empty");
         const double percent = ReadPercent(texts.your_probability, kFairYourProbability.caption, separator);
         const double bankroll = ReadBankroll(texts.bankroll, kFairBankroll.caption, separator);
         const double scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);
         if (texts.kelly_outcome < 1 || texts.kelly_outcome > prices.size())
-            throw InputError("The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
+            throw InputException("The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
                              + ", which has no price");
         const KellyStake kelly = Kelly(percent, prices[texts.kelly_outcome - 1], scale, bankroll);
         Write(result.outcome, field, MoneyText(kelly.stake, separator));
-    } catch (const InputError& e) {
+    } catch (const ErrorException& e) {
         result.outcome.cleared.push_back(field);
-        result.warnings.push_back(e.Message());
-    } catch (const FloatError& e) {
-        result.outcome.cleared.push_back(field);
-        result.warnings.push_back(std::string("The Kelly stake is beyond range: ") + e.what());
+        if (e.error().kind == ErrorKind::Arithmetic)
+            result.warnings.push_back("The Kelly stake is beyond range: " + e.error().message);
+        else
+            result.warnings.push_back(e.error().message);
     }
 }
 

@@ -114,7 +114,7 @@ ColourWrite ProfitColour(std::string_view caption, std::int64_t cents)
 }
 
 // Runs `sum` once every field has read: it writes the results and their
-// colours, or what it refuses, an ExchangeError, becomes the refusal. After a
+// colours, or what it refuses, an Exchange error, becomes the refusal. After a
 // field that is empty or does not read, nothing runs: the fields that gave
 // nothing to read are named in the refusal.
 template <typename Sum>
@@ -128,8 +128,11 @@ void ShowSum(LayHedgeOutcome& shown, const Reader& read, Sum sum)
     try {
         sum();
         shown.outcome.ending = Ending::Complete;
-    } catch (const ExchangeError& e) {
-        shown.refusal = e.what();
+    } catch (const ErrorException& e) {
+        // Any other failure goes on to the application's error box.
+        if (e.error().kind != ErrorKind::Exchange)
+            throw;
+        shown.refusal = e.error().message;
     }
 }
 

@@ -367,13 +367,14 @@ void TFormMatchOdds::showValue(int row)
     const QTableWidgetItem* typed = GridMarkets->item(row, ColumnYourPrice);
     const std::string& name = rows_[static_cast<std::size_t>(row)].name;
     if (typed && !typed->text().trimmed().isEmpty()) {
-        try {
-            yourPrice = ReadPrice(typed->text().toStdString(), "Your price for " + name, separator);
-        } catch (const InputError& e) {
+        const Result<double> read = ReadPrice(typed->text().toStdString(), "Your price for " + name, separator);
+        if (read) {
+            yourPrice = *read;
+        } else {
             filling_ = true;
             GridMarkets->item(row, ColumnYourPrice)->setText(QString());
             filling_ = false;
-            ShowWarning(e.Message());
+            ShowWarning(read.error().message);
         }
     }
     const MarketTexts texts = RowTexts(rows_[static_cast<std::size_t>(row)], notation(), yourPrice, separator);

@@ -37,15 +37,6 @@ Result<double> ReadFigure(std::string_view text, std::string_view name, char sep
     return *value;
 }
 
-Result<double> ReadBookPrice(std::string_view text, std::string_view name, char separator)
-{
-    try {
-        return ReadPrice(text, name, separator);
-    } catch (const InputError& e) {
-        return InputFailure(e.Message());
-    }
-}
-
 void AddPrice(std::vector<MarketRow>& rows, std::string name, const Price& price)
 {
     rows.push_back({std::move(name), WinOrLose(price)});
@@ -99,13 +90,13 @@ Result<football::FromOddsInput> ReadPrices(const PricesTexts& texts, char separa
 {
     football::FromOddsInput input;
     input.method = texts.method;
-    const Result<double> home = ReadBookPrice(texts.home, "Home price", separator);
+    const Result<double> home = ReadPrice(texts.home, "Home price", separator);
     if (!home)
         return Fail(home.error());
-    const Result<double> draw = ReadBookPrice(texts.draw, "Draw price", separator);
+    const Result<double> draw = ReadPrice(texts.draw, "Draw price", separator);
     if (!draw)
         return Fail(draw.error());
-    const Result<double> away = ReadBookPrice(texts.away, "Away price", separator);
+    const Result<double> away = ReadPrice(texts.away, "Away price", separator);
     if (!away)
         return Fail(away.error());
     input.home = *home;
@@ -128,10 +119,10 @@ Result<football::FromOddsInput> ReadPrices(const PricesTexts& texts, char separa
                             " is not a line in quarter goals (such as 2.5 or 2.25)");
     if (*quarters <= 0)
         return InputFailure("Total line " + Quoted(texts.total_line) + " is not above 0");
-    const Result<double> over = ReadBookPrice(texts.over, "Over price", separator);
+    const Result<double> over = ReadPrice(texts.over, "Over price", separator);
     if (!over)
         return Fail(over.error());
-    const Result<double> under = ReadBookPrice(texts.under, "Under price", separator);
+    const Result<double> under = ReadPrice(texts.under, "Under price", separator);
     if (!under)
         return Fail(under.error());
     input.total = football::TotalsPrices{*quarters, *over, *under};

@@ -39,7 +39,7 @@ std::vector<FieldWrite> CalcProbability(int outcomes, const std::array<double, 4
     // The window has no trap of its own: the failure goes on to the
     // application's error box.
     if (!writes)
-        throw FloatError(writes.error().message);
+        throw ErrorException(writes.error());
     return std::move(*writes);
 }
 

@@ -30,7 +30,7 @@ inline constexpr std::size_t kProbabilities = 5;
 
 // engine::Probability's figures as writes in order: EditMN, then EditP1.. for
 // the first `outcomes` columns. Empty when the guard fails (a price of 0 or
-// below). An arithmetic failure throws FloatError, for the application error
+// below). An arithmetic failure throws an Arithmetic ErrorException, for the application error
 // box, before anything is written.
 //   CalcProbability(2, {1.90, 1.90, 0, 0}) -> MN 5.26, P1 50, P2 50
 std::vector<FieldWrite> CalcProbability(int outcomes, const std::array<double, 4>& odds, char separator);

@@ -21,7 +21,7 @@ constexpr std::size_t kFirstOdds = 2;
 //   {"2", "100", "2.10", "2.10", "", ""} -> {2, "100", {"2.10", "2.10", "", ""}}
 ArbitrageTexts Bind(const Fields& fields)
 {
-    return {OutcomeCount(fields[0]), fields[1], FieldTexts<4>(fields, kFirstOdds)};
+    return {ValueOrThrow(OutcomeCount(fields[0])), fields[1], FieldTexts<4>(fields, kFirstOdds)};
 }
 
 std::optional<std::string> ColourName(const std::optional<ColourWrite>& colour)

@@ -29,7 +29,7 @@ MarginMethod MethodOf(const std::string& name)
 {
     if (const auto method = MarginMethodNamed(name))
         return *method;
-    throw LineError("the method must be one of " + std::string(MarginMethodNames()) + ", not " + Quoted(name));
+    throw InputException("the method must be one of " + std::string(MarginMethodNames()) + ", not " + Quoted(name));
 }
 
 // The names prices go by in messages: "price 1" ... "price 30".
@@ -46,7 +46,7 @@ const std::array<std::string, kMostPrices + 1>& PriceNames()
 
 // The book's 2 to 30 prices, then the method: the prices are the fields after
 // the method up to the last one not empty. A price that cannot be used is a
-// LineError naming it; a record refused for its book and its method names the
+// an Input error naming it; a record refused for its book and its method names the
 // book. The prices stay in the input itself, so a book costs no
 // allocation.
 //   {"basic", "4/6", "+200", "", ...} -> {Basic, {1.6666666666666667, 3}}
@@ -66,10 +66,10 @@ FairInput Bind(const Fields& fields, char separator)
         --end;
     input.count = end - kFirstPrice;
     if (input.count < kFewestPrices || input.count > kMostPrices)
-        throw LineError("a book needs " + std::to_string(kFewestPrices) + " to " + std::to_string(kMostPrices)
+        throw InputException("a book needs " + std::to_string(kFewestPrices) + " to " + std::to_string(kMostPrices)
                         + " prices, not " + std::to_string(input.count));
     for (std::size_t i = kFirstPrice; i < end; ++i)
-        input.prices[i - kFirstPrice] = ReadPrice(fields[i], PriceNames()[i], separator);
+        input.prices[i - kFirstPrice] = ValueOrThrow(ReadPrice(fields[i], PriceNames()[i], separator));
     input.method = MethodOf(fields[0]);
     return input;
 }

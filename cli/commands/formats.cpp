@@ -57,16 +57,16 @@ struct FormatsInput {
 
 // An empty price is refused before an unknown format.
 //   {"0.85", "hk"} -> {"0.85", HongKong, "hk"}   {"4/6", ""} -> {"4/6", none, ""}
-//   {"", "x"} -> LineError "no price given"   {"1", "x"} -> LineError naming the format
+//   {"", "x"} -> Input "no price given"   {"1", "x"} -> an Input error naming the format
 FormatsInput Bind(const Fields& fields)
 {
     if (fields[kText].empty())
-        throw LineError("no price given");
+        throw InputException("no price given");
     FormatsInput input{fields[kText], std::nullopt, fields[kFrom]};
     if (!input.from_name.empty()) {
         input.from = AsianFormatNamed(input.from_name);
         if (!input.from)
-            throw LineError("the format " + Quoted(input.from_name) + " is not hk, malay, indo or implied");
+            throw InputException("the format " + Quoted(input.from_name) + " is not hk, malay, indo or implied");
     }
     return input;
 }
@@ -77,7 +77,7 @@ double FromAsian(const FormatsInput& input, char separator, std::string& eu_text
     const auto value = TryParseDecimal(input.text, separator);
     const std::optional<double> eu = value ? DecimalFromAsian(*input.from, *value) : std::nullopt;
     if (!eu)
-        throw LineError(Quoted(input.text) + " is not a price in " + std::string(input.from_name) + " odds");
+        throw InputException(Quoted(input.text) + " is not a price in " + std::string(input.from_name) + " odds");
     eu_text = EuOddsText(*eu);
     return *eu;
 }

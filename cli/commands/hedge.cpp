@@ -31,7 +31,7 @@ Side OpenSide(const std::string& text)
         return Side::kBack;
     if (text == "lay")
         return Side::kLay;
-    throw LineError("the open bet " + Quoted(text) + " is not back or lay");
+    throw InputException("the open bet " + Quoted(text) + " is not back or lay");
 }
 
 Venue Where(const std::string& text)
@@ -40,7 +40,7 @@ Venue Where(const std::string& text)
         return Venue::kBookmaker;
     if (text == "exchange")
         return Venue::kExchange;
-    throw LineError("where the bets are, " + Quoted(text) + ", is not bookmaker or exchange");
+    throw InputException("where the bets are, " + Quoted(text) + ", is not bookmaker or exchange");
 }
 
 // The engine's own input, each field read exactly in field order: the side
@@ -61,11 +61,7 @@ exchange::HedgeInput Bind(const Fields& fields, char separator)
 
 HedgeOutcome Calculate(const exchange::HedgeInput& bet)
 {
-    try {
-        return exchange::Hedge(bet);
-    } catch (const ExchangeError& e) {
-        throw LineError(e.what());
-    }
+    return exchange::Hedge(bet);
 }
 
 void Plain(const exchange::HedgeInput& input, char separator, Report& report)

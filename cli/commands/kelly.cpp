@@ -22,7 +22,7 @@ enum Field { kProbability, kBankroll, kFraction, kOdds };
 
 // The figures read in field order: the chance in per cent, the bankroll,
 // the scale, the EU odds.
-//   {"55", "100", "0.5", "2"} -> {55, 100, 0.5, 2}   {"x", ...} -> LineError naming the probability
+//   {"55", "100", "0.5", "2"} -> {55, 100, 0.5, 2}   {"x", ...} -> an Input error naming the probability
 struct KellyInput {
     double percent = 0;
     double bankroll = 0;
@@ -36,7 +36,7 @@ KellyInput Bind(const Fields& fields, char separator)
     input.percent = ReadPercent(fields[kProbability], "the probability", separator);
     input.bankroll = ReadBankroll(fields[kBankroll], "the bankroll", separator);
     input.scale = ReadScale(fields[kFraction], "the fraction", separator);
-    input.odds = ReadPrice(fields[kOdds], "the price", separator);
+    input.odds = ValueOrThrow(ReadPrice(fields[kOdds], "the price", separator));
     return input;
 }
 
@@ -44,8 +44,8 @@ KellyStake Calculate(const KellyInput& input)
 {
     try {
         return Kelly(input.percent, input.odds, input.scale, input.bankroll);
-    } catch (const FloatError& e) {
-        throw LineError(std::string("the stake is beyond range: ") + e.what());
+    } catch (const ErrorException& e) {
+        throw InputException(std::string("the stake is beyond range: ") + e.what());
     }
 }
 

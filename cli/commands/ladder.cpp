@@ -44,7 +44,7 @@ Direction ReadDirection(const std::string& text)
         return Direction::kUp;
     if (text == "down")
         return Direction::kDown;
-    throw LineError("the direction " + Quoted(text) + " is not nearest, up or down");
+    throw InputException("the direction " + Quoted(text) + " is not nearest, up or down");
 }
 
 // The ticks as a whole number, or why they are not one.
@@ -58,14 +58,13 @@ kestrane::Result<int> ReadTicks(const std::string& text)
     return ticks;
 }
 
-// The exchange price of a field in `direction`; LineError when there is none.
+// The exchange price of a field in `direction`; an Input error when there is none.
 int Snapped(const std::string& text, const std::string& name, Direction direction, char separator)
 {
-    try {
-        return exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
-    } catch (const ExchangeError& e) {
-        throw LineError(name + " " + Quoted(text) + ": " + e.what());
-    }
+    const Result<int> snapped = exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
+    if (!snapped)
+        throw InputException(name + " " + Quoted(text) + ": " + snapped.error().message);
+    return *snapped;
 }
 
 // The price read exactly (and as typed, for the messages), the direction as
@@ -97,33 +96,25 @@ LadderInput Bind(const Fields& fields, char separator)
 Prices Calculate(const LadderInput& input, char separator)
 {
     Prices prices;
-    try {
-        prices.exchange = exchange::SnapToLadder(input.price, input.direction);
-    } catch (const ExchangeError& e) {
-        prices.exchange_missing = e.what();
-    }
+    if (const Result<int> snapped = exchange::SnapToLadder(input.price, input.direction))
+        prices.exchange = *snapped;
+    else
+        prices.exchange_missing = snapped.error().message;
     try {
         const exchange::QuotedPrice quote = exchange::QuotedFor(input.price, input.direction);
         prices.quoted = std::to_string(quote.num) + "/" + std::to_string(quote.den);
-    } catch (const ExchangeError& e) {
+    } catch (const ErrorException& e) {
         prices.quoted_missing = e.what();
     }
     if (!prices.exchange && !prices.quoted)
-        throw LineError("the price " + Quoted(input.price_text) + " lies off every ladder: " + prices.exchange_missing);
+        throw InputException("the price " + Quoted(input.price_text) + " lies off every ladder: " + prices.exchange_missing);
     if ((input.ticks || !input.to.empty()) && !prices.exchange)
-        throw LineError("the price " + Quoted(input.price_text) + ": " + prices.exchange_missing);
-    try {
-        if (input.ticks) {
-            if (!input.ticks->ok())
-                throw LineError(input.ticks->error().message);
-            prices.stepped = exchange::StepTicks(*prices.exchange, **input.ticks);
-        }
-        if (!input.to.empty())
-            prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
-                                                                            input.direction, separator));
-    } catch (const ExchangeError& e) {
-        throw LineError(e.what());
-    }
+        throw InputException("the price " + Quoted(input.price_text) + ": " + prices.exchange_missing);
+    if (input.ticks)
+        prices.stepped = exchange::StepTicks(*prices.exchange, ValueOrThrow(*input.ticks));
+    if (!input.to.empty())
+        prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
+                                                                        input.direction, separator));
     return prices;
 }
 

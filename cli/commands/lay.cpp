@@ -32,7 +32,7 @@ BetKind Kind(const std::string& text)
         return BetKind::kFreeNotReturned;
     if (text == "sr")
         return BetKind::kFreeReturned;
-    throw LineError("the kind " + Quoted(text) + " is not qualifying, snr or sr");
+    throw InputException("the kind " + Quoted(text) + " is not qualifying, snr or sr");
 }
 
 // The engine's own input, each field read exactly in field order: the stake in
@@ -52,11 +52,7 @@ exchange::LayInput Bind(const Fields& fields, char separator)
 
 LayOutcome Calculate(const exchange::LayInput& bet)
 {
-    try {
-        return exchange::Lay(bet);
-    } catch (const ExchangeError& e) {
-        throw LineError(e.what());
-    }
+    return exchange::Lay(bet);
 }
 
 // Hundredths of a per cent as a per cent with two decimals.

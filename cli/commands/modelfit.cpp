@@ -32,7 +32,7 @@ template <class T>
 T Checked(Result<T> result)
 {
     if (!result.ok())
-        throw LineError(std::move(result).error().message);
+        throw InputException(std::move(result).error().message);
     return std::move(*result);
 }
 
@@ -40,11 +40,11 @@ std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw LineError("cannot read " + Quoted(path) + ": " + std::strerror(errno));
+        throw InputException("cannot read " + Quoted(path) + ": " + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())
-        throw LineError("cannot read " + Quoted(path) + ": " + std::strerror(errno));
+        throw InputException("cannot read " + Quoted(path) + ": " + std::strerror(errno));
     return text.str();
 }
 
@@ -65,17 +65,17 @@ FitInput BindFit(const Fields& fields, char separator)
     football::FitOptions& options = input.options;
     const std::optional<football::ModelKind> model = football::ModelKindNamed(fields[kModel]);
     if (!model)
-        throw LineError::Quoting("the model", fields[kModel], "is not poisson or dixon-coles");
+        throw InputException("the model", fields[kModel], "is not poisson or dixon-coles");
     options.model = *model;
     const std::optional<double> xi = TryParseDecimal(fields[kXi], separator);
     if (!xi)
-        throw LineError::Quoting("xi", fields[kXi], "is not a number");
+        throw InputException("xi", fields[kXi], "is not a number");
     options.xi = *xi;
     if (!fields[kAsOf].empty())
         options.as_of = Checked(football::ReadDate(fields[kAsOf]));
     const std::optional<std::int32_t> fewest = TryParseInteger(fields[kFewest]);
     if (!fewest)
-        throw LineError::Quoting("the fewest matches", fields[kFewest], "is not a whole number");
+        throw InputException("the fewest matches", fields[kFewest], "is not a whole number");
     options.fewest_matches = *fewest;
     return input;
 }
@@ -165,12 +165,12 @@ FittedModel ReadFit(const std::string& path)
     const nlohmann::json json = nlohmann::json::parse(FileText(path), nullptr, false);
     const std::string where = "fit " + Quoted(path);
     if (!json.is_object())
-        throw LineError(where + " is not a JSON object (model fit --json writes one)");
+        throw InputException(where + " is not a JSON object (model fit --json writes one)");
     FittedModel fit;
     const auto number = [&](const char* key) {
         const auto at = json.find(key);
         if (at == json.end() || !at->is_number())
-            throw LineError(where + " has no number \"" + key + "\"");
+            throw InputException(where + " has no number \"" + key + "\"");
         return at->get<double>();
     };
     fit.intercept = number("intercept");
@@ -179,11 +179,11 @@ FittedModel ReadFit(const std::string& path)
     const auto attack = json.find("attack");
     const auto defence = json.find("defence");
     if (attack == json.end() || !attack->is_object() || defence == json.end() || !defence->is_object())
-        throw LineError(where + " has no \"attack\" and \"defence\" objects by team");
+        throw InputException(where + " has no \"attack\" and \"defence\" objects by team");
     for (const auto& [team, value] : attack->items()) {
         const auto against = defence->find(team);
         if (!value.is_number() || against == defence->end() || !against->is_number())
-            throw LineError(where + ": team " + Quoted(team) + " lacks a number for its attack or defence");
+            throw InputException(where + ": team " + Quoted(team) + " lacks a number for its attack or defence");
         fit.teams.push_back(team);
         fit.attack.push_back(value.get<double>());
         fit.defence.push_back(against->get<double>());

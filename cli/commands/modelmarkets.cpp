@@ -28,7 +28,7 @@ double ReadFigure(const std::string& text, std::string_view name, char separator
 {
     const std::optional<double> value = TryParseDecimal(text, separator);
     if (!value)
-        throw LineError::Quoting(name, text, "is not a number");
+        throw InputException(name, text, "is not a number");
     return *value;
 }
 
@@ -36,7 +36,7 @@ template <class T>
 T Checked(Result<T> result)
 {
     if (!result.ok())
-        throw LineError(std::move(result).error().message);
+        throw InputException(std::move(result).error().message);
     return std::move(*result);
 }
 
@@ -44,7 +44,7 @@ T Checked(Result<T> result)
 enum MarketsField { kHomeGoals, kAwayGoals, kRho };
 
 // The engine's input, read in field order.
-//   {"1.5", "1.2", "-0.1"} -> {1.5, 1.2, -0.1}   {"x", ...} -> LineError naming home expected goals
+//   {"1.5", "1.2", "-0.1"} -> {1.5, 1.2, -0.1}   {"x", ...} -> an Input error naming home expected goals
 football::GridInput GridInputOf(const Fields& fields, char separator)
 {
     return {ReadFigure(fields[kHomeGoals], "home expected goals", separator),
@@ -93,18 +93,18 @@ enum FromOddsField { kHome, kDraw, kAway, kMethod, kLine, kOver, kUnder, kFixedR
 FromOddsInput FromOddsInputOf(const Fields& fields, char separator)
 {
     FromOddsInput in;
-    in.home = ReadPrice(fields[kHome], "the home price", separator);
-    in.draw = ReadPrice(fields[kDraw], "the draw price", separator);
-    in.away = ReadPrice(fields[kAway], "the away price", separator);
+    in.home = ValueOrThrow(ReadPrice(fields[kHome], "the home price", separator));
+    in.draw = ValueOrThrow(ReadPrice(fields[kDraw], "the draw price", separator));
+    in.away = ValueOrThrow(ReadPrice(fields[kAway], "the away price", separator));
     const std::optional<MarginMethod> method = MarginMethodNamed(fields[kMethod]);
     if (!method)
-        throw LineError::Quoting("the method", fields[kMethod], "is not one of " + std::string(MarginMethodNames()));
+        throw InputException("the method", fields[kMethod], "is not one of " + std::string(MarginMethodNames()));
     in.method = *method;
     if (!fields[kLine].empty() || !fields[kOver].empty() || !fields[kUnder].empty()) {
         football::TotalsPrices total;
         total.line_quarters = Checked(football::ReadLineQuarters(fields[kLine], "the totals line"));
-        total.over = ReadPrice(fields[kOver], "the over price", separator);
-        total.under = ReadPrice(fields[kUnder], "the under price", separator);
+        total.over = ValueOrThrow(ReadPrice(fields[kOver], "the over price", separator));
+        total.under = ValueOrThrow(ReadPrice(fields[kUnder], "the under price", separator));
         in.total = total;
     }
     in.rho = ReadFigure(fields[kFixedRho], "rho", separator);

@@ -20,7 +20,7 @@ constexpr std::size_t kFirstOdds = 1;
 //   {"2", "1.9", "1.9", "", ""} -> {2, {"1.9", "1.9", "", ""}}
 ProbabilityTexts Bind(const Fields& fields)
 {
-    return {OutcomeCount(fields[0]), FieldTexts<4>(fields, kFirstOdds)};
+    return {ValueOrThrow(OutcomeCount(fields[0])), FieldTexts<4>(fields, kFirstOdds)};
 }
 
 void Plain(const ProbabilityTexts& input, char separator, Report& report)

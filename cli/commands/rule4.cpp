@@ -38,13 +38,13 @@ Rule4Input Bind(const Fields& fields)
 std::vector<int> Deductions(const Rule4Input& input, char separator, int& total)
 {
     if (input.prices.empty())
-        throw LineError("rule4 needs the price of at least one withdrawn runner");
+        throw InputException("rule4 needs the price of at least one withdrawn runner");
     std::vector<mpq_class> prices;
     std::vector<int> deductions;
     for (std::size_t i = 0; i < input.prices.size(); ++i) {
         const kestrane::Result<mpq_class> odds = ReadExactPrice(input.prices[i], "price", separator);
         if (!odds.ok())
-            throw LineError("price " + std::to_string(i + 1) + " " + Quoted(input.prices[i])
+            throw InputException("price " + std::to_string(i + 1) + " " + Quoted(input.prices[i])
                             + " is not a price above 1");
         prices.push_back(*odds);
         deductions.push_back(Rule4Deduction(*odds));

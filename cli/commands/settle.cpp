@@ -33,7 +33,7 @@ const char* const kYes = "yes";
 
 // A yes-or-no field of a batch line: yes, true or 1 and no, false or 0, in
 // any letter case; left empty, no. Any other text is refused, not taken as no.
-//   YesOrNo("TRUE", "the handicap") -> true   YesOrNo("", ...) -> false   YesOrNo("y", ...) -> LineError
+//   YesOrNo("TRUE", "the handicap") -> true   YesOrNo("", ...) -> false   YesOrNo("y", ...) -> an Input error
 bool YesOrNo(const std::string& text, std::string_view name)
 {
     std::string lower = text;
@@ -43,7 +43,7 @@ bool YesOrNo(const std::string& text, std::string_view name)
         return true;
     if (lower.empty() || lower == "no" || lower == "false" || lower == "0")
         return false;
-    throw LineError::Quoting(name, text, "is not yes or no (yes, no, true, false, 1 or 0, in any letter case)");
+    throw InputException(name, text, "is not yes or no (yes, no, true, false, 1 or 0, in any letter case)");
 }
 
 // The slip's texts as typed (the settler reads each exactly), the yes-or-no
@@ -78,14 +78,9 @@ struct Settled {
 
 Settled Calculate(const SettleInput& input, char separator, bool working)
 {
-    try {
-        Settled settled{ReadSlip(input.slip, separator), {}};
-        settled.settlement = Settle(settled.slip, working);
-        return settled;
-    } catch (const SettleError& e) {
-        // The whole message: a batch repeats a text with a NUL character in full.
-        throw LineError(e.Message());
-    }
+    Settled settled{ReadSlip(input.slip, separator), {}};
+    settled.settlement = Settle(settled.slip, working);
+    return settled;
 }
 
 void Plain(const SettleInput& input, char separator, Report& report)

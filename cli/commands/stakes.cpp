@@ -28,13 +28,13 @@ std::vector<double> Prices(const Fields& fields, char separator)
         --end;
     const std::size_t count = end - kFirstOdds;
     if (count < kFewestOutcomes)
-        throw LineError("stakes needs 2 to 30 prices, not " + std::to_string(count));
+        throw InputException("stakes needs 2 to 30 prices, not " + std::to_string(count));
     std::vector<double> prices;
     for (std::size_t i = kFirstOdds; i < end; ++i) {
         const std::string name = "price " + std::to_string(i - kFirstOdds + 1);
-        const double price = ReadPrice(fields[i], name, separator);
+        const double price = ValueOrThrow(ReadPrice(fields[i], name, separator));
         if (price > kHighestBudgetOdds)
-            throw LineError(name + " " + Quoted(fields[i]) + " is above 100000000");
+            throw InputException(name + " " + Quoted(fields[i]) + " is above 100000000");
         prices.push_back(price);
     }
     return prices;
@@ -42,7 +42,7 @@ std::vector<double> Prices(const Fields& fields, char separator)
 
 // The total and the rounding unit in whole cents, and the prices, each read
 // in field order.
-//   {"100", "0.01", "2", "2"} -> {10000, 1, {2, 2}}   {"100", "0", ...} -> LineError
+//   {"100", "0.01", "2", "2"} -> {10000, 1, {2, 2}}   {"100", "0", ...} -> an Input error
 struct StakesInput {
     std::int64_t total = 0;
     std::int64_t unit = 0;
@@ -55,18 +55,14 @@ StakesInput Bind(const Fields& fields, char separator)
     input.total = ReadAmount(fields[0], "the total", separator);
     input.unit = ReadAmount(fields[1], "the rounding", separator);
     if (input.unit == 0)
-        throw LineError("the rounding " + Quoted(fields[1]) + " must be at least 0.01");
+        throw InputException("the rounding " + Quoted(fields[1]) + " must be at least 0.01");
     input.prices = Prices(fields, separator);
     return input;
 }
 
 BudgetSplit Calculate(const StakesInput& input)
 {
-    try {
-        return SplitBudget(input.total, input.unit, input.prices);
-    } catch (const BudgetError& e) {
-        throw LineError(e.what());
-    }
+    return SplitBudget(input.total, input.unit, input.prices);
 }
 
 std::vector<std::string> MoneyTexts(const std::vector<double>& values, char separator)

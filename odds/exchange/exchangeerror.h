@@ -1,13 +1,18 @@
 #pragma once
-// Inputs that no exchange sum can take: the message says which and why.
+// Inputs that no exchange sum can take: an ErrorException of kind Exchange
+// whose message says which and why.
 
-#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "odds/error.h"
 
 namespace kestrane {
 
-class ExchangeError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
+//   ExchangeException("the commission must lie from 0 to 100 %") -> that what(), kind Exchange
+inline ErrorException ExchangeException(std::string message)
+{
+    return ErrorException(ErrorKind::Exchange, std::move(message));
+}
 
 } // namespace kestrane

@@ -5,47 +5,45 @@
 #include "odds/exchange/limits.h"
 
 namespace kestrane::exchange {
+namespace {
 
-HedgeOutcome Hedge(const HedgeInput& bet)
+// The sums on the prices in whole parts of 1 / unit, in 128 bits or GMP's.
+template <class Int>
+HedgeOutcome HedgeOn(const HedgeInput& bet, const ScaleOf<Int>& prices)
 {
-    CheckStake(bet.stake, "the open stake");
-    CheckCommission(bet.commission);
     const bool open_back = bet.open == Side::kBack;
-    const Price& open_odds = open_back ? CheckedOdds(bet.odds, "the open odds")
-                                       : CheckedLayOdds(bet.odds, bet.commission, "the open odds");
-    const Price& current_odds = open_back ? CheckedLayOdds(bet.current, bet.commission, "the current odds")
-                                          : CheckedOdds(bet.current, "the current odds");
-    const OneScale prices = OnOneScale(open_odds, current_odds);
-    const Whole unit = prices.unit;
-    const Whole open = prices.first;
-    const Whole current = prices.second;
-    const Whole stake = bet.stake;
+    const Int& unit = prices.unit;
+    const Int& open = prices.first;
+    const Int& current = prices.second;
+    const Int stake = static_cast<long>(bet.stake);
     // Profits in parts of 1 / unit of a price times 10^-4 of a commission.
-    const Whole cent = unit * kAllCommission;
+    const Int cent = unit * kAllCommission;
 
     // Beside a bookmaker the lay's winnings pay commission as they stand; on
     // the exchange alone the market's net winnings pay it, after the sum.
     const bool net = bet.venue == Venue::kExchange;
-    const Whole kept_of_lay = (net ? kAllCommission : kAllCommission - bet.commission) * unit;
+    const Int kept_of_lay = (net ? kAllCommission : kAllCommission - bet.commission) * unit;
 
     // The back bet's winnings at `price` on `cents`, and a lay's takings on
     // `cents`, in parts of 10^-20 of a cent.
-    const auto back_winnings = [unit](Whole price, Whole cents) { return (price - unit) * cents * kAllCommission; };
+    const auto back_winnings = [&unit](const Int& price, const Int& cents) -> Int {
+        return (price - unit) * cents * kAllCommission;
+    };
 
-    SharedOut shared;
+    SharedOutOf<Int> shared;
     shared.net_commission = net ? bet.commission : 0;
-    ProfitLine if_wins;
-    ProfitLine if_loses;
+    ProfitLineOf<Int> if_wins;
+    ProfitLineOf<Int> if_loses;
     if (open_back) {
         // The open back wins: its winnings less the hedging lay's liability.
-        if_wins = {back_winnings(open, stake), -back_winnings(current, 1)};
+        if_wins = {back_winnings(open, stake), Int(-back_winnings(current, Int(1)))};
         // It loses: the lay's takings less the open stake.
-        if_loses = {-stake * cent, kept_of_lay};
+        if_loses = {Int(-stake * cent), kept_of_lay};
     } else {
         // The open lay wins: its takings less the hedging back's stake.
-        if_wins = {kept_of_lay * stake, -cent};
+        if_wins = {Int(kept_of_lay * stake), Int(-cent)};
         // It loses: the back's winnings less the lay's liability.
-        if_loses = {-back_winnings(open, stake), back_winnings(current, 1)};
+        if_loses = {Int(-back_winnings(open, stake)), back_winnings(current, Int(1))};
     }
     // Either way a larger hedge gives more when the open bet loses.
     shared.rises = if_loses;
@@ -53,12 +51,43 @@ HedgeOutcome Hedge(const HedgeInput& bet)
 
     HedgeOutcome outcome;
     outcome.stake = BestCent(shared);
-    outcome.liability = open_back
-                            ? static_cast<std::int64_t>(NearestWhole((current - unit) * outcome.stake, unit))
-                            : outcome.stake;
+    outcome.liability =
+        open_back ? Narrowed(NearestWhole(Int((current - unit) * static_cast<long>(outcome.stake)), unit))
+                  : outcome.stake;
     outcome.if_wins = ProfitCents(if_wins.At(outcome.stake), shared.net_commission, cent);
     outcome.if_loses = ProfitCents(if_loses.At(outcome.stake), shared.net_commission, cent);
     return outcome;
+}
+
+struct HedgePrices {
+    const Price& open;
+    const Price& current;
+};
+
+HedgePrices Checked(const HedgeInput& bet)
+{
+    CheckStake(bet.stake, "the open stake");
+    CheckCommission(bet.commission);
+    if (bet.open == Side::kBack)
+        return {CheckedOdds(bet.odds, "the open odds"),
+                CheckedLayOdds(bet.current, bet.commission, "the current odds")};
+    return {CheckedLayOdds(bet.odds, bet.commission, "the open odds"), CheckedOdds(bet.current, "the current odds")};
+}
+
+} // namespace
+
+HedgeOutcome Hedge(const HedgeInput& bet)
+{
+    const HedgePrices prices = Checked(bet);
+    if (const std::optional<OneScale> scale = OnOneScale(prices.open, prices.current))
+        return HedgeOn(bet, *scale);
+    return HedgeOn(bet, OnExactScale(prices.open, prices.current));
+}
+
+HedgeOutcome HedgeInGmp(const HedgeInput& bet)
+{
+    const HedgePrices prices = Checked(bet);
+    return HedgeOn(bet, OnExactScale(prices.open, prices.current));
 }
 
 } // namespace kestrane::exchange

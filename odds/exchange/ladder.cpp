@@ -55,7 +55,7 @@ std::size_t IndexOf(int hundredths)
 {
     const auto at = std::lower_bound(kLadder.begin(), kLadder.end(), hundredths);
     if (at == kLadder.end() || *at != hundredths)
-        throw ExchangeError(CentsText(hundredths, '.') + " is not a price on the exchange ladder");
+        throw ExchangeException(CentsText(hundredths, '.') + " is not a price on the exchange ladder");
     return static_cast<std::size_t>(at - kLadder.begin());
 }
 
@@ -71,20 +71,13 @@ bool OnLadder(int hundredths)
     return std::binary_search(kLadder.begin(), kLadder.end(), hundredths);
 }
 
-int SnapToLadder(const Price& price, Direction direction)
-{
-    if (const std::optional<int> snapped = TrySnapToLadder(price, direction))
-        return *snapped;
-    throw ExchangeError("the price must lie from 1.01 to 1000 to be on the exchange ladder");
-}
-
-std::optional<int> TrySnapToLadder(const Price& price, Direction direction)
+Result<int> SnapToLadder(const Price& price, Direction direction)
 {
     // In hundredths of a price's denominator: a tick t stands at t * den.
     const Whole units = price.num * 100;
     const Whole den = price.den;
     if (!(units >= 101 * den && units <= 100000 * den))
-        return std::nullopt;
+        return Fail(ErrorKind::Exchange, "the price must lie from 1.01 to 1000 to be on the exchange ladder");
     // The first ladder price at or above the price.
     const auto above = std::lower_bound(kLadder.begin(), kLadder.end(), units,
                                         [den](int tick, Whole value) { return tick * den < value; });
@@ -100,7 +93,7 @@ int StepTicks(int hundredths, int ticks)
 {
     const auto index = static_cast<long>(IndexOf(hundredths)) + ticks;
     if (index < 0 || index >= static_cast<long>(kLadder.size()))
-        throw ExchangeError(std::to_string(ticks) + " ticks from there leave the exchange ladder (1.01 to 1000)");
+        throw ExchangeException(std::to_string(ticks) + " ticks from there leave the exchange ladder (1.01 to 1000)");
     return kLadder[static_cast<std::size_t>(index)];
 }
 

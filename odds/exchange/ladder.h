@@ -3,6 +3,7 @@
 // 1.01 to 1000, in steps that widen as the price lengthens. Prices on it are
 // whole hundredths (101 is 1.01), so no step is ever added in binary.
 
+#include "odds/error.h"
 #include "odds/exchange/price.h"
 
 #include <cstdint>
@@ -22,23 +23,20 @@ enum class Direction {
 std::span<const int> ExchangeLadder();
 
 // The ladder price for `price` (EU odds, exactly: a double as the decimal
-// it reads as), in hundredths. ExchangeError for a price below 1.01
-// or above 1000.
+// it reads as), in hundredths. An Exchange error for a price below 1.01
+// or above 1000, returned rather than thrown: most pasted prices are off the ladder.
 //   SnapToLadder(2.27, kNearest) -> 226 (halfway: the lower)   SnapToLadder(2.27, kUp) -> 228
-//   SnapToLadder(4.33, kNearest) -> 430   SnapToLadder(1.005, kUp) -> ExchangeError
-int SnapToLadder(const Price& price, Direction direction);
-
-// SnapToLadder without the throw: nothing for a price below 1.01 or above 1000.
-//   TrySnapToLadder(2.27, kUp) -> 228   TrySnapToLadder(1.005, kUp) -> nullopt
-std::optional<int> TrySnapToLadder(const Price& price, Direction direction);
+//   SnapToLadder(4.33, kNearest) -> 430
+//   SnapToLadder(1.005, kUp) -> Exchange "the price must lie from 1.01 to 1000 to be on the exchange ladder"
+Result<int> SnapToLadder(const Price& price, Direction direction);
 
 // The price `ticks` steps above (below, when negative) a ladder price, both in
-// hundredths. ExchangeError for a price not on the ladder, or a step off its ends.
-//   StepTicks(200, 1) -> 202   StepTicks(202, -2) -> 199   StepTicks(201, 1) -> ExchangeError
+// hundredths. An Exchange error for a price not on the ladder, or a step off its ends.
+//   StepTicks(200, 1) -> 202   StepTicks(202, -2) -> 199   StepTicks(201, 1) -> an Exchange error
 int StepTicks(int hundredths, int ticks);
 
 // How many ticks lead from one ladder price to another: negative when `to`
-// lies below `from`. ExchangeError for a price not on the ladder.
+// lies below `from`. An Exchange error for a price not on the ladder.
 //   TicksBetween(101, 100000) -> 349   TicksBetween(300, 290) -> -5
 int TicksBetween(int from, int to);
 

@@ -3,47 +3,77 @@
 #include "odds/exchange/bestcent.h"
 #include "odds/exchange/limits.h"
 
-#include <algorithm>
-
 namespace kestrane::exchange {
+namespace {
 
-LayOutcome Lay(const LayInput& bet)
+// The sums on the prices in whole parts of 1 / unit, in 128 bits or GMP's.
+template <class Int>
+LayOutcome LayOn(const LayInput& bet, const ScaleOf<Int>& prices)
 {
-    CheckStake(bet.back_stake, "the back stake");
-    CheckCommission(bet.commission);
-    const OneScale prices = OnOneScale(CheckedOdds(bet.back_odds, "the back odds"),
-                                       CheckedLayOdds(bet.lay_odds, bet.commission, "the lay odds"));
-    const Whole unit = prices.unit;
-    const Whole back = prices.first;
-    const Whole lay = prices.second;
-    const Whole stake = bet.back_stake;
+    const Int& unit = prices.unit;
+    const Int& back = prices.first;
+    const Int& lay = prices.second;
+    const Int stake = static_cast<long>(bet.back_stake);
 
     // What the back bet brings when it wins: its winnings, and for a
     // qualifying bet or a free bet whose stake is returned, the stake too.
     const bool qualifying = bet.kind == BetKind::kQualifying;
-    const Whole back_wins = (bet.kind == BetKind::kFreeNotReturned ? back - unit : back) * stake;
+    const Int back_wins = (bet.kind == BetKind::kFreeNotReturned ? Int(back - unit) : back) * stake;
 
     // Profits in parts of 1 / unit of a price times 10^-4 of a commission.
-    const Whole cent = unit * kAllCommission;
-    SharedOut shared;
+    const Int cent = unit * kAllCommission;
+    SharedOutOf<Int> shared;
     // The lay wins: its stake less commission, less the back stake at risk.
-    shared.rises = {qualifying ? -stake * cent : 0, (kAllCommission - bet.commission) * unit};
+    shared.rises = {qualifying ? Int(-stake * cent) : Int(0), Int((kAllCommission - bet.commission) * unit)};
     // The back bet wins: what it brings, less the lay's liability. (A
     // qualifying bet's win less its own stake.)
-    shared.falls = {(qualifying ? back_wins - stake * unit : back_wins) * kAllCommission,
-                    -(lay - unit) * kAllCommission};
+    shared.falls = {(qualifying ? Int(back_wins - stake * unit) : back_wins) * kAllCommission,
+                    Int(-(lay - unit) * kAllCommission)};
 
     LayOutcome outcome;
     outcome.lay_stake = BestCent(shared);
-    outcome.liability = static_cast<std::int64_t>(NearestWhole((lay - unit) * outcome.lay_stake, unit));
-    outcome.if_back_wins = ProfitCents(shared.falls.At(outcome.lay_stake), 0, cent);
-    outcome.if_lay_wins = ProfitCents(shared.rises.At(outcome.lay_stake), 0, cent);
+    const Int lay_stake = static_cast<long>(outcome.lay_stake);
+    outcome.liability = Narrowed(NearestWhole(Int((lay - unit) * lay_stake), unit));
+    const Int if_back_wins = shared.falls.At(outcome.lay_stake);
+    const Int if_lay_wins = shared.rises.At(outcome.lay_stake);
+    outcome.if_back_wins = ProfitCents(if_back_wins, 0, cent);
+    outcome.if_lay_wins = ProfitCents(if_lay_wins, 0, cent);
     if (!qualifying) {
-        const Whole smaller = std::min(shared.falls.At(outcome.lay_stake), shared.rises.At(outcome.lay_stake));
+        const Int& smaller = if_back_wins < if_lay_wins ? if_back_wins : if_lay_wins;
         // cents / stake * 10000 hundredths of a per cent, with a cent of `cent` parts.
-        outcome.kept = static_cast<std::int64_t>(NearestWhole(smaller, stake * unit));
+        outcome.kept = Narrowed(NearestWhole(smaller, Int(stake * unit)));
     }
     return outcome;
+}
+
+struct LayPrices {
+    const Price& back;
+    const Price& lay;
+};
+
+LayPrices Checked(const LayInput& bet)
+{
+    CheckStake(bet.back_stake, "the back stake");
+    CheckCommission(bet.commission);
+    // The lay odds first: of two bad prices, the lay's is the one named.
+    const Price& lay = CheckedLayOdds(bet.lay_odds, bet.commission, "the lay odds");
+    return {CheckedOdds(bet.back_odds, "the back odds"), lay};
+}
+
+} // namespace
+
+LayOutcome Lay(const LayInput& bet)
+{
+    const LayPrices prices = Checked(bet);
+    if (const std::optional<OneScale> scale = OnOneScale(prices.back, prices.lay))
+        return LayOn(bet, *scale);
+    return LayOn(bet, OnExactScale(prices.back, prices.lay));
+}
+
+LayOutcome LayInGmp(const LayInput& bet)
+{
+    const LayPrices prices = Checked(bet);
+    return LayOn(bet, OnExactScale(prices.back, prices.lay));
 }
 
 } // namespace kestrane::exchange

@@ -30,6 +30,8 @@ struct LayOutcome {
     std::int64_t if_lay_wins = 0;  // cents, the net of both bets
     // Free bets: the smaller profit as a part of the free bet, in hundredths of a per cent.
     std::optional<std::int64_t> kept;
+
+    friend bool operator==(const LayOutcome&, const LayOutcome&) = default;
 };
 
 // The lay stake, in whole cents, whose smaller profit is largest (of equal
@@ -41,9 +43,10 @@ struct LayOutcome {
 //   free, stake not returned: back stake * (back odds - 1) / (lay odds - c)
 //   free, stake returned:    back stake * back odds / (lay odds - c)
 // and the best cent is the one below or above it. The prices are taken
-// exactly (4/6 as 5/3), on the unit of their least common denominator where
-// it is at most kFinestDenominator, else both to the nearest 10^-16.
-// ExchangeError for a figure outside the limits, a commission of 100 %, or
+// exactly (4/6 as 5/3), in whole parts of their least common denominator:
+// in 128 bits where it is at most kFinestDenominator, else in GMP's whole
+// numbers, so long denominators lose nothing.
+// An Exchange error for a figure outside the limits, a commission of 100 %, or
 // lay odds at or below 1 + c.
 //   Lay({1000, 3.0, 3.1, 0, kQualifying}) -> lay stake 968, liability 2033 (2032.8), if back wins -33, if lay wins -32
 //   Lay({1000, 3.0, 3.1, 500, kQualifying}) -> lay stake 983, liability 2064, if back wins -64, if lay wins -66
@@ -51,7 +54,15 @@ struct LayOutcome {
 //       if lay wins 697 (697.3), kept 6970 (69.70 %)
 //   Lay({300, Price(5, 3), 1.5, 0, kQualifying}) -> lay stake 333 (3.33 and 3.34 both keep 0.33: the
 //       smaller), liability 166 (1.665, to the even cent), if back wins 34 (0.335), if lay wins 33
-//   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> ExchangeError
+//   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> an Exchange error
+//   Lay({400, 4/206066663343333322 + 1, 4/206660000006666015 + 1, 0, kFreeNotReturned}) -> lay stake 1
+//       (the back bet's winnings of 7.7e-15 cents keep more at 1 cent than at 0)
 LayOutcome Lay(const LayInput& bet);
+
+// Lay's sums carried in GMP's whole numbers whatever the prices: what Lay
+// takes where the common denominator is above kFinestDenominator, and the
+// plain form of its 128-bit sums, which must give the same outcome.
+//   LayInGmp({1000, 3.0, 3.1, 0, kQualifying}) -> as Lay: lay stake 968, liability 2033, -33, -32
+LayOutcome LayInGmp(const LayInput& bet);
 
 } // namespace kestrane::exchange

@@ -27,22 +27,22 @@ std::string Decimal(int whole, int places)
 void CheckStake(std::int64_t cents, const char* name)
 {
     if (cents < 1 || cents > kMostStakeCents)
-        throw ExchangeError(std::string(name) + " must lie from 0.01 to 10000000.00");
+        throw ExchangeException(std::string(name) + " must lie from 0.01 to 10000000.00");
 }
 
 void CheckCommission(int hundredths)
 {
     if (hundredths < 0 || hundredths > kAllCommission)
-        throw ExchangeError("the commission must lie from 0 to 100 %");
+        throw ExchangeException("the commission must lie from 0 to 100 %");
     if (hundredths == kAllCommission)
-        throw ExchangeError("a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or "
+        throw ExchangeException("a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or "
                             "hedges it: the commission must lie below 100 %");
 }
 
 const Price& CheckedOdds(const Price& odds, const char* name)
 {
     if (!(odds.num > odds.den && odds.num <= static_cast<Whole>(kHighestOdds) * odds.den))
-        throw ExchangeError(std::string(name) + " must lie above 1 and at most 10000");
+        throw ExchangeException(std::string(name) + " must lie above 1 and at most 10000");
     return odds;
 }
 
@@ -57,7 +57,7 @@ const Price& CheckedLayOdds(const Price& odds, int commission, const char* name)
     // At or below 1 + c the commission on a winning lay is at least all
     // that the lay risks.
     if (!(CheckedOdds(odds, name).num * kAllCommission > static_cast<Whole>(kAllCommission + commission) * odds.den))
-        throw ExchangeError(std::string(name) + " must lie above " + Decimal(kAllCommission + commission, 4) + " (1 + the commission of "
+        throw ExchangeException(std::string(name) + " must lie above " + Decimal(kAllCommission + commission, 4) + " (1 + the commission of "
                             + Decimal(commission, 2) + " %) and at most 10000");
     return odds;
 }

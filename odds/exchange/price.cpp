@@ -79,22 +79,23 @@ Price::Price(const mpq_class& odds)
     *this = Reduced(ToWhole(parts), kPriceUnit);
 }
 
-Whole PartsOf(const Price& price, Whole unit)
-{
-    if (unit % price.den == 0)
-        return price.num * (unit / price.den);
-    return NearestScaled(price.num, unit, price.den);
-}
-
-OneScale OnOneScale(const Price& first, const Price& second)
+std::optional<OneScale> OnOneScale(const Price& first, const Price& second)
 {
     const Whole common = first.den / Gcd(first.den, second.den);
     // first.den * second.den / gcd, without forming a product beyond the limit.
-    if (common <= kFinestDenominator / second.den) {
-        const Whole unit = common * second.den;
-        return {unit, PartsOf(first, unit), PartsOf(second, unit)};
-    }
-    return {kPriceUnit, PartsOf(first, kPriceUnit), PartsOf(second, kPriceUnit)};
+    if (common > kFinestDenominator / second.den)
+        return std::nullopt;
+    const Whole unit = common * second.den;
+    return OneScale{unit, first.num * (unit / first.den), second.num * (unit / second.den)};
+}
+
+ScaleOf<mpz_class> OnExactScale(const Price& first, const Price& second)
+{
+    const mpz_class first_den = ToGmp(first.den);
+    const mpz_class second_den = ToGmp(second.den);
+    mpz_class unit;
+    mpz_lcm(unit.get_mpz_t(), first_den.get_mpz_t(), second_den.get_mpz_t());
+    return {unit, ToGmp(first.num) * (unit / first_den), ToGmp(second.num) * (unit / second_den)};
 }
 
 Result<Price> ReadExchangePrice(std::string_view text, std::string_view name, char separator)

@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string_view>
 
 namespace kestrane::exchange {
@@ -42,22 +43,28 @@ struct Price {
     friend bool operator==(const Price&, const Price&) = default;
 };
 
-// Two prices in whole parts of one common unit, 1 / `unit`: the least common
-// denominator where it is at most kFinestDenominator, else 10^16, the prices
-// then rounded to the nearest 10^-16.
+// Two prices in whole parts of one common unit, 1 / `unit`: their least
+// common denominator, so both are exact.
+template <class Int>
+struct ScaleOf {
+    Int unit;
+    Int first;
+    Int second;
+};
+using OneScale = ScaleOf<Whole>;
+
+// The common scale in 128 bits where the least common denominator is at
+// most kFinestDenominator, within which every exchange sum fits them; else
+// nothing, and the sums take OnExactScale.
 //   OnOneScale(5/3, 3/2) -> unit 6, first 10, second 9
 //   OnOneScale(227/100, 2) -> unit 100, first 227, second 200
-struct OneScale {
-    Whole unit;
-    Whole first;
-    Whole second;
-};
-OneScale OnOneScale(const Price& first, const Price& second);
+//   OnOneScale(4/3, (10^18 + 1) / 10^18) -> nothing (a common denominator of 3 * 10^18)
+std::optional<OneScale> OnOneScale(const Price& first, const Price& second);
 
-// The price in whole parts of 1 / unit, rounded to the nearest (halves to
-// the even one); exact where unit is a multiple of its denominator.
-//   PartsOf(5/3, 6) -> 10   PartsOf(5/3, 10) -> 17
-Whole PartsOf(const Price& price, Whole unit);
+// The common scale in GMP's whole numbers, whatever its size.
+//   OnExactScale(5/3, 3/2) -> unit 6, first 10, second 9
+//   OnExactScale(4/3, (10^18 + 1) / 10^18) -> unit 3 * 10^18, first 4 * 10^18, second 3 * 10^18 + 3
+ScaleOf<mpz_class> OnExactScale(const Price& first, const Price& second);
 
 // A typed price read as ReadExactPrice reads it (odds/exactprice.h), as
 // the sums take it.

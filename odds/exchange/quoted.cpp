@@ -40,7 +40,7 @@ std::span<const QuotedPrice> QuotedPrices()
 QuotedPrice QuotedFor(const Price& price, Direction direction)
 {
     if (!(price.num > price.den && price.num <= static_cast<Whole>(kHighestOdds) * price.den))
-        throw ExchangeError("the price must lie above 1 and at most 10000 for a quoted price");
+        throw ExchangeException("the price must lie above 1 and at most 10000 for a quoted price");
     // The first quote at or above the price.
     const auto above = std::find_if(kQuoted.begin(), kQuoted.end(),
                                     [&price](const QuotedPrice& quote) { return Compare(quote, price) >= 0; });
@@ -50,12 +50,12 @@ QuotedPrice QuotedFor(const Price& price, Direction direction)
     const bool has_above = above != kQuoted.end();
     if (direction == Direction::kUp) {
         if (!has_above)
-            throw ExchangeError("no quoted price lies at or above a price over 1001");
+            throw ExchangeException("no quoted price lies at or above a price over 1001");
         return *above;
     }
     if (direction == Direction::kDown) {
         if (!has_below)
-            throw ExchangeError("no quoted price lies at or below a price under 1.1");
+            throw ExchangeException("no quoted price lies at or below a price under 1.1");
         return *(above - 1);
     }
     if (!has_below || !has_above)
@@ -76,7 +76,7 @@ std::optional<std::string> QuotedText(const Price& price)
     try {
         const QuotedPrice quote = QuotedFor(price, Direction::kNearest);
         return std::to_string(quote.num) + "/" + std::to_string(quote.den);
-    } catch (const ExchangeError&) {
+    } catch (const ErrorException&) {
         return std::nullopt;
     }
 }

@@ -24,10 +24,10 @@ std::span<const QuotedPrice> QuotedPrices();
 // kHighestOdds, exactly: a double as the decimal it reads as). Nearest:
 // the one whose implied probability, den / (num + den), is nearest the
 // price's; of two as near, the shorter price. Up (down): the price's own
-// fraction when it is one, else the next longer (shorter) one. ExchangeError
+// fraction when it is one, else the next longer (shorter) one. An Exchange error
 // for a price outside the limits, or when no fraction lies that way.
 //   QuotedFor(1.67, kNearest) -> 4/6   QuotedFor(2.0, kNearest) -> 1/1   QuotedFor(3.2, kNearest) -> 9/4
-//   QuotedFor(3.2, kDown) -> 85/40     QuotedFor(1.05, kNearest) -> 1/10  QuotedFor(1.05, kDown) -> ExchangeError
+//   QuotedFor(3.2, kDown) -> 85/40     QuotedFor(1.05, kNearest) -> 1/10  QuotedFor(1.05, kDown) -> an Exchange error
 //   QuotedFor(5/3, kUp) -> 4/6         QuotedFor(138/47, kNearest) -> 15/8 (halfway to 2/1: the shorter)
 QuotedPrice QuotedFor(const Price& price, Direction direction);
 

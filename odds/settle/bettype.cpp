@@ -47,7 +47,7 @@ const BetType& BetTypeNamed(std::string_view name)
     }
     if (SameName(name, kSuperYankee))
         return BetTypeNamed("canadian");
-    throw SettleError(Quoted(name) + " is not a bet type (" + BetTypeNames() + ")");
+    throw SettleException(Quoted(name) + " is not a bet type (" + BetTypeNames() + ")");
 }
 
 std::string BetTypeNames()
@@ -66,10 +66,10 @@ void CheckLegCount(const BetType& type, int legs)
         return;
     const std::string name(type.name);
     if (type.fewest_legs == type.most_legs) {
-        throw SettleError("a " + name + " takes " + std::to_string(type.fewest_legs) + " legs, not "
+        throw SettleException("a " + name + " takes " + std::to_string(type.fewest_legs) + " legs, not "
                           + std::to_string(legs));
     }
-    throw SettleError(name + " take" + (name == "acca" ? "s " : " ") + std::to_string(type.fewest_legs) + " to "
+    throw SettleException(name + " take" + (name == "acca" ? "s " : " ") + std::to_string(type.fewest_legs) + " to "
                       + std::to_string(type.most_legs) + " legs, not " + std::to_string(legs));
 }
 

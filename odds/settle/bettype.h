@@ -24,18 +24,18 @@ struct BetType {
     int largest_line;
 };
 
-// The type of that name, in any letter case; a SettleError naming the known
+// The type of that name, in any letter case; a Settle error naming the known
 // types otherwise.
 //   BetTypeNamed("Yankee") -> {yankee, 4, 4, 2, 4}   BetTypeNamed("superyankee") -> canadian
 //   BetTypeNamed("5folds") -> {5folds, 5, 14, 5, 5}  BetTypeNamed("acca") -> {acca, 1, 14, 0, 0}
-//   BetTypeNamed("yanke") -> SettleError "\"yanke\" is not a bet type (singles, doubles, ...)"
+//   BetTypeNamed("yanke") -> Settle "\"yanke\" is not a bet type (singles, doubles, ...)"
 const BetType& BetTypeNamed(std::string_view name);
 
 // Every name BetTypeNamed takes, as its error lists them.
 //   "singles, doubles, trebles, 4folds, ... 14folds, acca, trixie, ..., goliath, superyankee"
 std::string BetTypeNames();
 
-// Checks that the type takes `legs` legs; a SettleError that says how many it takes otherwise.
+// Checks that the type takes `legs` legs; a Settle error that says how many it takes otherwise.
 //   CheckLegCount(yankee, 4) -> fine
 //   CheckLegCount(yankee, 3) -> "a yankee takes 4 legs, not 3"
 //   CheckLegCount(doubles, 1) -> "doubles take 2 to 14 legs, not 1"

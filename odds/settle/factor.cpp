@@ -81,7 +81,7 @@ Factor PlaceFactor(const Leg& leg, const Terms& terms, int number)
     const mpz_class& a = terms.fraction.get_num();
     const mpz_class& b = terms.fraction.get_den();
     if (const char* name = WinOnlyName(leg.result))
-        throw SettleError("leg " + std::to_string(number) + ": " + name + " settles win only, not each way");
+        throw SettleException("leg " + std::to_string(number) + ": " + name + " settles win only, not each way");
     switch (leg.result) {
     case LegResult::kWon:
     case LegResult::kPlaced: {
@@ -114,7 +114,7 @@ std::vector<Factor> SlipFactors(const Slip& slip, bool place)
         const Leg& leg = slip.legs[i];
         const int number = static_cast<int>(i + 1);
         if (!slip.terms && leg.terms)
-            throw SettleError("leg " + std::to_string(number) + ": its own each-way terms need an each-way slip");
+            throw SettleException("leg " + std::to_string(number) + ": its own each-way terms need an each-way slip");
         factors.push_back(place ? PlaceFactor(leg, leg.terms ? *leg.terms : *slip.terms, number) : WinFactor(leg));
     }
     return factors;

@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    static SettleError Problem(const std::string& message) { return SettleError(message); }
+    static ErrorException Problem(const std::string& message) { return SettleException(message); }
 
     static bool IsLineWord(std::string_view word)
     {
@@ -229,18 +229,18 @@ void CheckFinish(Leg& leg, bool position_given)
     switch (leg.result) {
     case LegResult::kWon:
         if (position_given && leg.position != 1)
-            throw SettleError("a winner's position is 1, not " + std::to_string(leg.position));
+            throw SettleException("a winner's position is 1, not " + std::to_string(leg.position));
         leg.position = 1;
         return;
     case LegResult::kPlaced:
         if (position_given && leg.position == 1)
-            throw SettleError("placed is not first: pos=2 or more, or the leg won");
+            throw SettleException("placed is not first: pos=2 or more, or the leg won");
         if (!position_given && leg.dead_heat > 1)
-            throw SettleError("a placed dead heat needs the position it is for (pos=P)");
+            throw SettleException("a placed dead heat needs the position it is for (pos=P)");
         return;
     default:
         if (position_given || leg.dead_heat > 1)
-            throw SettleError("a leg that did not finish placed has no position or dead heat");
+            throw SettleException("a leg that did not finish placed has no position or dead heat");
     }
 }
 
@@ -282,8 +282,8 @@ Leg ReadLeg(std::string_view text, int number, char separator)
 {
     try {
         return LegReader(separator).Read(text);
-    } catch (const SettleError& e) {
-        throw SettleError(LegName(number, text) + ": " + e.Message());
+    } catch (const ErrorException& e) {
+        throw SettleException(LegName(number, text) + ": " + e.error().message);
     }
 }
 

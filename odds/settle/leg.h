@@ -59,7 +59,7 @@ LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int
 // (the selection's handicap), over=L or under=L, a multiple of 0.25, and
 // either its result (after the price or after the line) or the final score
 // as score=H-A (the selection's goals first), from which the quarter-line
-// rule settles it. A SettleError that names the
+// rule settles it. A Settle error that names the
 // leg by `number` and quotes its text when it does not read.
 //   ReadLeg("5/1 won", 1, '.') -> {6, kWon, 1}
 //   ReadLeg("9/2 placed pos=3 dh=2", 1, '.') -> {11/2, kPlaced, 3, 2}
@@ -69,10 +69,10 @@ LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int
 //   ReadLeg("2.07 over=2.5 score=3-3", 1, '.') -> {207/100, kWon}
 //   ReadLeg("1.83 under=2.25 half-lost", 1, '.') -> {183/100, kHalfLost}
 //   ReadLeg("1.9 half-won", 1, '.') -> {19/10, kHalfWon}
-//   ReadLeg("1.9 ah=0.3 score=1-0", 1, '.') -> SettleError "leg 1 \"1.9 ah=0.3 score=1-0\": ah \"0.3\" is not a multiple of 0.25"
-//   ReadLeg("5/1 wn", 2, '.') -> SettleError "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"
-//   ReadLeg("5/1 won dh=0", 1, '.') -> SettleError "leg 1 \"5/1 won dh=0\": dh=0: a dead heat is of 1 to 99 runners"
-//   ReadLeg("5/1 won r4=95", 1, '.') -> SettleError "leg 1 \"5/1 won r4=95\": r4=95: Rule 4 takes 0 to 90 pence"
+//   ReadLeg("1.9 ah=0.3 score=1-0", 1, '.') -> Settle "leg 1 \"1.9 ah=0.3 score=1-0\": ah \"0.3\" is not a multiple of 0.25"
+//   ReadLeg("5/1 wn", 2, '.') -> Settle "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"
+//   ReadLeg("5/1 won dh=0", 1, '.') -> Settle "leg 1 \"5/1 won dh=0\": dh=0: a dead heat is of 1 to 99 runners"
+//   ReadLeg("5/1 won r4=95", 1, '.') -> Settle "leg 1 \"5/1 won r4=95\": r4=95: Rule 4 takes 0 to 90 pence"
 Leg ReadLeg(std::string_view text, int number, char separator);
 
 // The result of that name, as the leg grammar writes it; nothing for another word.
@@ -81,11 +81,11 @@ std::optional<LegResult> LegResultNamed(std::string_view name);
 
 // Checks the position and dead heat against the result, and gives a winner
 // position 1: a winner is first; a placed leg is not, and its dead heat needs
-// the position it is for; the other results have neither. A SettleError says
+// the position it is for; the other results have neither. A Settle error says
 // which (without naming the leg) otherwise.
-//   {kWon} -> position 1   {kWon, position 2}, given -> SettleError "a winner's position is 1, not 2"
-//   {kPlaced, dead heat 2}, no position -> SettleError "a placed dead heat needs the position it is for (pos=P)"
-//   {kLost, position 3}, given -> SettleError "a leg that did not finish placed has no position or dead heat"
+//   {kWon} -> position 1   {kWon, position 2}, given -> Settle "a winner's position is 1, not 2"
+//   {kPlaced, dead heat 2}, no position -> Settle "a placed dead heat needs the position it is for (pos=P)"
+//   {kLost, position 3}, given -> Settle "a leg that did not finish placed has no position or dead heat"
 void CheckFinish(Leg& leg, bool position_given);
 
 // What a leg's error message starts with.

@@ -51,7 +51,7 @@ struct Settlement {
 
 // The slip settled by the rules above, with its working where `working` is
 // set (it costs more: every line is visited). Without it the lines are summed
-// by cover (odds/settle/cover.h), the same figures. A SettleError names a
+// by cover (odds/settle/cover.h), the same figures. A Settle error names a
 // leg that the terms cannot settle: a leg's own terms on a win-only slip, or
 // a half-won, push or half-lost leg on an each-way slip.
 //   trixie, 10 a line, 5/1 won x 3 -> 4 lines, stake 40, returns 3240, profit 3200

@@ -12,7 +12,7 @@ namespace {
 std::optional<Terms> SlipTerms(const SlipTexts& texts)
 {
     if (texts.terms != "auto" && (!texts.runners.empty() || texts.handicap)) {
-        throw SettleError(std::string(texts.runners.empty() ? "the handicap" : "the runners")
+        throw SettleException(std::string(texts.runners.empty() ? "the handicap" : "the runners")
                           + " are for the terms by field size (auto), not for "
                           + (texts.terms.empty() ? std::string("a win-only slip")
                                                  : "terms " + Quoted(texts.terms)));
@@ -24,7 +24,7 @@ std::optional<Terms> SlipTerms(const SlipTexts& texts)
     const std::string runners(texts.runners);
     if (runners.empty() || runners.size() > 3 || runners.find_first_not_of("0123456789") != std::string::npos
         || std::stoi(runners) == 0)
-        throw SettleError("the terms by field size need the runners, 1 to 999, not " + Quoted(runners));
+        throw SettleException("the terms by field size need the runners, 1 to 999, not " + Quoted(runners));
     return AutoTerms(std::stoi(runners), texts.handicap);
 }
 
@@ -34,7 +34,7 @@ Rounding RoundingNamed(std::string_view name)
         return Rounding::kDown;
     if (name == "nearest")
         return Rounding::kNearest;
-    throw SettleError("the rounding is down or nearest, not " + Quoted(name));
+    throw SettleException("the rounding is down or nearest, not " + Quoted(name));
 }
 
 } // namespace
@@ -44,11 +44,11 @@ mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separ
     std::int64_t cents = 0;
     try {
         cents = ReadAmount(text, name, separator);
-    } catch (const InputError& e) {
-        throw SettleError(e.Message());
+    } catch (const ErrorException& e) {
+        throw SettleException(e.error().message);
     }
     if (cents == 0)
-        throw SettleError(std::string(name) + " " + Quoted(text) + " is not above 0");
+        throw SettleException(std::string(name) + " " + Quoted(text) + " is not above 0");
     mpq_class stake(mpz_class(static_cast<long>(cents)), 100);
     stake.canonicalize();
     return stake;
@@ -69,7 +69,7 @@ Slip ReadSlip(const SlipTexts& texts, char separator)
     for (std::size_t i = 0; i < count; ++i) {
         const int number = static_cast<int>(i + 1);
         if (texts.legs[i].empty())
-            throw SettleError("leg " + std::to_string(number) + " is empty");
+            throw SettleException("leg " + std::to_string(number) + " is empty");
         slip.legs.push_back(ReadLeg(texts.legs[i], number, separator));
     }
     return slip;

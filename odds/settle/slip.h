@@ -34,26 +34,26 @@ struct SlipTexts {
     std::vector<std::string_view> legs{};  // the legs' texts; trailing empty ones are not legs
 };
 
-// The texts read. A SettleError names what does not read (the bet type, the
+// The texts read. A Settle error names what does not read (the bet type, the
 // stake, the terms, a leg by number and text) or a leg count the type does
 // not take.
 //   {"trixie", "10", "", ..., {"5/1 won", "5/1 won", "5/1 won"}} -> a trixie of three winners at 6, 10 a line
-//   {"trixie", "1", "", ..., {"2/1 won", "", "3/1 won"}} -> SettleError "leg 2 is empty"
-//   {"yankee", "1", "", ..., {"2/1 won"}} -> SettleError "a yankee takes 4 legs, not 1"
+//   {"trixie", "1", "", ..., {"2/1 won", "", "3/1 won"}} -> Settle "leg 2 is empty"
+//   {"yankee", "1", "", ..., {"2/1 won"}} -> Settle "a yankee takes 4 legs, not 1"
 //   {"singles", "1", "auto", "4", ...} -> a win-only slip (fewer than 5 runners)
-//   {"singles", "1", "auto", "0", ...} -> SettleError "the terms by field size need the runners, 1 to 999, not \"0\""
-//   {"singles", "1", "1/5:3", "8", ...} -> SettleError
+//   {"singles", "1", "auto", "0", ...} -> Settle "the terms by field size need the runners, 1 to 999, not \"0\""
+//   {"singles", "1", "1/5:3", "8", ...} -> a Settle error
 //       "the runners are for the terms by field size (auto), not for terms \"1/5:3\""
 Slip ReadSlip(const SlipTexts& texts, char separator);
 
 // A unit stake: an amount in whole cents as ReadAmount reads it (odds/cents.h),
-// above 0; a SettleError that names it by `name` otherwise.
+// above 0; a Settle error that names it by `name` otherwise.
 //   ReadUnitStake("2.50", "the unit stake", '.') -> 5/2
-//   ReadUnitStake("0", "the unit stake", '.') -> SettleError "the unit stake \"0\" is not above 0"
-//   ReadUnitStake("1.005", "Unit stake", '.') -> SettleError "Unit stake \"1.005\" is not an amount in whole cents"
-//   ReadUnitStake("20000000000000", "the unit stake", '.') -> SettleError
+//   ReadUnitStake("0", "the unit stake", '.') -> Settle "the unit stake \"0\" is not above 0"
+//   ReadUnitStake("1.005", "Unit stake", '.') -> Settle "Unit stake \"1.005\" is not an amount in whole cents"
+//   ReadUnitStake("20000000000000", "the unit stake", '.') -> a Settle error
 //       "the unit stake \"20000000000000\" is above the largest amount, 10000000000000.00"
-//   ReadUnitStake("1.000", "the unit stake", ',') -> SettleError "the unit stake \"1.000\" may hold a
+//   ReadUnitStake("1.000", "the unit stake", ',') -> Settle "the unit stake \"1.000\" may hold a
 //       thousands separator: write the amount with ',' as its decimal mark and no thousands separator"
 mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator);
 

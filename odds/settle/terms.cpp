@@ -49,7 +49,7 @@ Terms ReadTerms(std::string_view text)
         if (fraction && places)
             return {*fraction, *places};
     }
-    throw SettleError("each-way terms " + Quoted(text)
+    throw SettleException("each-way terms " + Quoted(text)
                       + " are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as 1/5:3)");
 }
 

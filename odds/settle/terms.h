@@ -16,11 +16,11 @@ struct Terms {
 // The most places a slip's terms may pay.
 inline constexpr int kMostPlaces = 99;
 
-// "F:P": the fraction (a/b, or 1) and the places; a SettleError that says
+// "F:P": the fraction (a/b, or 1) and the places; a Settle error that says
 // what the terms should look like otherwise.
 //   ReadTerms("1/5:3") -> {1/5, 3}   ReadTerms("1/4:2") -> {1/4, 2}   ReadTerms("1:1") -> {1, 1}
-//   ReadTerms("1/5") -> SettleError "each-way terms \"1/5\" are not F:P (a fraction of the odds and the places, 1/5:3)"
-//   ReadTerms("2/1:3") -> SettleError (a fraction above 1)
+//   ReadTerms("1/5") -> Settle "each-way terms \"1/5\" are not F:P (a fraction of the odds and the places, 1/5:3)"
+//   ReadTerms("2/1:3") -> a Settle error (a fraction above 1)
 Terms ReadTerms(std::string_view text);
 
 // The two halves of "F:P" alone, for a form that has a field for each.

@@ -84,7 +84,7 @@ TEST_P(CalcProbabilityFailureTest, WritesNothing)
     try {
         const std::vector<FieldWrite> writes = CalcProbability(2, GetParam().odds, '.');
         ADD_FAILURE() << "no failure, " << writes.size() << " writes";
-    } catch (const FloatError& error) {
+    } catch (const ErrorException& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
     }
 }

@@ -181,6 +181,30 @@ const Case kExchange[] = {
      "[\"back\", \"10\", \"12345678901/10000000000\", \"12345678901/10000000000\"]\n",
      "{\"stake\":\"10.00\",\"liability\":\"12.35\",\"if_wins\":\"0.00\",\"if_loses\":\"0.00\",\"error\":null}\n",
      kNothing, 0},
+    // Fractions whose common denominator leaves 10^18: the best cent of the
+    // exact prices, where neighbouring cents differ by 1e-14 cents.
+    {"hedge: long denominators, the level stake a hair below 4",
+     {"--separator", ".", "hedge", "--open", "lay", "4", "4/206066663343333322", "4/90666000000666015"}, "",
+     "Back Stake = 3.99\nLiability = 3.99\nProfit if it Wins = 0.01\nProfit if it Loses = 0.00\n", kNothing, 0},
+    {"lay: long denominators, a free bet's winnings a hair above 0",
+     {"--separator", ".", "lay", "--kind", "snr", "4", "4/206066663343333322", "4/206660000006666015"}, "",
+     "Lay Stake = 0.01\nLiability = 0.00\nProfit if Back Wins = 0.00\nProfit if Lay Wins = 0.01\n"
+     "Free Bet Kept (%) = 0.00\n",
+     kNothing, 0},
+    {"batch lay: long denominators, a hair above 4 and a half-cent liability to the even cent",
+     {"--separator", ".", "batch", "lay"},
+     "[\"4\", \"4/206066663343333322\", \"4/206660000006666015\"]\n"
+     "[\"8175186.38\", \"75744144265899451/218918605269871984\", \"27/14\", \"0\", \"snr\"]\n",
+     "{\"lay_stake\":\"4.01\",\"liability\":\"0.00\",\"if_back_wins\":\"0.00\",\"if_lay_wins\":\"0.01\","
+     "\"kept\":null,\"error\":null}\n"
+     "{\"lay_stake\":\"965846.77\",\"liability\":\"1862704.48\",\"if_back_wins\":\"965846.77\","
+     "\"if_lay_wins\":\"965846.77\",\"kept\":\"11.81\",\"error\":null}\n",
+     kNothing, 0},
+    {"batch hedge: long denominators, a half-cent liability to the even cent", {"--separator", ".", "batch", "hedge"},
+     "[\"back\", \"9504761.99\", \"630355162/80902586388935599\", \"13/28\", \"2.5\", \"exchange\"]\n",
+     "{\"stake\":\"6491057.02\",\"liability\":\"3013705.04\",\"if_wins\":\"-3013704.97\","
+     "\"if_loses\":\"-3013704.97\",\"error\":null}\n",
+     kNothing, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Exchange, EndToEnd, testing::ValuesIn(kExchange), LabelName());
 

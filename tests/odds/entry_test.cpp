@@ -106,22 +106,21 @@ TEST(EditToDec, VeryLongPastedTextGivesWarningNotCrash)
 // The examples beside ReadPrice, as written there.
 TEST(ReadPrice, DocExamples)
 {
-    EXPECT_EQ(ReadPrice("4/6", "price 1", '.'), 1.6666666666666667);
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("x", "price 2", '.'); }),
+    EXPECT_EQ(*ReadPrice("4/6", "price 1", '.'), 1.6666666666666667);
+    EXPECT_EQ(ReadPrice("x", "price 2", '.').error().message,
               "price 2 \"x\" does not read: x is an invalid value (Example: +200 or -150)");
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("0.5", "price 1", '.'); }), "price 1 \"0.5\" is not above 1");
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("", "price 3", '.'); }), "price 3 is empty");
-    EXPECT_EQ(test::ErrorText([] { ReadPrice("2", "price 1", '.'); }),
+    EXPECT_EQ(ReadPrice("0.5", "price 1", '.').error().message, "price 1 \"0.5\" is not above 1");
+    EXPECT_EQ(ReadPrice("", "price 3", '.').error().message, "price 3 is empty");
+    EXPECT_EQ(ReadPrice("2", "price 1", '.').error().message,
               "price 1 \"2\": US odds run from +100 up and from -100 down; write 2.0 for EU odds");
-    EXPECT_EQ(InputError::Quoting("price 1", "0.5", "is not above 1").Message(), "price 1 \"0.5\" is not above 1");
+    EXPECT_EQ(QuotingMessage("price 1", "0.5", "is not above 1"), "price 1 \"0.5\" is not above 1");
 }
 
-// An error that is done with gives up its message; one kept gives a copy.
-TEST(InputError, MessageTakenOrRead)
+// The exception of a refused figure is an Input error with the message as given.
+TEST(InputException, CarriesAnInputError)
 {
-    EXPECT_EQ(InputError("price 3 is empty").Message(), "price 3 is empty");
-    const InputError kept("price 3 is empty");
-    EXPECT_EQ(kept.Message(), "price 3 is empty");
+    EXPECT_EQ(InputException("price 3 is empty").error(), (Error{ErrorKind::Input, "price 3 is empty"}));
+    EXPECT_STREQ(InputException("price 1", "0.5", "is not above 1").what(), "price 1 \"0.5\" is not above 1");
 }
 
 // A whole number between -100 and +100 is no moneyline: a book of "2" and
@@ -142,31 +141,31 @@ TEST(ReadPrice, NoMoneylineBetweenMinusAndPlusAHundred)
         {"100", nullptr}, {"-100", nullptr}, {"+250", nullptr}, {"2.0", nullptr}, {"2,5", nullptr}, {"1/1", nullptr},
     };
     for (const Row& row : rows) {
-        const std::variant<double, InputError> read = TryReadPrice(row.text, "price 1", '.');
+        const Result<double> read = ReadPrice(row.text, "price 1", '.');
         if (row.refusal)
-            EXPECT_EQ(std::get<InputError>(read).Message(), row.refusal) << row.text;
+            EXPECT_EQ(read.error().message, row.refusal) << row.text;
         else
-            EXPECT_TRUE(std::holds_alternative<double>(read)) << row.text;
+            EXPECT_TRUE(read) << row.text;
     }
 }
 
-// TryReadPrice gives what ReadPrice returns, or the message it throws.
-TEST(TryReadPrice, SameAsReadPrice)
+// A price reads as EditToDec reads it; every refusal is an Input error that
+// names the field.
+TEST(ReadPrice, ReadsOrRefusesAsAnInputError)
 {
-    for (const std::string text : {"4/6", "x", "0.5", "", "1", "+200", "1/0"}) {
-        const std::variant<double, InputError> tried = TryReadPrice(text, "price 2", '.');
-        if (const double* const price = std::get_if<double>(&tried))
-            EXPECT_EQ(ReadPrice(text, "price 2", '.'), *price) << text;
-        else
-            EXPECT_EQ(test::ErrorText([&] { ReadPrice(text, "price 2", '.'); }), std::get<InputError>(tried).Message())
-                << text;
+    EXPECT_EQ(*ReadPrice("+200", "price 2", '.'), 3.0);
+    for (const std::string text : {"x", "0.5", "", "1", "1/0"}) {
+        const Result<double> read = ReadPrice(text, "price 2", '.');
+        ASSERT_FALSE(read) << text;
+        EXPECT_EQ(read.error().kind, ErrorKind::Input) << text;
+        EXPECT_EQ(read.error().message.rfind("price 2 ", 0), 0u) << text;
     }
-    EXPECT_EQ(std::get<InputError>(TryReadPrice("", "price 3", '.')).Message(), "price 3 is empty");
+    EXPECT_EQ(ReadPrice("", "price 3", '.').error(), (Error{ErrorKind::Input, "price 3 is empty"}));
 }
 
 // A price that does not read quotes EditToDec's warning with the first line
 // break in it (one the text itself holds, if any) as an opening bracket.
-TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
+TEST(ReadPrice, QuotesEditToDecWarningOnOneLine)
 {
     const std::string texts[] = {"x", "1/0", "a\rb", "2,5.1", std::string(40, '/'), std::string("1\0x", 3)};
     for (const std::string& text : texts) {
@@ -174,7 +173,7 @@ TEST(TryReadPrice, QuotesEditToDecWarningOnOneLine)
         const std::size_t line = warning.find('\r');
         const std::string expected = "price 2 \"" + text + "\" does not read: " + warning.substr(0, line) + " ("
                                      + warning.substr(line + 1) + ")";
-        EXPECT_EQ(std::get<InputError>(TryReadPrice(text, "price 2", ',')).Message(), expected) << text;
+        EXPECT_EQ(ReadPrice(text, "price 2", ',').error().message, expected) << text;
     }
 }
 

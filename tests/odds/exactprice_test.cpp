@@ -91,8 +91,8 @@ std::string AmountRefusal(const char* text, char separator)
 {
     try {
         ReadAmount(text, "the stake", separator);
-    } catch (const InputError& e) {
-        return e.Message();
+    } catch (const ErrorException& e) {
+        return e.error().message;
     }
     return "";
 }

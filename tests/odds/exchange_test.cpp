@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace kestrane::exchange {
@@ -194,6 +196,140 @@ INSTANTIATE_TEST_SUITE_P(
                  {1524, 1143, 524, 524}}),
     LabelName());
 
+// Prices whose common denominator leaves 10^18, so the sums run in GMP's
+// whole numbers: the profits differ by 1e-14 cents from one cent to the next,
+// and the best cents and figures are the exact fractions' (as worked out
+// beside, cent by cent). Each price is written in lowest terms.
+const Price kTinyWinnings(103033331671666663, 103033331671666661); // 4/206066663343333322 + 1
+const Price kTinierLay(206660000006666019, 206660000006666015);    // 4/206660000006666015 + 1
+const Price kTinyCurrent(90666000000666019, 90666000000666015);    // 4/90666000000666015 + 1
+
+INSTANTIATE_TEST_SUITE_P(
+    LongDenominators, LayTest,
+    testing::Values(
+        // 4 * (back - 1) / lay = 7.7e-15 cents: at 0.01 the back bet still wins 7.7e-15, at 0 the lay nothing.
+        LayRow{"free SNR a hair above 0", {400, kTinyWinnings, kTinierLay, 0, BetKind::kFreeNotReturned},
+               {1, 0, 0, 1, 0}},
+        // 4 * back / lay lies a hair above 4.00: 4.01 keeps 2.9e-18 cents more.
+        LayRow{"qualifying a hair above 4", {400, kTinyWinnings, kTinierLay, 0, BetKind::kQualifying},
+               {401, 0, 0, 1, {}}},
+        // 965846.77 * 27/14 = 1862704.485 exactly: to the even cent, not up.
+        LayRow{"half-cent liability beside a long denominator",
+               {817518638, Price(294662749535771435, 218918605269871984), Price(41, 14), 0,
+                BetKind::kFreeNotReturned},
+               {96584677, 186270448, 96584677, 96584677, 1181}}),
+    LabelName());
+
+INSTANTIATE_TEST_SUITE_P(
+    LongDenominators, HedgeTest,
+    testing::Values(
+        // The level stake 4 * odds / current lies a hair below 4: 3.99 keeps 9.8e-15 cents, 4.00 nothing.
+        HedgeRow{"open lay a hair below 4", {Side::kLay, 400, kTinyWinnings, kTinyCurrent, 0, Venue::kBookmaker},
+                 {399, 399, 1, 0}},
+        // 6491057.02 * 13/28 = 3013705.045 exactly: to the even cent, not up.
+        HedgeRow{"half-cent liability beside a long denominator",
+                 {Side::kBack, 950476199, Price(80902587019290761, 80902586388935599), Price(41, 28), 250,
+                  Venue::kExchange},
+                 {649105702, 301370504, -301370497, -301370497}}),
+    LabelName());
+
+// The 128-bit sums are a fast path beside the same sums in GMP's whole
+// numbers: on prices of every kind they share a common scale in (decimals,
+// small and large fractions, the ladder's), both give the same outcome.
+class ExchangeFastPathTest : public testing::Test {
+protected:
+    Price RandomPrice()
+    {
+        switch (random_() % 4) {
+        case 0: // a decimal of two places from 1.01 to 1000
+            return Price(static_cast<double>(101 + random_() % 99900) / 100);
+        case 1: { // a bookmaker's fraction
+            const long num = 1 + static_cast<long>(random_() % 100);
+            const long den = 1 + static_cast<long>(random_() % 100);
+            return Price(mpq_class(num + den, den));
+        }
+        case 2: // a decimal of up to 16 places
+            return Price(1 + static_cast<double>(random_() % 1'000'000'000'000) / 1e9);
+        default: { // a fraction whose denominator alone may take most of 10^18
+            const long den = 1 + static_cast<long>(random_() % 1'000'000'000'000'000);
+            return Price(mpq_class(den + 1 + static_cast<long>(random_() % 1'000'000'000), den));
+        }
+        }
+    }
+    std::int64_t RandomStake() { return 1 + static_cast<std::int64_t>(random_() % kMostStakeCents); }
+    int RandomCommission() { return random_() % 3 == 0 ? 0 : static_cast<int>(random_() % 10000); }
+
+    std::mt19937_64 random_{20270104};
+};
+
+TEST_F(ExchangeFastPathTest, LayGivesWhatItsGmpFormGives)
+{
+    int compared = 0;
+    while (compared < 20000) {
+        const LayInput bet{RandomStake(), RandomPrice(), RandomPrice(), RandomCommission(),
+                           static_cast<BetKind>(random_() % 3)};
+        if (!OnOneScale(bet.back_odds, bet.lay_odds))
+            continue;
+        try {
+            const LayOutcome fast = Lay(bet);
+            ASSERT_EQ(fast, LayInGmp(bet)) << bet.back_stake << " " << bet.commission;
+            ++compared;
+        } catch (const ErrorException& e) {
+            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
+            EXPECT_EQ(test::ThrownKind([&] { LayInGmp(bet); }), ErrorKind::Exchange);
+        }
+    }
+}
+
+TEST_F(ExchangeFastPathTest, HedgeGivesWhatItsGmpFormGives)
+{
+    int compared = 0;
+    while (compared < 20000) {
+        const HedgeInput bet{random_() % 2 ? Side::kBack : Side::kLay, RandomStake(), RandomPrice(), RandomPrice(),
+                             RandomCommission(), random_() % 2 ? Venue::kBookmaker : Venue::kExchange};
+        if (!OnOneScale(bet.odds, bet.current))
+            continue;
+        try {
+            const HedgeOutcome fast = Hedge(bet);
+            ASSERT_EQ(fast, HedgeInGmp(bet)) << bet.stake << " " << bet.commission;
+            ++compared;
+        } catch (const ErrorException& e) {
+            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
+            EXPECT_EQ(test::ThrownKind([&] { HedgeInGmp(bet); }), ErrorKind::Exchange);
+        }
+    }
+}
+
+TEST(ExchangeDocExamples, GmpWholeNumbers)
+{
+    EXPECT_EQ(FloorDiv(mpz_class(-7), mpz_class(2)), -4);
+    EXPECT_EQ(NearestWhole(mpz_class(-7), mpz_class(3)), -2);
+    EXPECT_EQ(NearestScaled(mpz_class(5), mpz_class(3), mpz_class(2)), 8);
+    EXPECT_EQ(Narrowed(Whole{-33}), -33);
+    EXPECT_EQ(Narrowed(mpz_class(1128)), 1128);
+    EXPECT_EQ(ToGmp(Whole{1} << 100), mpz_class("1267650600228229401496703205376"));
+    EXPECT_EQ(ToGmp(-(Whole{1} << 100) - 5), mpz_class("-1267650600228229401496703205381"));
+    EXPECT_EQ(ProfitCents(mpz_class(25), 0, mpz_class(10)), 2);
+    const SharedOutOf<mpz_class> back_laid{{-1000 * ToGmp(kCentParts), ToGmp(kCentParts)},
+                                           {7800 * ToGmp(kCentParts), -68 * ToGmp(kCentParts) / 10}, 0};
+    EXPECT_EQ(BestCent(back_laid), 1128);
+
+    const std::optional<OneScale> small = OnOneScale(Price(5, 3), Price(3, 2));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->unit, 6);
+    EXPECT_EQ(small->first, 10);
+    EXPECT_EQ(small->second, 9);
+    const Whole e18 = kFinestDenominator;
+    EXPECT_FALSE(OnOneScale(Price(4, 3), Price(e18 + 1, e18)));
+    const ScaleOf<mpz_class> exact = OnExactScale(Price(4, 3), Price(e18 + 1, e18));
+    EXPECT_EQ(exact.unit, 3 * ToGmp(e18));
+    EXPECT_EQ(exact.first, 4 * ToGmp(e18));
+    EXPECT_EQ(exact.second, 3 * ToGmp(e18) + 3);
+
+    EXPECT_EQ(LayInGmp({1000, 3.0, 3.1, 0, BetKind::kQualifying}), (LayOutcome{968, 2033, -33, -32, {}}));
+    EXPECT_EQ(HedgeInGmp({Side::kBack, 1000, 8.8, 7.8, 0, Venue::kBookmaker}), (HedgeOutcome{1128, 7670, 130, 128}));
+}
+
 TEST(ExchangeLadder, HoldsEveryPriceOfTheTableAndNoOther)
 {
     EXPECT_EQ(ExchangeLadder().size(), 350u);
@@ -213,9 +349,9 @@ TEST(ExchangeLadder, SnapsAsTheTableSays)
         const int down = up * 10 == thousandths ? up : *(above - 1);
         const int nearest = thousandths - down * 10 <= up * 10 - thousandths ? down : up;
         const double price = thousandths / 1000.0;
-        ASSERT_EQ(SnapToLadder(price, Direction::kUp), up) << price;
-        ASSERT_EQ(SnapToLadder(price, Direction::kDown), down) << price;
-        ASSERT_EQ(SnapToLadder(price, Direction::kNearest), nearest) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kUp), up) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kDown), down) << price;
+        ASSERT_EQ(*SnapToLadder(price, Direction::kNearest), nearest) << price;
     };
     for (int thousandths = 1010; thousandths <= 100000; ++thousandths)
         check(thousandths);
@@ -238,16 +374,14 @@ TEST(ExchangeDocExamples, Ladder)
 {
     EXPECT_EQ(ExchangeLadder().front(), 101);
     EXPECT_EQ(ExchangeLadder().back(), 100000);
-    EXPECT_EQ(SnapToLadder(2.27, Direction::kNearest), 226);
-    EXPECT_EQ(SnapToLadder(2.27, Direction::kUp), 228);
-    EXPECT_EQ(SnapToLadder(4.33, Direction::kNearest), 430);
-    EXPECT_THROW(SnapToLadder(1.005, Direction::kUp), ExchangeError);
-    EXPECT_EQ(TrySnapToLadder(2.27, Direction::kUp), 228);
-    EXPECT_EQ(TrySnapToLadder(1.005, Direction::kUp), std::nullopt);
-    EXPECT_EQ(TrySnapToLadder(1000.01, Direction::kDown), std::nullopt);
+    EXPECT_EQ(*SnapToLadder(2.27, Direction::kNearest), 226);
+    EXPECT_EQ(*SnapToLadder(2.27, Direction::kUp), 228);
+    EXPECT_EQ(*SnapToLadder(4.33, Direction::kNearest), 430);
+    EXPECT_EQ(SnapToLadder(1.005, Direction::kUp).error().kind, ErrorKind::Exchange);
+    EXPECT_EQ(SnapToLadder(1000.01, Direction::kDown).error().kind, ErrorKind::Exchange);
     EXPECT_EQ(StepTicks(200, 1), 202);
     EXPECT_EQ(StepTicks(202, -2), 199);
-    EXPECT_THROW(StepTicks(201, 1), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { StepTicks(201, 1); }), ErrorKind::Exchange);
     EXPECT_EQ(TicksBetween(101, 100000), 349);
     EXPECT_EQ(TicksBetween(300, 290), -5);
     EXPECT_TRUE(OnLadder(1000));
@@ -263,7 +397,7 @@ TEST(ExchangeDocExamples, Quoted)
     EXPECT_EQ(QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
     EXPECT_EQ(QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
     EXPECT_EQ(QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
-    EXPECT_THROW(QuotedFor(1.05, Direction::kDown), ExchangeError);
+    EXPECT_EQ(test::ThrownKind([] { QuotedFor(1.05, Direction::kDown); }), ErrorKind::Exchange);
     EXPECT_EQ(QuotedText(1.67), "4/6");
     EXPECT_EQ(QuotedText(3.2), "9/4");
     EXPECT_EQ(QuotedText(1.0), std::nullopt);
@@ -352,9 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"hedging lay at 1 + commission",
                    [] { Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange}); },
                    "the current odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
-        RefusalRow{"price below the ladder", [] { SnapToLadder(1.005, Direction::kNearest); },
+        RefusalRow{"price below the ladder", [] { throw ErrorException(SnapToLadder(1.005, Direction::kNearest).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"price above the ladder", [] { SnapToLadder(1000.5, Direction::kDown); },
+        RefusalRow{"price above the ladder", [] { throw ErrorException(SnapToLadder(1000.5, Direction::kDown).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
         RefusalRow{"step from a price off the ladder", [] { StepTicks(205, 1); },
                    "2.05 is not a price on the exchange ladder"},

@@ -93,7 +93,7 @@ TEST(MoneyDocExamples, Budget)
     EXPECT_EQ(split.staked, 9000);
 
     const std::vector<double> pair{2, 2};
-    EXPECT_THROW(SplitBudget(100, 500, pair), BudgetError);
+    EXPECT_EQ(test::ThrownKind([&] { SplitBudget(100, 500, pair); }), ErrorKind::Budget);
 }
 
 TEST(MoneyDocExamples, Kelly)
@@ -237,7 +237,7 @@ class BudgetErrorTest : public testing::TestWithParam<BudgetErrorRow> {};
 TEST_P(BudgetErrorTest, RefusesWhatItCannotSplitExactly)
 {
     const BudgetErrorRow& row = GetParam();
-    EXPECT_THROW(SplitBudget(row.total, row.unit, row.odds), BudgetError);
+    EXPECT_EQ(test::ThrownKind([&] { SplitBudget(row.total, row.unit, row.odds); }), ErrorKind::Budget);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -189,7 +189,7 @@ QString CheckOddsLabels(const QWidget* form, const Snapshot& shown, char separat
                 // The converter repeats a typed moneyline as it stands, "+200" included.
                 ParseInteger(value.toStdString());
                 reads = true;
-            } catch (const ConvertError&) {
+            } catch (const ErrorException&) {
             }
             break;
         }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "odds/error.h"
+
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -62,6 +65,19 @@ std::string ErrorText(F&& f)
         return e.what();
     }
     return "";
+}
+
+// The kind of the ErrorException that f throws, or nothing when it throws none.
+//   ThrownKind([] { ParseInteger("x"); }) -> ErrorKind::Input
+template <class F>
+std::optional<ErrorKind> ThrownKind(F&& f)
+{
+    try {
+        f();
+    } catch (const ErrorException& e) {
+        return e.error().kind;
+    }
+    return std::nullopt;
 }
 
 } // namespace kestrane::test
