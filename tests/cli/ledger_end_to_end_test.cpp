@@ -214,6 +214,25 @@ TEST_F(LedgerCommand, DamagedFileIsRefusedAndLeftAsItIs)
     EXPECT_TRUE(FileBytes(file) == std::string(8192, 'k'));
 }
 
+// stats checks the file while it reads and scores: a damaged page of a ledger
+// in WAL mode is found all the same, nothing is printed, and the file is kept.
+TEST_F(LedgerCommand, StatsOfADamagedLedgerAreRefusedAndLeaveItAsItIs)
+{
+    ASSERT_EQ(Ledger({"import", Write("bets.csv", kSheet)}).status, 0);
+    {
+        std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+        damaged.seekp(4096 * 2);
+        damaged << std::string(12, '\x5a');
+    }
+    const std::string before = FileBytes(file);
+    const CalcRun run = Ledger({"stats", "--json"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("it is left as it is"), std::string::npos) << run.err;
+    EXPECT_TRUE(FileBytes(file) == before);
+}
+
 TEST_F(LedgerCommand, MethodAndGroupsAreChecked)
 {
     ASSERT_EQ(Ledger({"import", Write("bets.csv", kSheet)}).status, 0);
