@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckNumberText(result.writes[i].text, input.separator, 15);
     }
     if (result.colour && input.usualSeparator()) {
-        const double profit = ParseDecimal(result.writes.back().text, input.separator);
+        const double profit = ValueOrThrow(ParseDecimal(result.writes.back().text, input.separator));
         // A profit below half a cent shows 0 on either colour; a shown one has its sign.
         KESTRANE_FUZZ_CHECK(profit <= 0 || *result.colour == ProfitColour::Green, shown());
         KESTRANE_FUZZ_CHECK(profit >= 0 || *result.colour == ProfitColour::Red, shown());

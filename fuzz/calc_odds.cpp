@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int64_t total = 0;
     for (size_t i = 0; i < counts.size(); ++i) {
         counts[i] = input.field(i, kStart);
-        // TryParseInteger reads as ParseInteger does, without an exception per bad count.
-        const std::optional<std::int32_t> c = TryParseInteger(input.field(i, kStart));
+        const Result<std::int32_t> c = ParseInteger(input.field(i, kStart));
         small = small && c && *c >= 0;
         total += c ? *c : 0;
     }

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pay != "0" && input.usualSeparator()) {
         fuzz::CheckNumberText(pay, input.separator, 15);
         // Shown as it reads back: rounding and formatting again change nothing.
-        const double back = ParseDecimal(pay, input.separator);
+        const double back = ValueOrThrow(ParseDecimal(pay, input.separator));
         KESTRANE_FUZZ_CHECK(GeneralText(RoundToCents(back), input.separator) == pay, pay);
     }
     if (input.unambiguousSeparator()) {

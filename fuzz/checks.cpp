@@ -110,7 +110,7 @@ void CheckNumberTextOf(std::string_view text, long double value, char separator,
         return;
     double back = 0;
     try {
-        back = ParseDecimal(text, separator);
+        back = ValueOrThrow(ParseDecimal(text, separator));
     } catch (const std::exception& e) {
         Fail("ParseDecimal rejects " + Quote(text) + ": " + e.what());
     }

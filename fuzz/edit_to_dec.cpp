@@ -27,8 +27,8 @@ std::optional<double> Expected(std::string_view text, char separator)
 {
     const size_t slash = text.find('/');
     if (slash != std::string_view::npos) {
-        const auto n = TryParseInteger(text.substr(0, slash));
-        const auto d = TryParseInteger(text.substr(slash + 1));
+        const auto n = ParseInteger(text.substr(0, slash));
+        const auto d = ParseInteger(text.substr(slash + 1));
         if (!n || !d || *d == 0)
             return std::nullopt;
         const mpq_class q = RoundExtended(mpq_class{*n} / mpq_class{*d});
@@ -36,7 +36,7 @@ std::optional<double> Expected(std::string_view text, char separator)
     }
     if (text.find_first_of(".,") != std::string_view::npos)
         return reference::ModelParseDecimal(text, separator);
-    const auto n = TryParseInteger(text);
+    const auto n = ParseInteger(text);
     if (!n)
         return std::nullopt;
     const mpq_class m{*n};

@@ -17,10 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::FuzzInput input = fuzz::SplitInput(data, size, 1);
     const std::string& text = input.fields.front();
     std::optional<double> value;
-    try {
-        value = ParseDecimal(text, input.separator);
-    } catch (const ErrorException&) {
-    }
+    if (const Result<double> read = ParseDecimal(text, input.separator))
+        value = *read;
     if (!input.unambiguousSeparator())
         return 0;
     const auto expected = reference::ModelParseDecimal(text, input.separator);

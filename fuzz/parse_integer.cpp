@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text{reinterpret_cast<const char*>(data), size};
     const auto expected = Expected(text);
     try {
-        const std::int32_t value = ParseInteger(text);
+        const std::int32_t value = ValueOrThrow(ParseInteger(text));
         KESTRANE_FUZZ_CHECK(expected && *expected == value, fuzz::Quote(text));
         const std::string shown = IntegerText(value);
         fuzz::CheckIntegerText(shown);
-        KESTRANE_FUZZ_CHECK(ParseInteger(shown) == value, shown);
+        KESTRANE_FUZZ_CHECK(ValueOrThrow(ParseInteger(shown)) == value, shown);
     } catch (const ErrorException&) {
         KESTRANE_FUZZ_CHECK(!expected, fuzz::Quote(text));
     }

@@ -40,7 +40,7 @@ mpz_class Whole(std::string_view digits)
     return mpz_class(std::string(digits), 10);
 }
 
-// A decimal that TryParseDecimal reads (so its form is known good: a sign,
+// A decimal that ParseDecimal reads (so its form is known good: a sign,
 // digits around one mark, an exponent below 500 in size), read exactly.
 mpq_class ExactDecimal(std::string_view text, char separator)
 {
@@ -153,7 +153,7 @@ Result<mpq_class> ReadExactPrice(std::string_view typed, std::string_view name, 
         odds.canonicalize();
         odds += 1;
     } else if (text.find_first_of(".,eE") != std::string_view::npos || text.find(separator) != std::string_view::npos) {
-        if (!TryParseDecimal(text, separator) || !IsDigit(text.back()) && !IsMark(text.back(), separator))
+        if (!ParseDecimal(text, separator) || !IsDigit(text.back()) && !IsMark(text.back(), separator))
             return Refused(name, typed, kUnread);
         if (AmbiguousThousands(text, separator))
             return Refused(name, typed,

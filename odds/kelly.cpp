@@ -18,7 +18,7 @@ KellyStake Kelly(double percent, double odds, double scale, double bankroll)
 
 double ReadPercent(std::string_view text, std::string_view name, char separator)
 {
-    const auto percent = TryParseDecimal(text, separator);
+    const auto percent = ParseDecimal(text, separator);
     if (!percent || !(*percent >= 0 && *percent <= 100))
         throw InputException(name, text, "is not a per cent from 0 to 100");
     return *percent;
@@ -26,7 +26,7 @@ double ReadPercent(std::string_view text, std::string_view name, char separator)
 
 double ReadScale(std::string_view text, std::string_view name, char separator)
 {
-    const auto scale = TryParseDecimal(text, separator);
+    const auto scale = ParseDecimal(text, separator);
     if (!scale || !(*scale >= 0))
         throw InputException(name, text, "is not a number of 0 or more");
     return *scale;

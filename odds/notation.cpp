@@ -24,15 +24,15 @@ std::optional<TypedPrice> ReadTyped(std::string_view text, Notation notation, ch
         // Everything after the first slash is the denominator, so a second
         // slash makes it unreadable.
         const auto slash = text.find('/');
-        const auto num = TryParseInteger(text.substr(0, slash));
-        const auto den = TryParseInteger(text.substr(slash + 1));
+        const auto num = ParseInteger(text.substr(0, slash));
+        const auto den = ParseInteger(text.substr(slash + 1));
         if (!num || !den)
             return std::nullopt;
         price.uk = {*num, *den};
         return price;
     }
     case Notation::EU: {
-        const auto odds = TryParseDecimal(text, separator);
+        const auto odds = ParseDecimal(text, separator);
         if (!odds)
             return std::nullopt;
         price.eu = *odds;
@@ -41,7 +41,7 @@ std::optional<TypedPrice> ReadTyped(std::string_view text, Notation notation, ch
     case Notation::US:
         break;
     }
-    const auto moneyline = TryParseInteger(text);
+    const auto moneyline = ParseInteger(text);
     if (!moneyline)
         return std::nullopt;
     price.us = *moneyline;

@@ -8,9 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <string>
 
-// The quick path of TryParseDecimal needs each double operation rounded once,
+// The quick path of ParseDecimal needs each double operation rounded once,
 // to double, not carried in extended precision.
 static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double at each step");
 
@@ -146,9 +147,19 @@ double LibraryDecimalValue(const DecimalParts& parts)
     return strtod_l(plain.c_str(), nullptr, ClassicLocale());
 }
 
+Failed NotAnInteger(std::string_view text)
+{
+    return Fail(ErrorKind::Input, "'" + std::string(text) + "' is not a valid integer value");
+}
+
+Failed NotADecimal(std::string_view text)
+{
+    return Fail(ErrorKind::Input, "'" + std::string(text) + "' is not a valid floating point value");
+}
+
 } // namespace
 
-std::optional<std::int32_t> TryParseInteger(std::string_view text)
+Result<std::int32_t> ParseInteger(std::string_view text)
 {
     std::size_t pos = 0;
     SkipSpaces(text, pos);
@@ -165,19 +176,12 @@ std::optional<std::int32_t> TryParseInteger(std::string_view text)
         ++pos;
     }
     if (pos == first || pos != text.size())
-        return std::nullopt;
+        return NotAnInteger(text);
 
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
+        return NotAnInteger(text);
     return static_cast<std::int32_t>(value);
-}
-
-std::int32_t ParseInteger(std::string_view text)
-{
-    if (const auto value = TryParseInteger(text))
-        return *value;
-    throw ErrorException(ErrorKind::Input, "'" + std::string(text) + "' is not a valid integer value");
 }
 
 bool UsableSeparator(char c)
@@ -190,23 +194,16 @@ bool UsableSeparator(char c)
     return c != '+' && c != '-' && c != '/';
 }
 
-std::optional<double> TryParseDecimal(std::string_view text, char separator)
+Result<double> ParseDecimal(std::string_view text, char separator)
 {
     const auto parts = SplitDecimal(text, separator);
     if (!parts)
-        return std::nullopt;
+        return NotADecimal(text);
     const auto quick = ShortDecimalValue(*parts);
     const double value = quick ? *quick : LibraryDecimalValue(*parts);
     if (std::isinf(value))
-        return std::nullopt;
+        return NotADecimal(text);
     return value;
-}
-
-double ParseDecimal(std::string_view text, char separator)
-{
-    if (const auto value = TryParseDecimal(text, separator))
-        return *value;
-    throw ErrorException(ErrorKind::Input, "'" + std::string(text) + "' is not a valid floating point value");
 }
 
 } // namespace kestrane

@@ -182,7 +182,7 @@ TEST(ExactReference, ParseDecimal)
         const char separator = SeparatorInput(rng);
         const std::string text = DecimalTextInput(rng, separator);
         const auto model = ModelParseDecimal(text, separator);
-        const auto got = Attempt([&] { return ParseDecimal(text, separator); });
+        const auto got = Attempt([&] { return ValueOrThrow(ParseDecimal(text, separator)); });
         // Zeros of either sign read the same.
         const bool agree = model ? (got.value && *got.value == *model) : !got.value;
         if (agree)

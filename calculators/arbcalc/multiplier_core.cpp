@@ -11,7 +11,8 @@ namespace kestrane {
 
 int MultiplierValue(std::string_view text)
 {
-    return TryParseInteger(text).value_or(kMultiplierMin);
+    const Result<std::int32_t> value = ParseInteger(text);
+    return value ? *value : kMultiplierMin;
 }
 
 std::string MultiplierStepped(std::string_view text, int steps)
@@ -24,7 +25,7 @@ std::string MultiplierStepped(std::string_view text, int steps)
 std::string MultiplierLeft(std::string_view text)
 {
     // A text that is not a whole number is the user's, and is left alone.
-    const std::optional<std::int32_t> value = TryParseInteger(text);
+    const Result<std::int32_t> value = ParseInteger(text);
     if (value && *value < kMultiplierMin)
         return IntegerText(kMultiplierMin);
     if (value && *value > kMultiplierMax)

@@ -171,6 +171,33 @@ void WriteStakes(const FairOddsTexts& texts, std::span<const double> prices, cha
     Empty(outcome, FairColumn::Stake, written + 1);
 }
 
+// The Kelly stake as the field shows it, or the warning that says why there is none.
+Result<std::string> KellyText(const FairOddsTexts& texts, std::span<const double> prices, char separator)
+{
+    // A field left empty, or emptied by its key filter, is named as the window shows it.
+    const std::pair<const std::string*, std::string_view> needed[] = {
+        {&texts.your_probability, kFairYourProbability.caption},
+        {&texts.bankroll, kFairBankroll.caption},
+        {&texts.kelly_fraction, kFairKellyFraction.caption}};
+    for (const auto& [text, caption] : needed)
+        if (text->empty())
+            return Fail(ErrorKind::Input, std::string(caption) + " is empty");
+    try {
+        const double percent = ReadPercent(texts.your_probability, kFairYourProbability.caption, separator);
+        const double bankroll = ReadBankroll(texts.bankroll, kFairBankroll.caption, separator);
+        const double scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);
+        if (texts.kelly_outcome < 1 || texts.kelly_outcome > prices.size())
+            return Fail(ErrorKind::Input, "The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
+                                              + ", which has no price");
+        const KellyStake kelly = Kelly(percent, prices[texts.kelly_outcome - 1], scale, bankroll);
+        return MoneyText(kelly.stake, separator);
+    } catch (const ErrorException& e) {
+        if (e.error().kind == ErrorKind::Arithmetic)
+            return Fail(ErrorKind::Arithmetic, "The Kelly stake is beyond range: " + e.error().message);
+        return Fail(e.error());
+    }
+}
+
 void WriteKelly(const FairOddsTexts& texts, std::span<const double> prices, char separator, FairOddsOutcome& result)
 {
     const std::string field(kFairKellyStake.field);
@@ -178,29 +205,12 @@ void WriteKelly(const FairOddsTexts& texts, std::span<const double> prices, char
         result.outcome.cleared.push_back(field);
         return;
     }
-    try {
-        // A field left empty, or emptied by its key filter, is named as the window shows it.
-        const std::pair<const std::string*, std::string_view> needed[] = {
-            {&texts.your_probability, kFairYourProbability.caption},
-            {&texts.bankroll, kFairBankroll.caption},
-            {&texts.kelly_fraction, kFairKellyFraction.caption}};
-        for (const auto& [text, caption] : needed)
-            if (text->empty())
-                throw InputException(std::string(caption) + " is empty");
-        const double percent = ReadPercent(texts.your_probability, kFairYourProbability.caption, separator);
-        const double bankroll = ReadBankroll(texts.bankroll, kFairBankroll.caption, separator);
-        const double scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);
-        if (texts.kelly_outcome < 1 || texts.kelly_outcome > prices.size())
-            throw InputException("The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
-                             + ", which has no price");
-        const KellyStake kelly = Kelly(percent, prices[texts.kelly_outcome - 1], scale, bankroll);
-        Write(result.outcome, field, MoneyText(kelly.stake, separator));
-    } catch (const ErrorException& e) {
+    Result<std::string> kelly = KellyText(texts, prices, separator);
+    if (kelly) {
+        Write(result.outcome, field, *kelly);
+    } else {
         result.outcome.cleared.push_back(field);
-        if (e.error().kind == ErrorKind::Arithmetic)
-            result.warnings.push_back("The Kelly stake is beyond range: " + e.error().message);
-        else
-            result.warnings.push_back(e.error().message);
+        result.warnings.push_back(std::move(kelly).error().message);
     }
 }
 

@@ -31,7 +31,7 @@ Result<double> ReadFigure(std::string_view text, std::string_view name, char sep
             return *empty_value;
         return InputFailure(std::string(name) + " is empty");
     }
-    const std::optional<double> value = TryParseDecimal(text, separator);
+    const Result<double> value = ParseDecimal(text, separator);
     if (!value || !std::isfinite(*value))
         return InputFailure(std::string(name) + " " + Quoted(text) + " is not a number");
     return *value;

@@ -42,7 +42,7 @@ OddsTable CalcOdds(const std::array<std::string_view, 6>& counts, char separator
     OddsTable table;
     engine::MatchOddsInput input;
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        const std::optional<std::int32_t> count = TryParseInteger(counts[i]);
+        const Result<std::int32_t> count = ParseInteger(counts[i]);
         if (!count) {
             table.warning = kInvalidNumber;
             return table;

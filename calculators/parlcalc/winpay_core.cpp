@@ -11,7 +11,7 @@ namespace kestrane {
 
 std::string CalcWinPay(const std::array<double, kParlayLegs>& legs, std::string_view wager, char separator)
 {
-    const std::optional<double> stake = TryParseDecimal(wager, separator);
+    const Result<double> stake = ParseDecimal(wager, separator);
     if (!stake)
         return "0";
     const Result<engine::WinPay> pay = engine::ParlayWinPay({legs, *stake});

@@ -74,7 +74,7 @@ FormatsInput Bind(const Fields& fields)
 // EU odds from a price in another format, as the text that the converter reads.
 double FromAsian(const FormatsInput& input, char separator, std::string& eu_text)
 {
-    const auto value = TryParseDecimal(input.text, separator);
+    const auto value = ParseDecimal(input.text, separator);
     const std::optional<double> eu = value ? DecimalFromAsian(*input.from, *value) : std::nullopt;
     if (!eu)
         throw InputException(Quoted(input.text) + " is not a price in " + std::string(input.from_name) + " odds");

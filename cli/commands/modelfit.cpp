@@ -67,13 +67,13 @@ FitInput BindFit(const Fields& fields, char separator)
     if (!model)
         throw InputException("the model", fields[kModel], "is not poisson or dixon-coles");
     options.model = *model;
-    const std::optional<double> xi = TryParseDecimal(fields[kXi], separator);
+    const Result<double> xi = ParseDecimal(fields[kXi], separator);
     if (!xi)
         throw InputException("xi", fields[kXi], "is not a number");
     options.xi = *xi;
     if (!fields[kAsOf].empty())
         options.as_of = Checked(football::ReadDate(fields[kAsOf]));
-    const std::optional<std::int32_t> fewest = TryParseInteger(fields[kFewest]);
+    const Result<std::int32_t> fewest = ParseInteger(fields[kFewest]);
     if (!fewest)
         throw InputException("the fewest matches", fields[kFewest], "is not a whole number");
     options.fewest_matches = *fewest;

@@ -26,7 +26,7 @@ using football::Markets;
 
 double ReadFigure(const std::string& text, std::string_view name, char separator)
 {
-    const std::optional<double> value = TryParseDecimal(text, separator);
+    const Result<double> value = ParseDecimal(text, separator);
     if (!value)
         throw InputException(name, text, "is not a number");
     return *value;

@@ -10,12 +10,12 @@
 namespace kestrane {
 namespace {
 
-// A whole number of digits alone: no blanks or sign, which TryParseInteger allows.
+// A whole number of digits alone: no blanks or sign, which ParseInteger allows.
 std::optional<int> Count(std::string_view text)
 {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
-    return *TryParseInteger(text);
+    return *ParseInteger(text);
 }
 
 } // namespace

@@ -53,21 +53,21 @@ TEST(DocExamples, Rounding)
 
 TEST(DocExamples, Parse)
 {
-    EXPECT_EQ(ParseInteger(" 12"), 12);
-    EXPECT_EQ(ParseInteger("+007"), 7);
-    EXPECT_EQ(ParseInteger("-0"), 0);
-    EXPECT_EQ(test::ThrownKind([] { ParseInteger("12 "); }), ErrorKind::Input);
-    EXPECT_EQ(test::ThrownKind([] { ParseInteger("2147483648"); }), ErrorKind::Input);
-    EXPECT_EQ(test::ThrownKind([] { ParseInteger(""); }), ErrorKind::Input);
-    EXPECT_EQ(test::ThrownKind([] { ParseInteger("1.0"); }), ErrorKind::Input);
-    EXPECT_EQ(ParseDecimal("1.50", '.'), 1.5);
-    EXPECT_EQ(ParseDecimal("1,50", '.'), 1.5);
-    EXPECT_EQ(ParseDecimal(" -2.5 ", '.'), -2.5);
-    EXPECT_EQ(ParseDecimal("1e2", '.'), 100);
-    EXPECT_EQ(ParseDecimal("1E", '.'), 1);
-    EXPECT_EQ(ParseDecimal(".", '.'), 0);
-    EXPECT_EQ(test::ThrownKind([] { ParseDecimal("1,000.5", '.'); }), ErrorKind::Input);
-    EXPECT_EQ(test::ThrownKind([] { ParseDecimal("+", '.'); }), ErrorKind::Input);
+    EXPECT_EQ(*ParseInteger(" 12"), 12);
+    EXPECT_EQ(*ParseInteger("+007"), 7);
+    EXPECT_EQ(*ParseInteger("-0"), 0);
+    EXPECT_EQ(ParseInteger("12 ").error().kind, ErrorKind::Input);
+    EXPECT_EQ(ParseInteger("2147483648").error().kind, ErrorKind::Input);
+    EXPECT_EQ(ParseInteger("").error().kind, ErrorKind::Input);
+    EXPECT_EQ(ParseInteger("1.0").error().kind, ErrorKind::Input);
+    EXPECT_EQ(*ParseDecimal("1.50", '.'), 1.5);
+    EXPECT_EQ(*ParseDecimal("1,50", '.'), 1.5);
+    EXPECT_EQ(*ParseDecimal(" -2.5 ", '.'), -2.5);
+    EXPECT_EQ(*ParseDecimal("1e2", '.'), 100);
+    EXPECT_EQ(*ParseDecimal("1E", '.'), 1);
+    EXPECT_EQ(*ParseDecimal(".", '.'), 0);
+    EXPECT_EQ(ParseDecimal("1,000.5", '.').error().kind, ErrorKind::Input);
+    EXPECT_EQ(ParseDecimal("+", '.').error().kind, ErrorKind::Input);
     EXPECT_TRUE(UsableSeparator(','));
     EXPECT_TRUE(UsableSeparator('\''));
     EXPECT_FALSE(UsableSeparator('7'));

@@ -18,7 +18,6 @@ namespace kestrane {
 namespace {
 
 using namespace std::string_literals;
-using test::ErrorText;
 using test::PrintTo;
 
 // head, then `zeros` zero digits, then tail: the long texts a paste can bring.
@@ -28,12 +27,6 @@ std::string WithZeros(const char* head, std::size_t zeros, const char* tail)
     text.append(zeros, '0');
     text += tail;
     return text;
-}
-
-// what() is a C string: a message ends at a NUL that the text brought.
-std::string AsWhat(const std::string& message)
-{
-    return message.c_str();
 }
 
 struct IntegerRow {
@@ -46,8 +39,7 @@ class ParseIntegerReads : public testing::TestWithParam<IntegerRow> {};
 
 TEST_P(ParseIntegerReads, Value)
 {
-    EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value);
-    EXPECT_EQ(TryParseInteger(GetParam().text), GetParam().value);
+    EXPECT_EQ(*ParseInteger(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,15 +61,11 @@ struct RejectedRow {
 
 class ParseIntegerRejects : public testing::TestWithParam<RejectedRow> {};
 
+// The whole text, a NUL it holds too.
 TEST_P(ParseIntegerRejects, WithMessageNamingTheText)
 {
-    EXPECT_EQ(ErrorText([] { ParseInteger(GetParam().text); }),
-              AsWhat("'" + GetParam().text + "' is not a valid integer value"));
-}
-
-TEST_P(ParseIntegerRejects, TryGivesNoValue)
-{
-    EXPECT_EQ(TryParseInteger(GetParam().text), std::nullopt);
+    EXPECT_EQ(ParseInteger(GetParam().text).error(),
+              (Error{ErrorKind::Input, "'" + GetParam().text + "' is not a valid integer value"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +97,7 @@ class ParseDecimalReads : public testing::TestWithParam<DecimalRow> {};
 TEST_P(ParseDecimalReads, NearestDouble)
 {
     const DecimalRow& row = GetParam();
-    EXPECT_EQ(ParseDecimal(row.text, row.separator), row.value);
-    EXPECT_EQ(TryParseDecimal(row.text, row.separator), row.value);
+    EXPECT_EQ(*ParseDecimal(row.text, row.separator), row.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,15 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ParseDecimalRejects : public testing::TestWithParam<RejectedRow> {};
 
+// The whole text, a NUL it holds too.
 TEST_P(ParseDecimalRejects, WithMessageNamingTheText)
 {
-    EXPECT_EQ(ErrorText([] { ParseDecimal(GetParam().text, '.'); }),
-              AsWhat("'" + GetParam().text + "' is not a valid floating point value"));
-}
-
-TEST_P(ParseDecimalRejects, TryGivesNoValue)
-{
-    EXPECT_EQ(TryParseDecimal(GetParam().text, '.'), std::nullopt);
+    EXPECT_EQ(ParseDecimal(GetParam().text, '.').error(),
+              (Error{ErrorKind::Input, "'" + GetParam().text + "' is not a valid floating point value"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseDecimal, OtherSeparatorsAreNotTakenForTheGivenOne)
 {
-    EXPECT_EQ(ErrorText([] { ParseDecimal("1;5", '.'); }),
-              "'1;5' is not a valid floating point value");
+    EXPECT_EQ(ParseDecimal("1;5", '.').error().message, "'1;5' is not a valid floating point value");
 }
 
 struct SeparatorRow {
@@ -221,9 +203,9 @@ TEST(ParseDecimal, ReadingIgnoresTheProgramLocale)
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "no comma-separator locale installed";
-    const double value = ParseDecimal("1.25", '.');
+    const Result<double> value = ParseDecimal("1.25", '.');
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(value, 1.25);
+    EXPECT_EQ(*value, 1.25);
 }
 
 } // namespace
@@ -235,7 +217,7 @@ namespace {
 // The quick path for short texts (digits that fit 2^53 and a power of ten
 // within 10^22) against the C library on the same seeded texts: every digit
 // count and exponent the quick path takes, and some just beyond it.
-TEST(TryParseDecimal, QuickPathEqualsTheCLibraryOnSeededTexts)
+TEST(ParseDecimal, QuickPathEqualsTheCLibraryOnSeededTexts)
 {
     std::mt19937_64 random(20270104);
     for (int i = 0; i < 200000; ++i) {
@@ -247,7 +229,7 @@ TEST(TryParseDecimal, QuickPathEqualsTheCLibraryOnSeededTexts)
         const int exponent = static_cast<int>(random() % 61) - 30;
         const std::string text = (random() % 2 ? "-" : "") + mantissa.substr(0, point) + "." + mantissa.substr(point)
                                  + "e" + std::to_string(exponent);
-        const std::optional<double> got = TryParseDecimal(text, '.');
+        const Result<double> got = ParseDecimal(text, '.');
         ASSERT_TRUE(got) << text;
         const double plain = std::strtod(text.c_str(), nullptr);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(plain)) << text;

@@ -185,12 +185,8 @@ QString CheckOddsLabels(const QWidget* form, const Snapshot& shown, char separat
         case Value::Decimal: reads = ReadsAsDecimal(value, separator); break;
         case Value::Fraction: reads = ReadsAsFraction(value, QStringLiteral("/")); break;
         case Value::Moneyline:
-            try {
-                // The converter repeats a typed moneyline as it stands, "+200" included.
-                ParseInteger(value.toStdString());
-                reads = true;
-            } catch (const ErrorException&) {
-            }
+            // The converter repeats a typed moneyline as it stands, "+200" included.
+            reads = ParseInteger(value.toStdString()).ok();
             break;
         }
         if (!reads)
@@ -246,12 +242,7 @@ QString CheckWindows(const StormWindows& windows, const Snapshot& shown, char se
 
 bool ReadsAsDecimal(const QString& text, char separator)
 {
-    try {
-        ParseDecimal(text.toStdString(), separator);
-        return !text.isEmpty();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return ParseDecimal(text.toStdString(), separator).ok() && !text.isEmpty();
 }
 
 bool ReadsAsWhole(const QString& text)
