@@ -13,6 +13,24 @@
 namespace kestrane::ledger {
 namespace {
 
+// Steps through every row of `sql`, handing each to `take`.
+template <class Take>
+Status EachRow(const Connection& db, const char* sql, const std::string& doing, Take&& take)
+{
+    Result<Statement> rows = db.Prepare(sql);
+    if (!rows.ok())
+        return Fail(std::move(rows).error());
+    for (;;) {
+        Result<bool> row = rows->Step(doing);
+        if (!row.ok())
+            return Fail(std::move(row).error());
+        if (!*row)
+            return Ok();
+        take(*rows);
+    }
+}
+
+
 // Long enough for eight writers adding bets one transaction each.
 constexpr int kBusyMilliseconds = 30000;
 
@@ -271,81 +289,62 @@ Result<std::vector<Bet>> Ledger::ReadBets() const
     std::vector<std::int32_t> place(static_cast<std::size_t>(*most) + 1, -1);
     std::vector<Bet> bets;
     bets.reserve(static_cast<std::size_t>(*count));
-    {
-        Result<Statement> rows = db_.Prepare("SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type, stake_cents,"
-            " terms, rounding, commission, total_stake_cents, returns_cents, settled FROM bets"
-            " ORDER BY placed, id");
-        if (!rows.ok())
-            return Fail(std::move(rows).error());
-        for (;;) {
-            Result<bool> row = rows->Step(doing);
-            if (!row.ok())
-                return Fail(std::move(row).error());
-            if (!*row)
-                break;
+    Status read = EachRow(db_, "SELECT id, placed, bookmaker, sport, event, market, selection, note, side, bet_type,"
+        " stake_cents, terms, rounding, commission, total_stake_cents, returns_cents, settled FROM bets"
+        " ORDER BY placed, id", doing, [&](const Statement& row) {
+            // A file changed since the largest id was read holds ids past it: those bets wait for the next read.
+            const std::int64_t id = row.Int(0);
+            if (id < 0 || id > *most)
+                return;
             Bet& bet = bets.emplace_back();
-            bet.id = rows->Int(0);
-            place[static_cast<std::size_t>(bet.id)] = static_cast<std::int32_t>(bets.size() - 1);
-            bet.placed = rows->Text(1);
-            bet.bookmaker = rows->Text(2);
-            bet.sport = rows->Text(3);
-            bet.event = rows->Text(4);
-            bet.market = rows->Text(5);
-            bet.selection = rows->Text(6);
-            bet.note = rows->Text(7);
-            const std::string_view side = rows->Text(8);
+            bet.id = id;
+            place[static_cast<std::size_t>(id)] = static_cast<std::int32_t>(bets.size() - 1);
+            bet.placed = row.Text(1);
+            bet.bookmaker = row.Text(2);
+            bet.sport = row.Text(3);
+            bet.event = row.Text(4);
+            bet.market = row.Text(5);
+            bet.selection = row.Text(6);
+            bet.note = row.Text(7);
+            const std::string_view side = row.Text(8);
             bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
-            bet.bet_type = rows->Text(9);
-            bet.stake_cents = rows->Int(10);
-            bet.terms = rows->Text(11);
-            bet.rounding = rows->Text(12);
-            bet.commission = static_cast<int>(rows->Int(13));
-            bet.total_stake_cents = rows->Int(14);
-            bet.returns_cents = rows->Int(15);
-            bet.settled = rows->Int(16) != 0;
-        }
-    }
+            bet.bet_type = row.Text(9);
+            bet.stake_cents = row.Int(10);
+            bet.terms = row.Text(11);
+            bet.rounding = row.Text(12);
+            bet.commission = static_cast<int>(row.Int(13));
+            bet.total_stake_cents = row.Int(14);
+            bet.returns_cents = row.Int(15);
+            bet.settled = row.Int(16) != 0;
+        });
+    if (!read.ok())
+        return Fail(std::move(read).error());
     const auto bet_of = [&](std::int64_t id) -> Bet* {
         if (id < 0 || id > *most || place[static_cast<std::size_t>(id)] < 0)
             return nullptr;
         return &bets[static_cast<std::size_t>(place[static_cast<std::size_t>(id)])];
     };
-    {
-        Result<Statement> rows = db_.Prepare("SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs ORDER BY bet_id, number");
-        if (!rows.ok())
-            return Fail(std::move(rows).error());
-        for (;;) {
-            Result<bool> row = rows->Step(doing);
-            if (!row.ok())
-                return Fail(std::move(row).error());
-            if (!*row)
-                break;
-            Bet* bet = bet_of(rows->Int(0));
+    read = EachRow(db_, "SELECT bet_id, price, price_num, price_den, result, closing, outcome FROM legs"
+        " ORDER BY bet_id, number", doing, [&](const Statement& row) {
+            Bet* bet = bet_of(row.Int(0));
             if (bet == nullptr)
-                continue;
+                return;
             LedgerLeg& leg = bet->legs.emplace_back();
-            leg.price = rows->Text(1);
-            leg.price_num = rows->Text(2);
-            leg.price_den = rows->Text(3);
-            leg.result = rows->Text(4);
-            leg.closing = rows->Text(5);
-            leg.outcome = static_cast<int>(rows->Int(6));
-        }
-    }
-    {
-        Result<Statement> rows = db_.Prepare("SELECT bet_id, tag FROM tags ORDER BY bet_id, tag");
-        if (!rows.ok())
-            return Fail(std::move(rows).error());
-        for (;;) {
-            Result<bool> row = rows->Step(doing);
-            if (!row.ok())
-                return Fail(std::move(row).error());
-            if (!*row)
-                break;
-            if (Bet* bet = bet_of(rows->Int(0)))
-                bet->tags.emplace_back(rows->Text(1));
-        }
-    }
+            leg.price = row.Text(1);
+            leg.price_num = row.Text(2);
+            leg.price_den = row.Text(3);
+            leg.result = row.Text(4);
+            leg.closing = row.Text(5);
+            leg.outcome = static_cast<int>(row.Int(6));
+        });
+    if (!read.ok())
+        return Fail(std::move(read).error());
+    read = EachRow(db_, "SELECT bet_id, tag FROM tags ORDER BY bet_id, tag", doing, [&](const Statement& row) {
+        if (Bet* bet = bet_of(row.Int(0)))
+            bet->tags.emplace_back(row.Text(1));
+    });
+    if (!read.ok())
+        return Fail(std::move(read).error());
     return bets;
 }
 
@@ -368,23 +367,6 @@ struct BesideBets {
     std::vector<std::vector<std::string>> tags;
     std::vector<std::int64_t> placed_ids;
 };
-
-// Steps through every row of `sql`, handing each to `take`.
-template <class Take>
-Status EachRow(const Connection& db, const char* sql, const std::string& doing, Take&& take)
-{
-    Result<Statement> rows = db.Prepare(sql);
-    if (!rows.ok())
-        return Fail(std::move(rows).error());
-    for (;;) {
-        Result<bool> row = rows->Step(doing);
-        if (!row.ok())
-            return Fail(std::move(row).error());
-        if (!*row)
-            return Ok();
-        take(*rows);
-    }
-}
 
 // The item of bet `id`'s list, a new list where the id is not the last one's.
 template <class Item>
