@@ -23,7 +23,7 @@ packages=(
   # the window tests' clipping check under a second desktop style
   adwaita-qt6
   # the bet ledger (SQLite, its charts, whose CMake files need Qt's OpenGL ones) and the match model's fits
-  libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev libeigen3-dev libnlopt-dev
+  libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev libeigen3-dev
   # the fits' and the margin methods' independent checks
   r-base-core
   # the Python module, its array and frame helpers, and the cluster example
