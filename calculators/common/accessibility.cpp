@@ -163,14 +163,17 @@ public:
     }
 };
 
-class ResultLabelInterface final : public QAccessibleWidget, public ShownTextInterface {
+// A control whose name is its own and whose value and text are what it shows.
+class ShownWidgetInterface : public QAccessibleWidget, public ShownTextInterface {
 public:
-    explicit ResultLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    ShownWidgetInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    virtual QString spokenName() const = 0;
 
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name: return static_cast<const ResultLabel*>(widget())->spokenText();
+        case QAccessible::Name: return spokenName();
         case QAccessible::Value: return shown();
         default: return QAccessibleWidget::text(t);
         }
@@ -183,7 +186,13 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+};
 
+class ResultLabelInterface final : public ShownWidgetInterface {
+public:
+    explicit ResultLabelInterface(QLabel* label) : ShownWidgetInterface(label, QAccessible::StaticText) {}
+
+    QString spokenName() const override { return static_cast<const ResultLabel*>(widget())->spokenText(); }
     QString shown() const override { return label()->text(); }
 
     // What the keyboard selected in the text.
@@ -265,27 +274,11 @@ public:
 // gives the item chosen as its name too; the item chosen is its value and
 // its text, which Orca reads after the caption, and its list of items its
 // one child, as in Qt's own interface.
-class CaptionedComboInterface final : public QAccessibleWidget, public ShownTextInterface {
+class CaptionedComboInterface final : public ShownWidgetInterface {
 public:
-    explicit CaptionedComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit CaptionedComboInterface(QComboBox* combo) : ShownWidgetInterface(combo, QAccessible::ComboBox) {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name: return widget()->accessibleName();
-        case QAccessible::Value: return shown();
-        default: return QAccessibleWidget::text(t);
-        }
-    }
-    using ShownTextInterface::text;
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
+    QString spokenName() const override { return widget()->accessibleName(); }
     QString shown() const override { return combo()->currentText(); }
 
     int childCount() const override { return combo()->view() ? 1 : 0; }
