@@ -1,5 +1,6 @@
 #include "calculators/matchmodel/matchmodel.h"
 
+#include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
@@ -56,12 +57,7 @@ QComboBox* CaptionedCombo(QWidget* parent, const char* name, const QString& capt
                           int width)
 {
     QLabel* label = MakeLabel(parent, (std::string(name) + "Label").c_str(), x, y + 4, caption + ':');
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setGeometry(x + captionWidth, y, width, 21);
-    combo->setAccessibleName(caption);
-    label->setBuddy(combo);
-    return combo;
+    return MakeCaptionedComboBox(parent, name, {x + captionWidth, y, width, 21}, label, caption);
 }
 
 std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }

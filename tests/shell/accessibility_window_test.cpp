@@ -171,6 +171,19 @@ private slots:
         QTest::newRow("exchange") << "MenuLayHedge" << "CheckExchange" << "Both bets on the exchange" << "";
         QTest::newRow("back stake") << "MenuLayHedge" << "EditBackStake" << "Back stake" << "LabelBackStake";
         QTest::newRow("commission") << "MenuLayHedge" << "EditCommission" << "Commission (%)" << "LabelCommission";
+        QTest::newRow("home expected goals") << "MenuMatchOdds" << "EditHomeGoals" << "Home expected goals"
+                                             << "EditHomeGoalsLabel";
+        QTest::newRow("rho") << "MenuMatchOdds" << "EditRho" << "Rho" << "EditRhoLabel";
+        QTest::newRow("model") << "MenuMatchOdds" << "ComboModel" << "Model" << "ComboModelLabel";
+        QTest::newRow("home team") << "MenuMatchOdds" << "ComboHomeTeam" << "Home team" << "ComboHomeTeamLabel";
+        QTest::newRow("away team") << "MenuMatchOdds" << "ComboAwayTeam" << "Away team" << "ComboAwayTeamLabel";
+        QTest::newRow("draw price") << "MenuMatchOdds" << "EditDrawPrice" << "Draw price" << "EditDrawPriceLabel";
+        QTest::newRow("match method") << "MenuMatchOdds" << "ComboMethod" << "Method" << "ComboMethodLabel";
+        QTest::newRow("match notation") << "MenuMatchOdds" << "ComboNotation" << "Fair odds in" << "ComboNotationLabel";
+        QTest::newRow("asian line") << "MenuMatchOdds" << "ComboAsianLine" << "Asian line" << "ComboAsianLineLabel";
+        QTest::newRow("asian push") << "MenuMatchOdds" << "EditAsianPush" << "Push (%)" << "EditAsianPushLabel";
+        QTest::newRow("markets") << "MenuMatchOdds" << "GridMarkets" << "Markets" << "";
+        QTest::newRow("score grid") << "MenuMatchOdds" << "ScoreGrid" << "Score grid" << "";
     }
 
     void toolControlIsNamedByItsCaption()
