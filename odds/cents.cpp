@@ -101,18 +101,18 @@ std::string TwoDecimalText(double x, char separator)
     }
 }
 
-std::int64_t ReadAmount(std::string_view typed, std::string_view name, char separator)
+Result<std::int64_t> ReadAmount(std::string_view typed, std::string_view name, char separator)
 {
     const std::string_view text = TrimBlanks(typed);
     if (AmbiguousThousands(text, separator))
-        throw InputException(name, typed,
+        return Fail(ErrorKind::Input, QuotingMessage(name, typed,
                                   std::string("may hold a thousands separator: write the amount with '") + separator
-                                      + "' as its decimal mark and no thousands separator");
+                                      + "' as its decimal mark and no thousands separator"));
     if (const auto cents = ParseCents(text, separator))
         return *cents;
     if (AmountForm(text, separator))
-        throw InputException(name, typed, "is above the largest amount, " + CentsText(kMostCents, '.'));
-    throw InputException(name, typed, "is not an amount in whole cents");
+        return Fail(ErrorKind::Input, QuotingMessage(name, typed, "is above the largest amount, " + CentsText(kMostCents, '.')));
+    return Fail(ErrorKind::Input, QuotingMessage(name, typed, "is not an amount in whole cents"));
 }
 
 std::optional<int> ParseCommission(std::string_view text, char separator)
@@ -125,16 +125,16 @@ std::optional<int> ParseCommission(std::string_view text, char separator)
     return static_cast<int>(std::min<std::int64_t>(*hundredths, 1'000'000));
 }
 
-int ReadCommission(std::string_view typed, char separator)
+Result<int> ReadCommission(std::string_view typed, char separator)
 {
     const std::string_view text = TrimBlanks(typed);
     if (AmbiguousThousands(text, separator))
-        throw InputException("the commission", typed,
+        return Fail(ErrorKind::Input, QuotingMessage("the commission", typed,
                                   std::string("may hold a thousands separator: write the per cent with '") + separator
-                                      + "' as its decimal mark");
+                                      + "' as its decimal mark"));
     if (const auto hundredths = ParseCommission(text, separator))
         return *hundredths;
-    throw InputException("the commission", typed, "is not a per cent with at most two decimals");
+    return Fail(ErrorKind::Input, QuotingMessage("the commission", typed, "is not a per cent with at most two decimals"));
 }
 
 } // namespace kestrane

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "odds/error.h"
+
 namespace kestrane {
 
 // Digits with at most one decimal mark ('.', ',' or the given separator) and
@@ -44,7 +46,7 @@ std::string TwoDecimalText(double x, char separator);
 //       write the amount with ',' as its decimal mark and no thousands separator"
 //   ReadAmount("99999999999999", "the stake", '.') -> Input "the stake \"99999999999999\" is above the
 //       largest amount, 10000000000000.00"
-std::int64_t ReadAmount(std::string_view text, std::string_view name, char separator);
+Result<std::int64_t> ReadAmount(std::string_view text, std::string_view name, char separator);
 
 // A commission in per cent with at most two decimals, read by ParseCents, in
 // hundredths of a per cent; whether it lies from 0 to 100 is the sum's to say,
@@ -58,6 +60,6 @@ std::optional<int> ParseCommission(std::string_view text, char separator);
 // Input error that quotes it.
 //   ReadCommission("5", '.') -> 500   ReadCommission("2,5", '.') -> 250
 //   ReadCommission("-1", '.') -> Input "the commission \"-1\" is not a per cent with at most two decimals"
-int ReadCommission(std::string_view text, char separator);
+Result<int> ReadCommission(std::string_view text, char separator);
 
 } // namespace kestrane

@@ -16,25 +16,28 @@ KellyStake Kelly(double percent, double odds, double scale, double bankroll)
     return {ToDouble(fraction), ToDouble(Mul(fraction, bankroll))};
 }
 
-double ReadPercent(std::string_view text, std::string_view name, char separator)
+Result<double> ReadPercent(std::string_view text, std::string_view name, char separator)
 {
     const auto percent = ParseDecimal(text, separator);
     if (!percent || !(*percent >= 0 && *percent <= 100))
-        throw InputException(name, text, "is not a per cent from 0 to 100");
+        return Fail(ErrorKind::Input, QuotingMessage(name, text, "is not a per cent from 0 to 100"));
     return *percent;
 }
 
-double ReadScale(std::string_view text, std::string_view name, char separator)
+Result<double> ReadScale(std::string_view text, std::string_view name, char separator)
 {
     const auto scale = ParseDecimal(text, separator);
     if (!scale || !(*scale >= 0))
-        throw InputException(name, text, "is not a number of 0 or more");
+        return Fail(ErrorKind::Input, QuotingMessage(name, text, "is not a number of 0 or more"));
     return *scale;
 }
 
-double ReadBankroll(std::string_view text, std::string_view name, char separator)
+Result<double> ReadBankroll(std::string_view text, std::string_view name, char separator)
 {
-    return ToDouble(Div(static_cast<long double>(ReadAmount(text, name, separator)), 100));
+    const auto cents = ReadAmount(text, name, separator);
+    if (!cents.ok())
+        return Fail(cents.error());
+    return ToDouble(Div(static_cast<long double>(*cents), 100));
 }
 
 } // namespace kestrane

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "odds/error.h"
+
 namespace kestrane {
 
 struct KellyStake {
@@ -26,13 +28,13 @@ KellyStake Kelly(double percent, double odds, double scale, double bankroll);
 // an Input error that names the field by `name` and quotes the text.
 //   ReadPercent("60", "the probability", '.') -> 60
 //   ReadPercent("101", "the probability", '.') -> Input "the probability \"101\" is not a per cent from 0 to 100"
-double ReadPercent(std::string_view text, std::string_view name, char separator);
+Result<double> ReadPercent(std::string_view text, std::string_view name, char separator);
 //   ReadScale("0,5", "the fraction", '.') -> 0.5
 //   ReadScale("-1", "the fraction", '.') -> Input "the fraction \"-1\" is not a number of 0 or more"
-double ReadScale(std::string_view text, std::string_view name, char separator);
+Result<double> ReadScale(std::string_view text, std::string_view name, char separator);
 // An amount in whole cents, as a value in units.
 //   ReadBankroll("1000.50", "the bankroll", '.') -> 1000.5
 //   ReadBankroll("10.001", "the bankroll", '.') -> Input "the bankroll \"10.001\" is not an amount in whole cents"
-double ReadBankroll(std::string_view text, std::string_view name, char separator);
+Result<double> ReadBankroll(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

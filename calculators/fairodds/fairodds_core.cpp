@@ -156,16 +156,20 @@ void WriteStakes(const FairOddsTexts& texts, std::span<const double> prices, cha
     Outcome& outcome = result.outcome;
     std::size_t written = 0;
     if (!texts.budget.empty()) {
-        try {
-            const std::int64_t total = ReadAmount(texts.budget, kFairBudget.caption, separator);
-            const BudgetSplit split = SplitBudget(total, 1, prices);
-            for (; written < split.stakes.size(); ++written)
-                Write(outcome, Field(FairColumn::Stake, written + 1), CentsText(split.stakes[written], separator));
-        } catch (const ErrorException& e) {
-            if (e.error().kind == ErrorKind::Budget)
-                result.warnings.push_back("No stakes for the budget: " + e.error().message);
-            else
-                result.warnings.push_back(e.error().message);
+        const auto total = ReadAmount(texts.budget, kFairBudget.caption, separator);
+        if (!total.ok()) {
+            result.warnings.push_back(total.error().message);
+        } else {
+            try {
+                const BudgetSplit split = SplitBudget(*total, 1, prices);
+                for (; written < split.stakes.size(); ++written)
+                    Write(outcome, Field(FairColumn::Stake, written + 1), CentsText(split.stakes[written], separator));
+            } catch (const ErrorException& e) {
+                if (e.error().kind == ErrorKind::Budget)
+                    result.warnings.push_back("No stakes for the budget: " + e.error().message);
+                else
+                    result.warnings.push_back(e.error().message);
+            }
         }
     }
     Empty(outcome, FairColumn::Stake, written + 1);
@@ -182,14 +186,20 @@ Result<std::string> KellyText(const FairOddsTexts& texts, std::span<const double
     for (const auto& [text, caption] : needed)
         if (text->empty())
             return Fail(ErrorKind::Input, std::string(caption) + " is empty");
+    const auto percent = ReadPercent(texts.your_probability, kFairYourProbability.caption, separator);
+    if (!percent.ok())
+        return Fail(percent.error());
+    const auto bankroll = ReadBankroll(texts.bankroll, kFairBankroll.caption, separator);
+    if (!bankroll.ok())
+        return Fail(bankroll.error());
+    const auto scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);
+    if (!scale.ok())
+        return Fail(scale.error());
     try {
-        const double percent = ReadPercent(texts.your_probability, kFairYourProbability.caption, separator);
-        const double bankroll = ReadBankroll(texts.bankroll, kFairBankroll.caption, separator);
-        const double scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);
         if (texts.kelly_outcome < 1 || texts.kelly_outcome > prices.size())
             return Fail(ErrorKind::Input, "The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
                                               + ", which has no price");
-        const KellyStake kelly = Kelly(percent, prices[texts.kelly_outcome - 1], scale, bankroll);
+        const KellyStake kelly = Kelly(*percent, prices[texts.kelly_outcome - 1], *scale, *bankroll);
         return MoneyText(kelly.stake, separator);
     } catch (const ErrorException& e) {
         if (e.error().kind == ErrorKind::Arithmetic)

@@ -51,10 +51,10 @@ exchange::HedgeInput Bind(const Fields& fields, char separator)
 {
     exchange::HedgeInput bet;
     bet.open = OpenSide(fields[kSide]);
-    bet.stake = ReadAmount(fields[kStake], "the open stake", separator);
+    bet.stake = ValueOrThrow(ReadAmount(fields[kStake], "the open stake", separator));
     bet.odds = ReadExchangeOdds(fields[kOdds], "the open odds", separator);
     bet.current = ReadExchangeOdds(fields[kCurrent], "the current odds", separator);
-    bet.commission = ReadCommission(fields[kCommission], separator);
+    bet.commission = ValueOrThrow(ReadCommission(fields[kCommission], separator));
     bet.venue = Where(fields[kWhere]);
     return bet;
 }

@@ -33,9 +33,9 @@ struct KellyInput {
 KellyInput Bind(const Fields& fields, char separator)
 {
     KellyInput input;
-    input.percent = ReadPercent(fields[kProbability], "the probability", separator);
-    input.bankroll = ReadBankroll(fields[kBankroll], "the bankroll", separator);
-    input.scale = ReadScale(fields[kFraction], "the fraction", separator);
+    input.percent = ValueOrThrow(ReadPercent(fields[kProbability], "the probability", separator));
+    input.bankroll = ValueOrThrow(ReadBankroll(fields[kBankroll], "the bankroll", separator));
+    input.scale = ValueOrThrow(ReadScale(fields[kFraction], "the fraction", separator));
     input.odds = ValueOrThrow(ReadPrice(fields[kOdds], "the price", separator));
     return input;
 }

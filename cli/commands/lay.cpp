@@ -42,10 +42,10 @@ BetKind Kind(const std::string& text)
 exchange::LayInput Bind(const Fields& fields, char separator)
 {
     exchange::LayInput bet;
-    bet.back_stake = ReadAmount(fields[kBackStake], "the back stake", separator);
+    bet.back_stake = ValueOrThrow(ReadAmount(fields[kBackStake], "the back stake", separator));
     bet.back_odds = ReadExchangeOdds(fields[kBackOdds], "the back odds", separator);
     bet.lay_odds = ReadExchangeOdds(fields[kLayOdds], "the lay odds", separator);
-    bet.commission = ReadCommission(fields[kCommission], separator);
+    bet.commission = ValueOrThrow(ReadCommission(fields[kCommission], separator));
     bet.kind = Kind(fields[kKind]);
     return bet;
 }

@@ -52,8 +52,8 @@ struct StakesInput {
 StakesInput Bind(const Fields& fields, char separator)
 {
     StakesInput input;
-    input.total = ReadAmount(fields[0], "the total", separator);
-    input.unit = ReadAmount(fields[1], "the rounding", separator);
+    input.total = ValueOrThrow(ReadAmount(fields[0], "the total", separator));
+    input.unit = ValueOrThrow(ReadAmount(fields[1], "the rounding", separator));
     if (input.unit == 0)
         throw InputException("the rounding " + Quoted(fields[1]) + " must be at least 0.01");
     input.prices = Prices(fields, separator);

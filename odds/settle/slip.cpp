@@ -41,12 +41,10 @@ Rounding RoundingNamed(std::string_view name)
 
 mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator)
 {
-    std::int64_t cents = 0;
-    try {
-        cents = ReadAmount(text, name, separator);
-    } catch (const ErrorException& e) {
-        throw SettleException(e.error().message);
-    }
+    const auto read = ReadAmount(text, name, separator);
+    if (!read.ok())
+        throw SettleException(read.error().message);
+    const std::int64_t cents = *read;
     if (cents == 0)
         throw SettleException(std::string(name) + " " + Quoted(text) + " is not above 0");
     mpq_class stake(mpz_class(static_cast<long>(cents)), 100);

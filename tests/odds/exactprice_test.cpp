@@ -89,18 +89,17 @@ TEST(ExactPriceDocExamples, AmbiguousThousandsAndTrimBlanks)
 
 std::string AmountRefusal(const char* text, char separator)
 {
-    try {
-        ReadAmount(text, "the stake", separator);
-    } catch (const ErrorException& e) {
-        return e.error().message;
-    }
-    return "";
+    const auto read = ReadAmount(text, "the stake", separator);
+    if (read.ok())
+        return "";
+    EXPECT_EQ(read.error().kind, ErrorKind::Input);
+    return read.error().message;
 }
 
 TEST(ExactPriceDocExamples, ReadAmount)
 {
-    EXPECT_EQ(ReadAmount(" 10 ", "the total", '.'), 1000);
-    EXPECT_EQ(ReadAmount("1.000", "the total", '.'), 100);
+    EXPECT_EQ(*ReadAmount(" 10 ", "the total", '.'), 1000);
+    EXPECT_EQ(*ReadAmount("1.000", "the total", '.'), 100);
     EXPECT_EQ(AmountRefusal("1.000", ','),
               "the stake \"1.000\" may hold a thousands separator: write the amount with ',' as its decimal mark "
               "and no thousands separator");

@@ -42,17 +42,17 @@ TEST(MoneyDocExamples, Cents)
     EXPECT_EQ(MoneyText(-0.004, '.'), "0.00");
     EXPECT_EQ(TwoDecimalText(50, '.'), "50.00");
     EXPECT_EQ(TwoDecimalText(1e20, '.'), "1E20");
-    EXPECT_EQ(ReadAmount("99.50", "the total", '.'), 9950);
-    EXPECT_EQ(ErrorText([] { ReadAmount("1.234", "the total", '.'); }),
-              "the total \"1.234\" is not an amount in whole cents");
+    EXPECT_EQ(*ReadAmount("99.50", "the total", '.'), 9950);
+    EXPECT_EQ(ReadAmount("1.234", "the total", '.').error(),
+              (Error{ErrorKind::Input, "the total \"1.234\" is not an amount in whole cents"}));
     EXPECT_EQ(ParseCommission("5", '.'), 500);
     EXPECT_EQ(ParseCommission("2,5", '.'), 250);
     EXPECT_EQ(ParseCommission("20000", '.'), 1'000'000);
     EXPECT_EQ(ParseCommission("-1", '.'), std::nullopt);
-    EXPECT_EQ(ReadCommission("5", '.'), 500);
-    EXPECT_EQ(ReadCommission("2,5", '.'), 250);
-    EXPECT_EQ(ErrorText([] { ReadCommission("-1", '.'); }),
-              "the commission \"-1\" is not a per cent with at most two decimals");
+    EXPECT_EQ(*ReadCommission("5", '.'), 500);
+    EXPECT_EQ(*ReadCommission("2,5", '.'), 250);
+    EXPECT_EQ(ReadCommission("-1", '.').error(),
+              (Error{ErrorKind::Input, "the commission \"-1\" is not a per cent with at most two decimals"}));
 }
 
 TEST(MoneyDocExamples, NearestDouble)
@@ -114,15 +114,15 @@ TEST(MoneyDocExamples, Kelly)
 
 TEST(MoneyDocExamples, KellyInputs)
 {
-    EXPECT_EQ(ReadPercent("60", "the probability", '.'), 60);
-    EXPECT_EQ(ErrorText([] { ReadPercent("101", "the probability", '.'); }),
-              "the probability \"101\" is not a per cent from 0 to 100");
-    EXPECT_EQ(ReadScale("0,5", "the fraction", '.'), 0.5);
-    EXPECT_EQ(ErrorText([] { ReadScale("-1", "the fraction", '.'); }),
-              "the fraction \"-1\" is not a number of 0 or more");
-    EXPECT_EQ(ReadBankroll("1000.50", "the bankroll", '.'), 1000.5);
-    EXPECT_EQ(ErrorText([] { ReadBankroll("10.001", "the bankroll", '.'); }),
-              "the bankroll \"10.001\" is not an amount in whole cents");
+    EXPECT_EQ(*ReadPercent("60", "the probability", '.'), 60);
+    EXPECT_EQ(ReadPercent("101", "the probability", '.').error(),
+              (Error{ErrorKind::Input, "the probability \"101\" is not a per cent from 0 to 100"}));
+    EXPECT_EQ(*ReadScale("0,5", "the fraction", '.'), 0.5);
+    EXPECT_EQ(ReadScale("-1", "the fraction", '.').error(),
+              (Error{ErrorKind::Input, "the fraction \"-1\" is not a number of 0 or more"}));
+    EXPECT_EQ(*ReadBankroll("1000.50", "the bankroll", '.'), 1000.5);
+    EXPECT_EQ(ReadBankroll("10.001", "the bankroll", '.').error(),
+              (Error{ErrorKind::Input, "the bankroll \"10.001\" is not an amount in whole cents"}));
 }
 
 TEST(MoneyDocExamples, AsianOdds)

@@ -68,7 +68,7 @@ std::string ErrorText(F&& f)
 }
 
 // The kind of the ErrorException that f throws, or nothing when it throws none.
-//   ThrownKind([] { ReadAmount("x", "the stake", '.'); }) -> ErrorKind::Input
+//   ThrownKind([] { ValueOrThrow(ReadAmount("x", "the stake", '.')); }) -> ErrorKind::Input
 template <class F>
 std::optional<ErrorKind> ThrownKind(F&& f)
 {
