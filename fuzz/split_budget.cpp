@@ -38,12 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<double> odds;
     for (std::size_t i = 2; i < input.fields.size(); ++i)
         odds.push_back(EditToDec(input.fields[i], input.separator).value);
-    BudgetSplit split;
-    try {
-        split = SplitBudget(*total, *unit, odds);
-    } catch (const ErrorException&) {
+    const auto result = SplitBudget(*total, *unit, odds);
+    if (!result.ok())
         return 0;
-    }
+    const BudgetSplit& split = *result;
 
     KESTRANE_FUZZ_CHECK(split.stakes.size() == odds.size(), "one stake per price");
     std::int64_t staked = 0;

@@ -28,20 +28,21 @@ Wide CeilDiv(Wide a, Wide b)
     return a / b + (a % b != 0 ? 1 : 0);
 }
 
-void Check(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds)
+Status Check(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds)
 {
     if (odds.size() < kFewestOutcomes || odds.size() > kMostOutcomes)
-        throw ErrorException(ErrorKind::Budget, "a book has 2 to 30 outcomes, not " + std::to_string(odds.size()));
+        return Fail(ErrorKind::Budget, "a book has 2 to 30 outcomes, not " + std::to_string(odds.size()));
     for (const double price : odds) {
         if (!(price > 1 && price <= kHighestBudgetOdds))
-            throw ErrorException(ErrorKind::Budget, "a price must lie above 1 and at most 100000000");
+            return Fail(ErrorKind::Budget, "a price must lie above 1 and at most 100000000");
     }
     if (total_cents < 1 || total_cents > kMostBudgetCents)
-        throw ErrorException(ErrorKind::Budget, "the total must lie from 0.01 to 10000000000.00");
+        return Fail(ErrorKind::Budget, "the total must lie from 0.01 to 10000000000.00");
     if (unit_cents < 1)
-        throw ErrorException(ErrorKind::Budget, "the rounding must be at least 0.01");
+        return Fail(ErrorKind::Budget, "the rounding must be at least 0.01");
     if (total_cents / unit_cents < static_cast<std::int64_t>(odds.size()))
-        throw ErrorException(ErrorKind::Budget, "the total does not cover one rounding unit on each outcome");
+        return Fail(ErrorKind::Budget, "the total does not cover one rounding unit on each outcome");
+    return Ok();
 }
 
 // The fewest units on each outcome that return at least `target`.
@@ -129,9 +130,10 @@ double Profit(Wide scaled_return, Wide scaled_staked)
 
 } // namespace
 
-BudgetSplit SplitBudget(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds)
+Result<BudgetSplit> SplitBudget(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds)
 {
-    Check(total_cents, unit_cents, odds);
+    if (Status checked = Check(total_cents, unit_cents, odds); !checked.ok())
+        return Fail(std::move(checked).error());
     std::vector<Wide> prices;
     prices.reserve(odds.size());
     for (const double price : odds)

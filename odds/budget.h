@@ -44,6 +44,6 @@ struct BudgetSplit {
 //   SplitBudget(10000, 3000, {1.5, 3.0, 3.0}) -> stakes {3000, 3000, 3000}, returns {45, 90, 90},
 //       staked 9000 (a fourth unit would raise no return that is smallest)
 //   SplitBudget(100, 500, {2, 2}) -> Budget "the total does not cover one rounding unit on each outcome"
-BudgetSplit SplitBudget(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds);
+Result<BudgetSplit> SplitBudget(std::int64_t total_cents, std::int64_t unit_cents, std::span<const double> odds);
 
 } // namespace kestrane

@@ -160,15 +160,17 @@ void WriteStakes(const FairOddsTexts& texts, std::span<const double> prices, cha
         if (!total.ok()) {
             result.warnings.push_back(total.error().message);
         } else {
-            try {
-                const BudgetSplit split = SplitBudget(*total, 1, prices);
-                for (; written < split.stakes.size(); ++written)
-                    Write(outcome, Field(FairColumn::Stake, written + 1), CentsText(split.stakes[written], separator));
-            } catch (const ErrorException& e) {
-                if (e.error().kind == ErrorKind::Budget)
-                    result.warnings.push_back("No stakes for the budget: " + e.error().message);
-                else
+            const auto split = SplitBudget(*total, 1, prices);
+            if (!split.ok()) {
+                result.warnings.push_back("No stakes for the budget: " + split.error().message);
+            } else {
+                try {
+                    for (; written < split->stakes.size(); ++written)
+                        Write(outcome, Field(FairColumn::Stake, written + 1),
+                              CentsText(split->stakes[written], separator));
+                } catch (const ErrorException& e) {
                     result.warnings.push_back(e.error().message);
+                }
             }
         }
     }

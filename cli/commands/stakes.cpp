@@ -62,7 +62,7 @@ StakesInput Bind(const Fields& fields, char separator)
 
 BudgetSplit Calculate(const StakesInput& input)
 {
-    return SplitBudget(input.total, input.unit, input.prices);
+    return ValueOrThrow(SplitBudget(input.total, input.unit, input.prices));
 }
 
 std::vector<std::string> MoneyTexts(const std::vector<double>& values, char separator)

@@ -66,7 +66,7 @@ TEST(MoneyDocExamples, NearestDouble)
 TEST(MoneyDocExamples, Budget)
 {
     const std::vector<double> even{2.10, 2.10};
-    BudgetSplit split = SplitBudget(10000, 1, even);
+    BudgetSplit split = *SplitBudget(10000, 1, even);
     EXPECT_EQ(split.stakes, (std::vector<std::int64_t>{5000, 5000}));
     EXPECT_EQ(split.returns, (std::vector<double>{105, 105}));
     EXPECT_EQ(split.staked, 10000);
@@ -74,26 +74,27 @@ TEST(MoneyDocExamples, Budget)
     EXPECT_EQ(split.max_profit, 5.0000000000000044);
 
     const std::vector<double> three{2.5, 3.4, 3.0};
-    split = SplitBudget(10000, 1, three);
+    split = *SplitBudget(10000, 1, three);
     EXPECT_EQ(split.stakes, (std::vector<std::int64_t>{3893, 2863, 3244}));
     EXPECT_EQ(split.returns, (std::vector<double>{97.325000000000003, 97.341999999999999, 97.319999999999993}));
     EXPECT_EQ(split.staked, 10000);
 
     const std::vector<double> two{1.5, 3.0};
-    split = SplitBudget(10000, 500, two);
+    split = *SplitBudget(10000, 500, two);
     EXPECT_EQ(split.stakes, (std::vector<std::int64_t>{6500, 3500}));
     EXPECT_EQ(split.returns, (std::vector<double>{97.5, 105}));
     EXPECT_EQ(split.min_profit, -2.5);
     EXPECT_EQ(split.max_profit, 5);
 
     const std::vector<double> leftover{1.5, 3.0, 3.0};
-    split = SplitBudget(10000, 3000, leftover);
+    split = *SplitBudget(10000, 3000, leftover);
     EXPECT_EQ(split.stakes, (std::vector<std::int64_t>{3000, 3000, 3000}));
     EXPECT_EQ(split.returns, (std::vector<double>{45, 90, 90}));
     EXPECT_EQ(split.staked, 9000);
 
     const std::vector<double> pair{2, 2};
-    EXPECT_EQ(test::ThrownKind([&] { SplitBudget(100, 500, pair); }), ErrorKind::Budget);
+    EXPECT_EQ(SplitBudget(100, 500, pair).error(),
+              (Error{ErrorKind::Budget, "the total does not cover one rounding unit on each outcome"}));
 }
 
 TEST(MoneyDocExamples, Kelly)
@@ -237,7 +238,9 @@ class BudgetErrorTest : public testing::TestWithParam<BudgetErrorRow> {};
 TEST_P(BudgetErrorTest, RefusesWhatItCannotSplitExactly)
 {
     const BudgetErrorRow& row = GetParam();
-    EXPECT_EQ(test::ThrownKind([&] { SplitBudget(row.total, row.unit, row.odds); }), ErrorKind::Budget);
+    const auto split = SplitBudget(row.total, row.unit, row.odds);
+    ASSERT_FALSE(split.ok());
+    EXPECT_EQ(split.error().kind, ErrorKind::Budget);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +294,7 @@ TEST(SplitBudgetSearch, MatchesAFullSearchOnSmallBudgets)
             price = hundredths(random) / 100.0;
         const std::int64_t units = std::uniform_int_distribution<std::int64_t>(odds.size(), 14)(random);
         const std::int64_t unit_cents = 500;
-        const BudgetSplit split = SplitBudget(units * unit_cents + 123, unit_cents, odds);
+        const BudgetSplit split = *SplitBudget(units * unit_cents + 123, unit_cents, odds);
         long double smallest = 1e300L;
         for (std::size_t i = 0; i < odds.size(); ++i)
             smallest = std::min(smallest, split.stakes[i] / unit_cents * static_cast<long double>(odds[i]));
@@ -337,7 +340,7 @@ TEST(SplitBudgetSearch, NoUnitMovedRaisesTheSmallestReturnOnLargeBooks)
         for (double& price : odds)
             price = std::min(std::exp(log_price(random)), kHighestBudgetOdds);
         const std::int64_t total = std::uniform_int_distribution<std::int64_t>(odds.size(), kMostBudgetCents)(random);
-        const BudgetSplit split = SplitBudget(total, 1, odds);
+        const BudgetSplit split = *SplitBudget(total, 1, odds);
         ASSERT_LE(split.staked, total);
         ASSERT_FALSE(OneMoveRaisesSmallestReturn(split, 1, odds)) << "book " << book;
     }
@@ -349,7 +352,7 @@ TEST(SplitBudgetSearch, EqualPricesBesideAHugeOneShareEvenly)
 {
     std::vector<double> odds(29, 1.0000000000000002);
     odds.push_back(kHighestBudgetOdds);
-    const BudgetSplit split = SplitBudget(kMostBudgetCents, 1, odds);
+    const BudgetSplit split = *SplitBudget(kMostBudgetCents, 1, odds);
     const auto [low, high] = std::minmax_element(split.stakes.begin(), split.stakes.end() - 1);
     EXPECT_LE(*high - *low, 1);
     EXPECT_LE(split.staked, kMostBudgetCents);
