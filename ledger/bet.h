@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrane::ledger {
@@ -49,5 +50,8 @@ struct Bet {
 
 // The name of a side as stored and typed: "slip", "back", "lay".
 const char* SideName(Side side);
+// The side a stored name gives; any other name is a slip.
+//   SideStored("lay") -> kLay   SideStored("slip") -> kSlip
+Side SideStored(std::string_view name);
 
 } // namespace kestrane::ledger

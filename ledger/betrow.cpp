@@ -333,6 +333,11 @@ BetRow WriteBetRow(const Bet& bet)
     return row;
 }
 
+Side SideStored(std::string_view name)
+{
+    return name == "back" ? Side::kBack : name == "lay" ? Side::kLay : Side::kSlip;
+}
+
 const char* SideName(Side side)
 {
     switch (side) {

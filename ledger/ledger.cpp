@@ -306,8 +306,7 @@ Result<std::vector<Bet>> Ledger::ReadBets() const
             bet.market = row.Text(5);
             bet.selection = row.Text(6);
             bet.note = row.Text(7);
-            const std::string_view side = row.Text(8);
-            bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
+            bet.side = SideStored(row.Text(8));
             bet.bet_type = row.Text(9);
             bet.stake_cents = row.Int(10);
             bet.terms = row.Text(11);
@@ -494,8 +493,7 @@ Result<ScoringBets> Ledger::ReadBetsToScore() const
                            bet.bookmaker = row.Text(2);
                            bet.sport = row.Text(3);
                            bet.market = row.Text(4);
-                           const std::string_view side = row.Text(5);
-                           bet.side = side == "back" ? Side::kBack : side == "lay" ? Side::kLay : Side::kSlip;
+                           bet.side = SideStored(row.Text(5));
                            bet.bet_type = row.Text(6);
                            bet.total_stake_cents = row.Int(7);
                            bet.returns_cents = row.Int(8);

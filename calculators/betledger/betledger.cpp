@@ -4,6 +4,7 @@
 #include "calculators/betledger/betmodel.h"
 #include "calculators/betledger/carry.h"
 #include "calculators/common/colours.h"
+#include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
@@ -50,14 +51,14 @@ constexpr int kReloadDelayMs = 150;
 // The form's caption for a column: "selection" -> "Selection:".
 QString Caption(std::string_view column)
 {
-    QString caption = QString::fromUtf8(column.data(), static_cast<int>(column.size())) + QLatin1Char(':');
+    QString caption = TextOf(column) + QLatin1Char(':');
     caption[0] = caption[0].toUpper();
     return caption;
 }
 
 QString EditName(std::string_view column)
 {
-    QString name = QStringLiteral("Edit") + QString::fromUtf8(column.data(), static_cast<int>(column.size()));
+    QString name = QStringLiteral("Edit") + TextOf(column);
     name[4] = name[4].toUpper();
     return name;
 }
@@ -171,7 +172,7 @@ TFormBetLedger::TFormBetLedger(QWidget* parent, const QString& path)
     for (const MarginMethod m : {MarginMethod::Basic, MarginMethod::Additive, MarginMethod::Power, MarginMethod::Shin,
                                  MarginMethod::OddsRatio, MarginMethod::Wpo, MarginMethod::BalancedBook,
                                  MarginMethod::Jsd, MarginMethod::Goto})
-        ComboMethod->addItem(QString::fromUtf8(MarginMethodName(m).data(), static_cast<int>(MarginMethodName(m).size())));
+        ComboMethod->addItem(TextOf(MarginMethodName(m)));
     method_label->setBuddy(ComboMethod);
     bar->addWidget(file_label);
     bar->addWidget(EditFile, 2);

@@ -14,7 +14,7 @@ namespace {
 template <class Widget = QLineEdit>
 Widget* Field(QWidget* form, std::string_view name)
 {
-    const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString objectName = TextOf(name);
     auto* field = form->findChild<Widget*>(objectName);
     if (!field)
         qFatal("%s has no field %s", qPrintable(form->objectName()), qPrintable(objectName));
@@ -49,7 +49,7 @@ void NameFields(QWidget* form, std::span<const FieldName> fields)
 {
     for (const FieldName& name : fields) {
         const std::string_view spoken = name.SpokenName();
-        Field<QWidget>(form, name.field)->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
+        Field<QWidget>(form, name.field)->setAccessibleName(TextOf(spoken));
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include <span>
 
+#include <QString>
+
+#include <string_view>
+
 class QWidget;
 
 namespace kestrane {
@@ -18,5 +22,12 @@ void ApplyOutcome(QWidget* form, const Outcome& outcome);
 
 // Gives each field of the table its caption as the name a screen reader speaks.
 void NameFields(QWidget* form, std::span<const FieldName> fields);
+
+// A text of the libraries (UTF-8) as Qt holds it.
+//   TextOf("Fair Odds") -> QString "Fair Odds"
+inline QString TextOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace kestrane

@@ -42,11 +42,6 @@ constexpr int kLabelX2 = 215;
 constexpr int kFieldX2 = 320;
 constexpr int kFieldWidth = 90;
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const char* Name(FairColumn column, std::size_t row)
 {
     // FieldName's texts live as long as the program and end in a NUL.
@@ -59,7 +54,7 @@ QLineEdit* LabelledField(QWidget* parent, const FieldName& name, int column, int
                          QRect geometry = {})
 {
     QLabel* label = MakeLabel(parent, (std::string(name.field) + "Label").c_str(), column == 1 ? kLabelX1 : kLabelX2,
-                              y + 4, Text(name.caption));
+                              y + 4, TextOf(name.caption));
     if (geometry.isNull())
         geometry = QRect(column == 1 ? kFieldX1 : kFieldX2, y, kFieldWidth, 21);
     QLineEdit* field = result ? MakeResultEdit(parent, name.field.data(), geometry, kLightYellow)
@@ -81,14 +76,14 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
     QLabel* method = MakeLabel(top, "LabelMethod", kLabelX1, 12, QStringLiteral("Method"));
     ComboMethod = MakeCaptionedComboBox(top, "ComboMethod", {60, 8, 130, 21}, method, method->text());
     for (const MethodChoice& choice : kMethodChoices) {
-        ComboMethod->addItem(Text(choice.caption));
-        ComboMethod->setItemData(ComboMethod->count() - 1, Text(choice.description), Qt::ToolTipRole);
+        ComboMethod->addItem(TextOf(choice.caption));
+        ComboMethod->setItemData(ComboMethod->count() - 1, TextOf(choice.description), Qt::ToolTipRole);
     }
     QLabel* notation = MakeLabel(top, "LabelNotation", kLabelX2, 12, QStringLiteral("Fair odds in"));
     ComboNotation = MakeCaptionedComboBox(top, "ComboNotation", {kFieldX2, 8, kFieldWidth, 21}, notation,
                                           notation->text());
     for (const NotationChoice& choice : kFairNotations)
-        ComboNotation->addItem(Text(choice.caption));
+        ComboNotation->addItem(TextOf(choice.caption));
     LabelDescription = MakeLabel(top, "LabelDescription", kLabelX1, 36, QString());
     LabelDescription->setFixedWidth(kWidth - 2 * kLabelX1);
     connect(ComboMethod, &QComboBox::currentIndexChanged, this, &TFormFairOdds::showDescription);
@@ -179,8 +174,8 @@ TFormFairOdds::TFormFairOdds(QWidget* parent)
 void TFormFairOdds::showDescription(int index)
 {
     const MethodChoice& choice = kMethodChoices.at(static_cast<std::size_t>(index));
-    LabelDescription->setText(Text(choice.description));
-    ComboMethod->setToolTip(Text(choice.description));
+    LabelDescription->setText(TextOf(choice.description));
+    ComboMethod->setToolTip(TextOf(choice.description));
 }
 
 FairOddsTexts TFormFairOdds::texts() const

@@ -2,6 +2,7 @@
 
 #include "calculators/common/accessibility.h"
 #include "calculators/common/colours.h"
+#include "calculators/common/fieldwrites.h"
 #include "calculators/common/formparts.h"
 #include "calculators/common/guard.h"
 #include "calculators/common/keystrokes.h"
@@ -37,8 +38,6 @@ constexpr int kTableTop = 214;
 constexpr int kTableWidth = 390;
 constexpr int kRightX = kTableWidth + 10;
 constexpr int kGridSize = 250;
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A caption and its field on one line, the caption the field's buddy and its
 // accessible name.
@@ -117,8 +116,8 @@ TFormMatchOdds::TFormMatchOdds(QWidget* parent)
     CheckTyping(EditTotalLine, AmountKeyFilter);
     ComboMethod = CaptionedCombo(prices, "ComboMethod", QStringLiteral("Method"), 430, 45, 7, 115);
     for (const MethodChoice& choice : kMethodChoices) {
-        ComboMethod->addItem(Text(choice.caption));
-        ComboMethod->setItemData(ComboMethod->count() - 1, Text(choice.description), Qt::ToolTipRole);
+        ComboMethod->addItem(TextOf(choice.caption));
+        ComboMethod->setItemData(ComboMethod->count() - 1, TextOf(choice.description), Qt::ToolTipRole);
     }
     BitBtnFromPrices = MakeButton(prices, "BitBtnFromPrices", {kWidth - 120, 32, 110, 25}, QStringLiteral("From Prices"));
     LabelMiss = MakeLabel(prices, "LabelMiss", 10, 65, QString());
@@ -127,7 +126,7 @@ TFormMatchOdds::TFormMatchOdds(QWidget* parent)
     // The markets, the grid and one Asian line.
     ComboNotation = CaptionedCombo(this, "ComboNotation", QStringLiteral("Fair odds in"), 10, 70, 189, 100);
     for (const NotationChoice& choice : kFairNotations)
-        ComboNotation->addItem(Text(choice.caption));
+        ComboNotation->addItem(TextOf(choice.caption));
 
     GridMarkets = new QTableWidget(0, static_cast<int>(kHeadings.size()), this);
     GridMarkets->setObjectName(QStringLiteral("GridMarkets"));
@@ -248,7 +247,7 @@ void TFormMatchOdds::OpenResults(const QString& path)
     if (ComboAwayTeam->count() > 1)
         ComboAwayTeam->setCurrentIndex(1);
     LabelFit->setText(QStringLiteral("%1: %2 teams, %3 matches, log-likelihood %4%5")
-                          .arg(Text(football::ModelKindName(fit_->model)))
+                          .arg(TextOf(football::ModelKindName(fit_->model)))
                           .arg(fit_->teams.size())
                           .arg(fit_->matches)
                           .arg(Figure(fit_->log_likelihood))
