@@ -6,7 +6,7 @@
 #include "shell/betcalc.h"
 #include "shell/shellopen.h"
 #include "shell/startup.h"
-#include "tests/support/windowtest.h"
+#include "tests/shell/frametest.h"
 #include "tests/support/windowtestmain.h"
 
 #include <QAbstractButton>
@@ -56,24 +56,10 @@ QStringList NotificationNames(QAccessibleInterface* node)
 
 } // namespace
 
-class AccessibilityWindowTest : public kestrane::testing::WindowTest {
+class AccessibilityWindowTest : public kestrane::testing::FrameWindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        WindowTest::init();
-        frame_ = kestrane::CreateWindows();
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
-
-    void cleanup()
-    {
-        frame_.reset();
-        WindowTest::cleanup();
-    }
-
     QMdiSubWindow* window(const QString& caption) const
     {
         for (QMdiSubWindow* sub : frame_->findChild<QMdiArea*>()->subWindowList())
@@ -366,9 +352,6 @@ private slots:
             QCOMPARE(reported->text(QAccessible::Name), window->windowTitle());
         }
     }
-
-private:
-    std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 
 KESTRANE_WINDOW_TEST(AccessibilityWindowTest)

@@ -6,7 +6,7 @@
 #include "shell/betcalc.h"
 #include "shell/startup.h"
 #include "tests/support/fields.h"
-#include "tests/support/windowtest.h"
+#include "tests/shell/frametest.h"
 #include "tests/support/windowtestmain.h"
 
 #include <QAction>
@@ -21,24 +21,10 @@
 using kestrane::CalcSubWindow;
 using kestrane::TFormLayHedge;
 
-class LayHedgeToolWindowTest : public kestrane::testing::WindowTest {
+class LayHedgeToolWindowTest : public kestrane::testing::FrameWindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        WindowTest::init();
-        frame_ = kestrane::CreateWindows();
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
-
-    void cleanup()
-    {
-        frame_.reset();
-        WindowTest::cleanup();
-    }
-
     // Back 10 at 8.8, lay at 7.8: the lay stake 11.28, with 1.30 and 1.28.
     void hedgesTheExampleFromKeyPresses()
     {
@@ -67,8 +53,6 @@ private:
         }
         return nullptr;
     }
-
-    std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 
 KESTRANE_WINDOW_TEST(LayHedgeToolWindowTest)

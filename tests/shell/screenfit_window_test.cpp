@@ -8,7 +8,7 @@
 #include "shell/betcalc.h"
 #include "shell/placement.h"
 #include "shell/startup.h"
-#include "tests/support/windowtest.h"
+#include "tests/shell/frametest.h"
 #include "tests/support/windowtestmain.h"
 
 #include <QAction>
@@ -32,24 +32,10 @@ QString Describe(const QRect& r)
 
 } // namespace
 
-class ScreenFitWindowTest : public kestrane::testing::WindowTest {
+class ScreenFitWindowTest : public kestrane::testing::FrameWindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        WindowTest::init();
-        frame_ = kestrane::CreateWindows();
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
-
-    void cleanup()
-    {
-        frame_.reset();
-        WindowTest::cleanup();
-    }
-
     void placementArithmetic_data()
     {
         QTest::addColumn<QRect>("got");
@@ -145,9 +131,6 @@ private slots:
         if (room.width() >= tool->width() && room.height() >= tool->height())
             QVERIFY(frame_->MdiArea->viewport()->rect().contains(tool->geometry()));
     }
-
-private:
-    std::unique_ptr<kestrane::TFormBetCalc> frame_;
 };
 
 KESTRANE_WINDOW_TEST(ScreenFitWindowTest)
