@@ -70,19 +70,20 @@ static_assert(std::size(kSteps) == kSchemaVersion);
 Status CheckKnown(const Connection& db, const std::string& path)
 {
     const std::string name = "the ledger \"" + path + "\"";
-    Result<std::int64_t> version = db.QueryInt("PRAGMA user_version", "reading " + name);
+    // The version and the tables read in one statement, so in one snapshot:
+    // read apart, another program making the file between the two reads
+    // would show tables without a version, as a database of something else.
+    Result<std::int64_t> version = db.QueryInt(
+        "SELECT CASE WHEN v.user_version = 0 AND (SELECT count(*) FROM sqlite_schema) > 0 THEN -1"
+        " ELSE v.user_version END FROM pragma_user_version AS v",
+        "reading " + name);
     if (!version.ok())
         return Fail(std::move(version).error());
     if (*version > kSchemaVersion)
         return Fail(ErrorKind::Storage, name + " was written by a newer version (" + std::to_string(*version)
                                             + ") of this program; it is left as it is");
-    if (*version == 0) {
-        Result<std::int64_t> tables = db.QueryInt("SELECT count(*) FROM sqlite_schema", "reading " + name);
-        if (!tables.ok())
-            return Fail(std::move(tables).error());
-        if (*tables != 0)
-            return Fail(ErrorKind::Storage, name + " is a database of something else, not a ledger; it is left as it is");
-    }
+    if (*version < 0)
+        return Fail(ErrorKind::Storage, name + " is a database of something else, not a ledger; it is left as it is");
     return Ok();
 }
 
