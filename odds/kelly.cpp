@@ -7,13 +7,17 @@
 
 namespace kestrane {
 
-KellyStake Kelly(double percent, double odds, double scale, double bankroll)
+Result<KellyStake> Kelly(double percent, double odds, double scale, double bankroll)
 {
-    const long double edge = Sub(Div(Mul(percent, odds), 100), 1);
-    if (!(edge > 0))
-        return {};
-    const long double fraction = Mul(Div(edge, Sub(odds, 1)), scale);
-    return {ToDouble(fraction), ToDouble(Mul(fraction, bankroll))};
+    try {
+        const long double edge = Sub(Div(Mul(percent, odds), 100), 1);
+        if (!(edge > 0))
+            return KellyStake{};
+        const long double fraction = Mul(Div(edge, Sub(odds, 1)), scale);
+        return KellyStake{ToDouble(fraction), ToDouble(Mul(fraction, bankroll))};
+    } catch (const ErrorException& e) {
+        return Fail(e.error());
+    }
 }
 
 Result<double> ReadPercent(std::string_view text, std::string_view name, char separator)

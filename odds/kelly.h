@@ -16,13 +16,14 @@ struct KellyStake {
 // `percent` / 100 of winning at EU `odds` above 1, scaled by `scale` (1 for
 // full Kelly, 0.5 for half), and that part of `bankroll`. No bet where the
 // edge p * odds - 1 is not positive. Each figure is one formula in extended
-// precision, rounded to double once; an Arithmetic error where a figure leaves the
-// double range.
+// precision, rounded to double once; an Arithmetic error, with the checked
+// operation's own message, where a figure leaves the double range.
 //   Kelly(60, 2.0, 1, 1000) -> fraction 0.2, stake 200
 //   Kelly(60, 2.0, 0.5, 1000) -> fraction 0.1, stake 100
 //   Kelly(50, 2.0, 1, 1000) -> fraction 0, stake 0 (no edge)
 //   Kelly(25, 5.0, 1, 100) -> fraction 0.0625, stake 6.25
-KellyStake Kelly(double percent, double odds, double scale, double bankroll);
+//   Kelly(60, 2.0, 1e308, 1000) -> Arithmetic "Floating point overflow" (the stake)
+Result<KellyStake> Kelly(double percent, double odds, double scale, double bankroll);
 
 // The typed figures a Kelly stake takes. A text that gives no such figure is
 // an Input error that names the field by `name` and quotes the text.

@@ -197,16 +197,21 @@ Result<std::string> KellyText(const FairOddsTexts& texts, std::span<const double
     const auto scale = ReadScale(texts.kelly_fraction, kFairKellyFraction.caption, separator);
     if (!scale.ok())
         return Fail(scale.error());
+    if (texts.kelly_outcome < 1 || texts.kelly_outcome > prices.size())
+        return Fail(ErrorKind::Input, "The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
+                                          + ", which has no price");
+    const auto beyond = [](const Error& error) {
+        return Fail(ErrorKind::Arithmetic, "The Kelly stake is beyond range: " + error.message);
+    };
+    const Result<KellyStake> kelly = Kelly(*percent, prices[texts.kelly_outcome - 1], *scale, *bankroll);
+    if (!kelly)
+        return beyond(kelly.error());
+    // Rounding to cents is the checked arithmetic of the six: a stake past
+    // its range fails by exception there.
     try {
-        if (texts.kelly_outcome < 1 || texts.kelly_outcome > prices.size())
-            return Fail(ErrorKind::Input, "The Kelly stake is for outcome " + std::to_string(texts.kelly_outcome)
-                                              + ", which has no price");
-        const KellyStake kelly = Kelly(*percent, prices[texts.kelly_outcome - 1], *scale, *bankroll);
-        return MoneyText(kelly.stake, separator);
+        return MoneyText(kelly->stake, separator);
     } catch (const ErrorException& e) {
-        if (e.error().kind == ErrorKind::Arithmetic)
-            return Fail(ErrorKind::Arithmetic, "The Kelly stake is beyond range: " + e.error().message);
-        return Fail(e.error());
+        return beyond(e.error());
     }
 }
 

@@ -42,11 +42,10 @@ KellyInput Bind(const Fields& fields, char separator)
 
 KellyStake Calculate(const KellyInput& input)
 {
-    try {
-        return Kelly(input.percent, input.odds, input.scale, input.bankroll);
-    } catch (const ErrorException& e) {
-        throw InputException(std::string("the stake is beyond range: ") + e.what());
-    }
+    Result<KellyStake> kelly = Kelly(input.percent, input.odds, input.scale, input.bankroll);
+    if (!kelly)
+        throw InputException("the stake is beyond range: " + std::move(kelly).error().message);
+    return *kelly;
 }
 
 void Plain(const KellyInput& input, char separator, Report& report)

@@ -214,6 +214,35 @@ TEST(RemoveMargin, KellyStakeAtTheChosenOutcomesPrice)
     EXPECT_EQ(Shown(result.outcome, "EditKellyStake"), "100.00");
 }
 
+// A scale so large that the stake leaves the range: by the Kelly sum itself
+// (past the double range) or by its rounding to cents.
+struct KellyBeyondRow {
+    const char* label;
+    const char* fraction;
+    const char* warning;
+};
+
+class KellyBeyondRange : public testing::TestWithParam<KellyBeyondRow> {};
+
+TEST_P(KellyBeyondRange, SaysSoAndClearsTheStake)
+{
+    FairOddsTexts texts = Book(MarginMethod::Basic, {"2.0", "2.0"});
+    texts.your_probability = "60";
+    texts.bankroll = "1000";
+    texts.kelly_fraction = GetParam().fraction;
+    const FairOddsOutcome result = RemoveMargin(texts, '.');
+    EXPECT_EQ(result.warnings, std::vector<std::string>{GetParam().warning});
+    EXPECT_EQ(Shown(result.outcome, "EditKellyStake"), "(cleared)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KellyBeyondRange,
+    testing::Values(
+        KellyBeyondRow{"stake past the double range", "1e308", "The Kelly stake is beyond range: Floating point overflow"},
+        KellyBeyondRow{"stake past the cents range", "1e305",
+                       "The Kelly stake is beyond range: Invalid floating point operation"}),
+    LabelName{});
+
 TEST(RemoveMargin, WritesWithTheUsersSeparator)
 {
     FairOddsTexts texts = Book(MarginMethod::Basic, {"1,90", "1,90"});

@@ -99,18 +99,19 @@ TEST(MoneyDocExamples, Budget)
 
 TEST(MoneyDocExamples, Kelly)
 {
-    KellyStake k = Kelly(60, 2.0, 1, 1000);
+    KellyStake k = *Kelly(60, 2.0, 1, 1000);
     EXPECT_EQ(k.fraction, 0.2);
     EXPECT_EQ(k.stake, 200);
-    k = Kelly(60, 2.0, 0.5, 1000);
+    k = *Kelly(60, 2.0, 0.5, 1000);
     EXPECT_EQ(k.fraction, 0.1);
     EXPECT_EQ(k.stake, 100);
-    k = Kelly(50, 2.0, 1, 1000);
+    k = *Kelly(50, 2.0, 1, 1000);
     EXPECT_EQ(k.fraction, 0);
     EXPECT_EQ(k.stake, 0);
-    k = Kelly(25, 5.0, 1, 100);
+    k = *Kelly(25, 5.0, 1, 100);
     EXPECT_EQ(k.fraction, 0.0625);
     EXPECT_EQ(k.stake, 6.25);
+    EXPECT_EQ(Kelly(60, 2.0, 1e308, 1000).error(), (Error{ErrorKind::Arithmetic, "Floating point overflow"}));
 }
 
 TEST(MoneyDocExamples, KellyInputs)
