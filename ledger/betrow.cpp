@@ -208,11 +208,9 @@ Status ReadKind(const BetRow& row, Bet& bet)
         } catch (const ErrorException& e) {
             return InputFail("bet " + e.error().message);
         }
-        try {
-            if (!terms.empty())
-                ReadTerms(terms);
-        } catch (const ErrorException& e) {
-            return InputFail(e.error().message);
+        if (!terms.empty()) {
+            if (Result<Terms> read = ReadTerms(terms); !read.ok())
+                return InputFail(read.error().message);
         }
         bet.terms = std::string(terms);
         if (!commission.empty())

@@ -90,11 +90,8 @@ Leg WindowLeg(const SettlerLegTexts& row, int i, bool each_way, char separator)
     leg.dead_heat =
         Whole(row.dead_heat, Numbered("Dead heat ", i), 1, kMostRunners, "is not 1 to 99 runners").value_or(1);
     leg.rule4 = Whole(row.rule4, Numbered("Rule 4 ", i), 0, kRule4Cap, "is not 0 to 90 pence in the pound").value_or(0);
-    try {
-        CheckFinish(leg, position.has_value());
-    } catch (const ErrorException& e) {
-        throw SettleException("Leg " + std::to_string(i + 1) + ": " + e.error().message);
-    }
+    if (Status finished = CheckFinish(leg, position.has_value()); !finished.ok())
+        throw SettleException("Leg " + std::to_string(i + 1) + ": " + finished.error().message);
     return leg;
 }
 

@@ -1,7 +1,6 @@
 #include "odds/settle/leg.h"
 
 #include "odds/inputerror.h"
-#include "odds/settle/error.h"
 #include "odds/exactprice.h"
 #include "odds/football/quarterline.h"
 
@@ -52,8 +51,8 @@ std::optional<int> WholeIn(std::string_view text, int lowest, int highest)
     return n;
 }
 
-// Reads the words of one leg; each problem a plain message, which ReadLeg
-// puts after the leg's name.
+// Reads the words of one leg, once; each problem a plain message, which
+// ReadLeg puts after the leg's name.
 class LegReader {
 public:
     explicit LegReader(char separator)
@@ -61,74 +60,83 @@ public:
     {
     }
 
-    Leg Read(std::string_view text)
+    Result<Leg> Read(std::string_view text)
     {
         std::size_t at = 0;
         const std::string_view price = NextWord(text, at);
         if (price.empty())
-            throw Problem("empty: a leg is a price and a result, as 5/1 won");
-        Leg leg;
+            return Problem("empty: a leg is a price and a result, as 5/1 won");
         Result<mpq_class> odds = ReadExactPrice(price, "the price", separator_);
         if (!odds.ok())
-            throw Problem(odds.error().message);
-        leg.odds = std::move(*odds);
+            return Problem(std::move(odds).error().message);
+        leg_.odds = std::move(*odds);
         const std::size_t after_price = at;
         const std::string_view second = NextWord(text, at);
         if (second.empty())
-            throw Problem(std::string("no result after the price (") + kResultList + ")");
+            return Problem(std::string("no result after the price (") + kResultList + ")");
         // A line bet may give its score instead of a result: its options come first then.
-        const bool line_first = IsLineWord(second);
-        bool result_said = !line_first;
-        if (result_said)
-            leg.result = ResultWord(second);
-        else
+        line_first_ = IsLineWord(second);
+        if (line_first_) {
             at = after_price;
-        bool have_position = false, have_dead_heat = false, have_rule4 = false;
-        std::optional<LineMarket> market;
-        int line = 0;
-        std::optional<std::pair<int, int>> score;
-        for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
-            const std::size_t equals = word.find('=');
-            const std::string_view key = word.substr(0, equals);
-            const std::string_view value = equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1);
-            if (line_first && !result_said && equals == std::string_view::npos) {
-                // After the line, its result: "1.94 ah=-0.75 half-won".
-                leg.result = ResultWord(word);
-                result_said = true;
-            } else if (key == "pos") {
-                Once(have_position, word);
-                leg.position = Checked(WholeIn(value, 1, kMostRunners), word, "a position is 1 to 99");
-            } else if (key == "dh") {
-                Once(have_dead_heat, word);
-                leg.dead_heat = Checked(WholeIn(value, 1, kMostRunners), word, "a dead heat is of 1 to 99 runners");
-            } else if (key == "r4") {
-                Once(have_rule4, word);
-                leg.rule4 = Checked(WholeIn(value, 0, 90), word, "Rule 4 takes 0 to 90 pence");
-            } else if (key == "terms") {
-                if (leg.terms)
-                    throw Problem(Excerpt(word) + ": given twice");
-                leg.terms = ReadTerms(value);
-            } else if (const std::optional<LineMarket> named = MarketNamed(key)) {
-                if (market)
-                    throw Problem(Excerpt(word) + ": a leg has one line (ah=, over= or under=)");
-                market = named;
-                line = LineOf(*market, key, value);
-            } else if (key == "score") {
-                if (score)
-                    throw Problem(Excerpt(word) + ": given twice");
-                score = Score(word, value);
-            } else {
-                throw Problem(Quoted(word) + " is not pos=P, dh=N, r4=D, terms=F:P, ah=L, over=L, under=L or score=H-A");
-            }
+        } else if (Status said = SayResult(second); !said.ok()) {
+            return Fail(std::move(said).error());
         }
-        if (market || score)
-            SettleLine(leg, market, line, score, result_said);
-        CheckFinish(leg, have_position);
-        return leg;
+        for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
+            if (Status read = Option(word); !read.ok())
+                return Fail(std::move(read).error());
+        }
+        if (market_ || score_) {
+            if (Status settled = SettleLine(); !settled.ok())
+                return Fail(std::move(settled).error());
+        }
+        if (Status finished = CheckFinish(leg_, have_position_); !finished.ok())
+            return Fail(std::move(finished).error());
+        return std::move(leg_);
     }
 
 private:
-    static ErrorException Problem(const std::string& message) { return SettleException(message); }
+    static Failed Problem(std::string message) { return Fail(ErrorKind::Settle, std::move(message)); }
+
+    // One word after the price (and the result, when it comes first).
+    Status Option(std::string_view word)
+    {
+        const std::size_t equals = word.find('=');
+        const std::string_view key = word.substr(0, equals);
+        const std::string_view value = equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1);
+        if (line_first_ && !result_said_ && equals == std::string_view::npos) {
+            // After the line, its result: "1.94 ah=-0.75 half-won".
+            return SayResult(word);
+        }
+        if (key == "pos")
+            return Once(have_position_, word, WholeIn(value, 1, kMostRunners), "a position is 1 to 99", leg_.position);
+        if (key == "dh") {
+            return Once(have_dead_heat_, word, WholeIn(value, 1, kMostRunners), "a dead heat is of 1 to 99 runners",
+                        leg_.dead_heat);
+        }
+        if (key == "r4")
+            return Once(have_rule4_, word, WholeIn(value, 0, 90), "Rule 4 takes 0 to 90 pence", leg_.rule4);
+        if (key == "terms") {
+            if (leg_.terms)
+                return Problem(Excerpt(word) + ": given twice");
+            Result<Terms> terms = ReadTerms(value);
+            if (!terms.ok())
+                return Fail(std::move(terms).error());
+            leg_.terms = std::move(*terms);
+            return Ok();
+        }
+        if (const std::optional<LineMarket> named = MarketNamed(key)) {
+            if (market_)
+                return Problem(Excerpt(word) + ": a leg has one line (ah=, over= or under=)");
+            market_ = named;
+            return LineOf(key, value);
+        }
+        if (key == "score") {
+            if (score_)
+                return Problem(Excerpt(word) + ": given twice");
+            return Score(word, value);
+        }
+        return Problem(Quoted(word) + " is not pos=P, dh=N, r4=D, terms=F:P, ah=L, over=L, under=L or score=H-A");
+    }
 
     static bool IsLineWord(std::string_view word)
     {
@@ -148,69 +156,80 @@ private:
     }
 
     // The line in quarter goals; a total's is 0 or more.
-    static int LineOf(LineMarket market, std::string_view key, std::string_view value)
+    Status LineOf(std::string_view key, std::string_view value)
     {
         const Result<int> quarters = football::ReadLineQuarters(value, key);
         if (!quarters.ok())
-            throw Problem(quarters.error().message);
-        if (market != LineMarket::kHandicap && *quarters < 0)
-            throw Problem(Excerpt(std::string(key) + "=" + std::string(value)) + ": a total's line is 0 or more");
-        return *quarters;
+            return Problem(quarters.error().message);
+        if (*market_ != LineMarket::kHandicap && *quarters < 0)
+            return Problem(Excerpt(std::string(key) + "=" + std::string(value)) + ": a total's line is 0 or more");
+        line_ = *quarters;
+        return Ok();
     }
 
     // "2-1": the selection's goals, then the opponent's.
-    static std::pair<int, int> Score(std::string_view word, std::string_view value)
+    Status Score(std::string_view word, std::string_view value)
     {
         const std::size_t dash = value.find('-');
         if (dash != std::string_view::npos) {
             const std::optional<int> goals_for = WholeIn(value.substr(0, dash), 0, kMostGoals);
             const std::optional<int> goals_against = WholeIn(value.substr(dash + 1), 0, kMostGoals);
-            if (goals_for && goals_against)
-                return {*goals_for, *goals_against};
+            if (goals_for && goals_against) {
+                score_.emplace(*goals_for, *goals_against);
+                return Ok();
+            }
         }
-        throw Problem(Excerpt(word) + ": a score is the selection's goals and the opponent's, 0 to "
-                      + std::to_string(kMostGoals) + " each, as score=2-1");
+        return Problem(Excerpt(word) + ": a score is the selection's goals and the opponent's, 0 to "
+                       + std::to_string(kMostGoals) + " each, as score=2-1");
     }
 
     // A line bet settles from its score, or by the result said: never both,
     // and never as a race does (placed, a position, a dead heat).
-    static void SettleLine(Leg& leg, std::optional<LineMarket> market, int line,
-                           std::optional<std::pair<int, int>> score, bool result_said)
+    Status SettleLine()
     {
-        if (!market)
-            throw Problem("score= needs the line it settles (ah=L, over=L or under=L)");
-        if (score && result_said)
-            throw Problem("give the result or the score, not both");
-        if (!score && !result_said)
-            throw Problem(std::string("no result or score=H-A after the line (") + kResultList + ")");
-        if (leg.result == LegResult::kPlaced || leg.dead_heat > 1 || leg.rule4 > 0 || leg.terms)
-            throw Problem("a line bet is not placed and has no dead heat, Rule 4 or each-way terms");
-        if (score)
-            leg.result = LineLegResult(*market, line, score->first, score->second);
+        if (!market_)
+            return Problem("score= needs the line it settles (ah=L, over=L or under=L)");
+        if (score_ && result_said_)
+            return Problem("give the result or the score, not both");
+        if (!score_ && !result_said_)
+            return Problem(std::string("no result or score=H-A after the line (") + kResultList + ")");
+        if (leg_.result == LegResult::kPlaced || leg_.dead_heat > 1 || leg_.rule4 > 0 || leg_.terms)
+            return Problem("a line bet is not placed and has no dead heat, Rule 4 or each-way terms");
+        if (score_)
+            leg_.result = LineLegResult(*market_, line_, score_->first, score_->second);
+        return Ok();
     }
 
-    static LegResult ResultWord(std::string_view word)
+    Status SayResult(std::string_view word)
     {
-        if (const std::optional<LegResult> result = LegResultNamed(word))
-            return *result;
-        throw Problem(Quoted(word) + " is not a result (" + kResultList + ")");
+        const std::optional<LegResult> result = LegResultNamed(word);
+        if (!result)
+            return Problem(Quoted(word) + " is not a result (" + kResultList + ")");
+        leg_.result = *result;
+        result_said_ = true;
+        return Ok();
     }
 
-    static void Once(bool& seen, std::string_view word)
+    // An option that takes a whole number, given once.
+    static Status Once(bool& seen, std::string_view word, std::optional<int> value, const char* rule, int& field)
     {
         if (seen)
-            throw Problem(Excerpt(word) + ": given twice");
+            return Problem(Excerpt(word) + ": given twice");
         seen = true;
-    }
-
-    static int Checked(std::optional<int> value, std::string_view word, const char* rule)
-    {
         if (!value)
-            throw Problem(Excerpt(word) + ": " + rule);
-        return *value;
+            return Problem(Excerpt(word) + ": " + rule);
+        field = *value;
+        return Ok();
     }
 
     const char separator_;
+    Leg leg_;
+    bool line_first_ = false;
+    bool result_said_ = false;
+    bool have_position_ = false, have_dead_heat_ = false, have_rule4_ = false;
+    std::optional<LineMarket> market_;
+    int line_ = 0;
+    std::optional<std::pair<int, int>> score_;
 };
 
 } // namespace
@@ -224,23 +243,24 @@ std::optional<LegResult> LegResultNamed(std::string_view name)
     return std::nullopt;
 }
 
-void CheckFinish(Leg& leg, bool position_given)
+Status CheckFinish(Leg& leg, bool position_given)
 {
     switch (leg.result) {
     case LegResult::kWon:
         if (position_given && leg.position != 1)
-            throw SettleException("a winner's position is 1, not " + std::to_string(leg.position));
+            return Fail(ErrorKind::Settle, "a winner's position is 1, not " + std::to_string(leg.position));
         leg.position = 1;
-        return;
+        return Ok();
     case LegResult::kPlaced:
         if (position_given && leg.position == 1)
-            throw SettleException("placed is not first: pos=2 or more, or the leg won");
+            return Fail(ErrorKind::Settle, "placed is not first: pos=2 or more, or the leg won");
         if (!position_given && leg.dead_heat > 1)
-            throw SettleException("a placed dead heat needs the position it is for (pos=P)");
-        return;
+            return Fail(ErrorKind::Settle, "a placed dead heat needs the position it is for (pos=P)");
+        return Ok();
     default:
         if (position_given || leg.dead_heat > 1)
-            throw SettleException("a leg that did not finish placed has no position or dead heat");
+            return Fail(ErrorKind::Settle, "a leg that did not finish placed has no position or dead heat");
+        return Ok();
     }
 }
 
@@ -278,13 +298,12 @@ std::string LegName(int number, std::string_view text)
     return "leg " + std::to_string(number) + " " + Quoted(text);
 }
 
-Leg ReadLeg(std::string_view text, int number, char separator)
+Result<Leg> ReadLeg(std::string_view text, int number, char separator)
 {
-    try {
-        return LegReader(separator).Read(text);
-    } catch (const ErrorException& e) {
-        throw SettleException(LegName(number, text) + ": " + e.error().message);
-    }
+    Result<Leg> leg = LegReader(separator).Read(text);
+    if (!leg.ok())
+        return Fail(ErrorKind::Settle, LegName(number, text) + ": " + leg.error().message);
+    return leg;
 }
 
 } // namespace kestrane

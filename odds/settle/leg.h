@@ -2,6 +2,7 @@
 // One leg of a slip as typed: its price, its result and what the result
 // needs besides (position, dead heat, Rule 4, its own each-way terms).
 
+#include "odds/error.h"
 #include "odds/settle/terms.h"
 
 #include <gmpxx.h>
@@ -59,8 +60,8 @@ LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int
 // (the selection's handicap), over=L or under=L, a multiple of 0.25, and
 // either its result (after the price or after the line) or the final score
 // as score=H-A (the selection's goals first), from which the quarter-line
-// rule settles it. A Settle error that names the
-// leg by `number` and quotes its text when it does not read.
+// rule settles it. A Settle error that names the leg by `number` and quotes
+// its text when it does not read.
 //   ReadLeg("5/1 won", 1, '.') -> {6, kWon, 1}
 //   ReadLeg("9/2 placed pos=3 dh=2", 1, '.') -> {11/2, kPlaced, 3, 2}
 //   ReadLeg("6/1 won r4=25", 1, '.') -> {7, kWon, 1, 1, 25}
@@ -73,7 +74,7 @@ LegResult LineLegResult(LineMarket market, int line_quarters, int goals_for, int
 //   ReadLeg("5/1 wn", 2, '.') -> Settle "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, half-won, push or half-lost)"
 //   ReadLeg("5/1 won dh=0", 1, '.') -> Settle "leg 1 \"5/1 won dh=0\": dh=0: a dead heat is of 1 to 99 runners"
 //   ReadLeg("5/1 won r4=95", 1, '.') -> Settle "leg 1 \"5/1 won r4=95\": r4=95: Rule 4 takes 0 to 90 pence"
-Leg ReadLeg(std::string_view text, int number, char separator);
+Result<Leg> ReadLeg(std::string_view text, int number, char separator);
 
 // The result of that name, as the leg grammar writes it; nothing for another word.
 //   LegResultNamed("won") -> kWon   LegResultNamed("half-won") -> kHalfWon   LegResultNamed("wn") -> nothing
@@ -86,7 +87,7 @@ std::optional<LegResult> LegResultNamed(std::string_view name);
 //   {kWon} -> position 1   {kWon, position 2}, given -> Settle "a winner's position is 1, not 2"
 //   {kPlaced, dead heat 2}, no position -> Settle "a placed dead heat needs the position it is for (pos=P)"
 //   {kLost, position 3}, given -> Settle "a leg that did not finish placed has no position or dead heat"
-void CheckFinish(Leg& leg, bool position_given);
+Status CheckFinish(Leg& leg, bool position_given);
 
 // What a leg's error message starts with.
 //   LegName(2, "5/1 wn") -> "leg 2 \"5/1 wn\""

@@ -20,7 +20,7 @@ std::optional<Terms> SlipTerms(const SlipTexts& texts)
     if (texts.terms.empty())
         return std::nullopt;
     if (texts.terms != "auto")
-        return ReadTerms(texts.terms);
+        return ValueOrThrow(ReadTerms(texts.terms));
     const std::string runners(texts.runners);
     if (runners.empty() || runners.size() > 3 || runners.find_first_not_of("0123456789") != std::string::npos
         || std::stoi(runners) == 0)
@@ -68,7 +68,7 @@ Slip ReadSlip(const SlipTexts& texts, char separator)
         const int number = static_cast<int>(i + 1);
         if (texts.legs[i].empty())
             throw SettleException("leg " + std::to_string(number) + " is empty");
-        slip.legs.push_back(ReadLeg(texts.legs[i], number, separator));
+        slip.legs.push_back(ValueOrThrow(ReadLeg(texts.legs[i], number, separator)));
     }
     return slip;
 }

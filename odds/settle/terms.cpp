@@ -3,7 +3,6 @@
 #include "odds/inputerror.h"
 
 #include "odds/parse.h"
-#include "odds/settle/error.h"
 
 #include <string>
 
@@ -40,17 +39,17 @@ std::optional<int> ReadPlaces(std::string_view text)
     return places;
 }
 
-Terms ReadTerms(std::string_view text)
+Result<Terms> ReadTerms(std::string_view text)
 {
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
         const std::optional<mpq_class> fraction = ReadPlaceFraction(text.substr(0, colon));
         const std::optional<int> places = ReadPlaces(text.substr(colon + 1));
         if (fraction && places)
-            return {*fraction, *places};
+            return Terms{*fraction, *places};
     }
-    throw SettleException("each-way terms " + Quoted(text)
-                      + " are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as 1/5:3)");
+    return Fail(ErrorKind::Settle, "each-way terms " + Quoted(text)
+                                       + " are not F:P (a fraction of the odds up to 1 and 1 to 99 places, as 1/5:3)");
 }
 
 std::optional<Terms> AutoTerms(int runners, bool handicap)

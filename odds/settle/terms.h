@@ -1,6 +1,8 @@
 #pragma once
 // Each-way terms: the part of the odds a place pays and how many places pay.
 
+#include "odds/error.h"
+
 #include <gmpxx.h>
 
 #include <optional>
@@ -19,9 +21,10 @@ inline constexpr int kMostPlaces = 99;
 // "F:P": the fraction (a/b, or 1) and the places; a Settle error that says
 // what the terms should look like otherwise.
 //   ReadTerms("1/5:3") -> {1/5, 3}   ReadTerms("1/4:2") -> {1/4, 2}   ReadTerms("1:1") -> {1, 1}
-//   ReadTerms("1/5") -> Settle "each-way terms \"1/5\" are not F:P (a fraction of the odds and the places, 1/5:3)"
+//   ReadTerms("1/5") -> Settle "each-way terms \"1/5\" are not F:P (a fraction of the odds up to 1 and
+//       1 to 99 places, as 1/5:3)"
 //   ReadTerms("2/1:3") -> a Settle error (a fraction above 1)
-Terms ReadTerms(std::string_view text);
+Result<Terms> ReadTerms(std::string_view text);
 
 // The two halves of "F:P" alone, for a form that has a field for each.
 //   ReadPlaceFraction("1/5") -> 1/5   ReadPlaceFraction("1") -> 1   ReadPlaceFraction("2/1") -> nothing

@@ -316,10 +316,12 @@ TEST(SettleDocExamples, LineCountsOfTheFullCovers)
 
 TEST(SettleDocExamples, TermsAndRule4)
 {
-    EXPECT_EQ(ReadTerms("1/5:3").fraction, mpq_class(1, 5));
-    EXPECT_EQ(ReadTerms("1/4:2").places, 2);
-    EXPECT_EQ(ReadTerms("1:1").fraction, 1);
-    EXPECT_NE(ErrorText([] { ReadTerms("2/1:3"); }), "");
+    EXPECT_EQ(ReadTerms("1/5:3")->fraction, mpq_class(1, 5));
+    EXPECT_EQ(ReadTerms("1/4:2")->places, 2);
+    EXPECT_EQ(ReadTerms("1:1")->fraction, 1);
+    EXPECT_EQ(ReadTerms("2/1:3").error(),
+              (Error{ErrorKind::Settle, "each-way terms \"2/1:3\" are not F:P (a fraction of the odds up to 1 and 1 "
+                                        "to 99 places, as 1/5:3)"}));
     EXPECT_FALSE(AutoTerms(4, false));
     EXPECT_EQ(AutoTerms(6, false)->places, 2);
     EXPECT_EQ(AutoTerms(12, false)->fraction, mpq_class(1, 5));
