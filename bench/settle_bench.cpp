@@ -61,7 +61,7 @@ std::vector<Slip> Slips(const std::string& type)
         }
         SlipTexts texts{.bet = type, .unit_stake = "1.23", .terms = each_way ? "1/5:3" : ""};
         texts.legs.assign(legs.begin(), legs.end());
-        slips.push_back(ReadSlip(texts, '.'));
+        slips.push_back(ValueOrThrow(ReadSlip(texts, '.')));
     }
     return slips;
 }

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 3; i < kSlipFields; ++i)
         texts.legs.push_back(input.field(i, kEmpty));
     try {
-        const Slip slip = ReadSlip(texts, input.separator);
+        const Slip slip = ValueOrThrow(ReadSlip(texts, input.separator));
         for (const Leg& leg : slip.legs) {
             KESTRANE_FUZZ_CHECK(leg.odds > 1 && leg.dead_heat >= 1 && leg.rule4 >= 0 && leg.rule4 <= 90,
                                 "a leg at " + leg.odds.get_str());

@@ -203,11 +203,10 @@ Status ReadKind(const BetRow& row, Bet& bet)
     const std::string_view terms = Trimmed(row[kTerms]);
     const std::string_view commission = Trimmed(row[kCommission]);
     if (bet.side == Side::kSlip) {
-        try {
-            bet.bet_type = std::string(BetTypeNamed(type.empty() ? "singles" : type).name);
-        } catch (const ErrorException& e) {
-            return InputFail("bet " + e.error().message);
-        }
+        const Result<const BetType*> named = BetTypeNamed(type.empty() ? "singles" : type);
+        if (!named.ok())
+            return InputFail("bet " + named.error().message);
+        bet.bet_type = std::string((*named)->name);
         if (!terms.empty()) {
             if (Result<Terms> read = ReadTerms(terms); !read.ok())
                 return InputFail(read.error().message);

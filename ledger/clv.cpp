@@ -87,12 +87,9 @@ BetClv ClosingLineValue(const Bet& bet, MarginMethod method)
     if (bet.side == Side::kSlip) {
         // A bet read from a file this program did not write may name no type
         // it knows, or a leg count its type does not take: then it is one line of all its legs.
-        try {
-            const BetType& type = BetTypeNamed(bet.bet_type);
-            CheckLegCount(type, static_cast<int>(legs.size()));
-            lines = LinesOf(type, static_cast<int>(legs.size()));
-        } catch (const ErrorException&) {
-        }
+        const Result<const BetType*> type = BetTypeNamed(bet.bet_type);
+        if (type.ok() && CheckLegCount(**type, static_cast<int>(legs.size())).ok())
+            lines = LinesOf(**type, static_cast<int>(legs.size()));
     }
     double price_sum = 0;
     double raw_sum = 0;

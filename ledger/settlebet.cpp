@@ -33,9 +33,12 @@ Status SettleSlip(Bet& bet)
     slip_texts.terms = bet.terms;
     slip_texts.rounding = bet.rounding;
     slip_texts.legs.assign(texts.begin(), texts.end());
+    Result<Slip> slip = ReadSlip(slip_texts, '.');
+    if (!slip.ok())
+        return Fail(ErrorKind::Input, std::move(slip).error().message);
     Settlement settlement;
     try {
-        settlement = Settle(ReadSlip(slip_texts, '.'));
+        settlement = Settle(*slip);
     } catch (const ErrorException& e) {
         return Fail(ErrorKind::Input, e.error().message);
     }

@@ -41,81 +41,109 @@ std::string LinesText(int lines, bool each_way)
     return each_way ? text + " (" + std::to_string(2 * lines) + " bets)" : text;
 }
 
+Failed Refused(std::string message)
+{
+    return Fail(ErrorKind::Settle, std::move(message));
+}
+
 // A whole number field of a leg row, empty for none; the window's name for
 // it and what it takes in the error otherwise.
 //   Whole("3", "Position 1", 1, 99, "is not a place from 1 to 99") -> 3   Whole("", ...) -> nothing
 //   Whole("95", "Rule 4 1", 0, 90, "is not 0 to 90 pence in the pound") -> a Settle error
 //       "Rule 4 1 \"95\" is not 0 to 90 pence in the pound"
-std::optional<int> Whole(const std::string& text, const std::string& name, int lowest, int highest,
-                         const char* complaint)
+Result<std::optional<int>> Whole(const std::string& text, const std::string& name, int lowest, int highest,
+                                 const char* complaint)
 {
     if (text.empty())
-        return std::nullopt;
+        return std::optional<int>();
     if (text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos) {
         const int n = std::stoi(text);
         if (n >= lowest && n <= highest)
-            return n;
+            return std::optional<int>(n);
     }
-    throw SettleException(name + " " + Quoted(text) + " " + complaint);
+    return Refused(name + " " + Quoted(text) + " " + complaint);
 }
 
-Terms WindowTerms(const SettlerTexts& texts)
+Result<Terms> WindowTerms(const SettlerTexts& texts)
 {
     const std::optional<mpq_class> fraction = ReadPlaceFraction(texts.fraction);
     if (!fraction)
-        throw SettleException("Fraction " + Quoted(texts.fraction) + " is not a part of the odds up to 1, as 1/5");
+        return Refused("Fraction " + Quoted(texts.fraction) + " is not a part of the odds up to 1, as 1/5");
     const std::optional<int> places = ReadPlaces(texts.places);
     if (!places)
-        throw SettleException("Places " + Quoted(texts.places) + " is not 1 to " + std::to_string(kMostPlaces));
-    return {*fraction, *places};
+        return Refused("Places " + Quoted(texts.places) + " is not 1 to " + std::to_string(kMostPlaces));
+    return Terms{*fraction, *places};
 }
 
-Leg WindowLeg(const SettlerLegTexts& row, int i, bool each_way, char separator)
+Result<Leg> WindowLeg(const SettlerLegTexts& row, int i, bool each_way, char separator)
 {
     Leg leg;
     Result<mpq_class> odds = ReadExactPrice(row.price, Numbered("Price ", i), separator);
     if (!odds.ok())
-        throw SettleException(odds.error().message);
+        return Refused(std::move(odds).error().message);
     leg.odds = std::move(*odds);
     const std::optional<LegResult> result = LegResultNamed(row.result);
     if (!result)
-        throw SettleException(Numbered("Result ", i) + " " + Quoted(row.result) + " is not a result");
+        return Refused(Numbered("Result ", i) + " " + Quoted(row.result) + " is not a result");
     leg.result = *result;
     if (each_way && (leg.result == LegResult::kHalfWon || leg.result == LegResult::kPush
                      || leg.result == LegResult::kHalfLost))
-        throw SettleException(Numbered("Result ", i) + " is " + row.result + ", which settles win only: clear Each way");
-    const std::optional<int> position =
+        return Refused(Numbered("Result ", i) + " is " + row.result + ", which settles win only: clear Each way");
+    const Result<std::optional<int>> position =
         Whole(row.position, Numbered("Position ", i), 1, kMostRunners, "is not a place from 1 to 99");
-    leg.position = position.value_or(0);
-    leg.dead_heat =
-        Whole(row.dead_heat, Numbered("Dead heat ", i), 1, kMostRunners, "is not 1 to 99 runners").value_or(1);
-    leg.rule4 = Whole(row.rule4, Numbered("Rule 4 ", i), 0, kRule4Cap, "is not 0 to 90 pence in the pound").value_or(0);
-    if (Status finished = CheckFinish(leg, position.has_value()); !finished.ok())
-        throw SettleException("Leg " + std::to_string(i + 1) + ": " + finished.error().message);
+    if (!position.ok())
+        return Fail(position.error());
+    leg.position = position->value_or(0);
+    const Result<std::optional<int>> dead_heat =
+        Whole(row.dead_heat, Numbered("Dead heat ", i), 1, kMostRunners, "is not 1 to 99 runners");
+    if (!dead_heat.ok())
+        return Fail(dead_heat.error());
+    leg.dead_heat = dead_heat->value_or(1);
+    const Result<std::optional<int>> rule4 =
+        Whole(row.rule4, Numbered("Rule 4 ", i), 0, kRule4Cap, "is not 0 to 90 pence in the pound");
+    if (!rule4.ok())
+        return Fail(rule4.error());
+    leg.rule4 = rule4->value_or(0);
+    if (Status finished = CheckFinish(leg, position->has_value()); !finished.ok())
+        return Refused("Leg " + std::to_string(i + 1) + ": " + finished.error().message);
     return leg;
 }
 
 // The slip as the fields hold it: the legs up to the last priced one, an
 // unpriced leg between them refused, the leg counts as the window has them.
-Slip WindowSlip(const SettlerTexts& texts, char separator)
+Result<Slip> WindowSlip(const SettlerTexts& texts, char separator)
 {
+    Result<const BetType*> named = BetTypeNamed(texts.bet);
+    if (!named.ok())
+        return Fail(std::move(named).error());
     Slip slip;
-    // The window holds fewer legs than a slip may: its limits are its own.
-    BetType type = BetTypeNamed(texts.bet);
-    type.most_legs = std::min(type.most_legs, kSettlerLegs);
-    slip.type = &BetTypeNamed(texts.bet);
-    slip.unit_stake = ReadUnitStake(texts.unit_stake, "Unit stake", separator);
-    if (texts.each_way)
-        slip.terms = WindowTerms(texts);
+    slip.type = *named;
+    Result<mpq_class> unit_stake = ReadUnitStake(texts.unit_stake, "Unit stake", separator);
+    if (!unit_stake.ok())
+        return Fail(std::move(unit_stake).error());
+    slip.unit_stake = std::move(*unit_stake);
+    if (texts.each_way) {
+        Result<Terms> terms = WindowTerms(texts);
+        if (!terms.ok())
+            return Fail(std::move(terms).error());
+        slip.terms = std::move(*terms);
+    }
     int count = kSettlerLegs;
     while (count > 0 && texts.legs[static_cast<std::size_t>(count - 1)].price.empty())
         --count;
-    CheckLegCount(type, count);
+    // The window holds fewer legs than a slip may: its limits are its own.
+    BetType type = *slip.type;
+    type.most_legs = std::min(type.most_legs, kSettlerLegs);
+    if (Status counted = CheckLegCount(type, count); !counted.ok())
+        return Fail(std::move(counted).error());
     for (int i = 0; i < count; ++i) {
         const SettlerLegTexts& row = texts.legs[static_cast<std::size_t>(i)];
         if (row.price.empty())
-            throw SettleException(Numbered("Price ", i) + " is empty: each leg up to the last needs its price");
-        slip.legs.push_back(WindowLeg(row, i, texts.each_way, separator));
+            return Refused(Numbered("Price ", i) + " is empty: each leg up to the last needs its price");
+        Result<Leg> leg = WindowLeg(row, i, texts.each_way, separator);
+        if (!leg.ok())
+            return Fail(std::move(leg).error());
+        slip.legs.push_back(std::move(*leg));
     }
     return slip;
 }
@@ -139,7 +167,7 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
         return settled;
     }
     try {
-        const Slip slip = WindowSlip(texts, separator);
+        const Slip slip = ValueOrThrow(WindowSlip(texts, separator));
         const Settlement settlement = Settle(slip, true);
         outcome.writes = {
             {"EditLines", LinesText(settlement.lines, texts.each_way)},

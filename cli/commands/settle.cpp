@@ -78,7 +78,7 @@ struct Settled {
 
 Settled Calculate(const SettleInput& input, char separator, bool working)
 {
-    Settled settled{ReadSlip(input.slip, separator), {}};
+    Settled settled{ValueOrThrow(ReadSlip(input.slip, separator)), {}};
     settled.settlement = Settle(settled.slip, working);
     return settled;
 }

@@ -1,7 +1,6 @@
 #include "odds/settle/bettype.h"
 
 #include "odds/inputerror.h"
-#include "odds/settle/error.h"
 
 #include <algorithm>
 #include <array>
@@ -39,15 +38,15 @@ bool SameName(std::string_view typed, std::string_view name)
 
 } // namespace
 
-const BetType& BetTypeNamed(std::string_view name)
+Result<const BetType*> BetTypeNamed(std::string_view name)
 {
     for (const BetType& type : kTypes) {
         if (SameName(name, type.name))
-            return type;
+            return &type;
     }
     if (SameName(name, kSuperYankee))
         return BetTypeNamed("canadian");
-    throw SettleException(Quoted(name) + " is not a bet type (" + BetTypeNames() + ")");
+    return Fail(ErrorKind::Settle, Quoted(name) + " is not a bet type (" + BetTypeNames() + ")");
 }
 
 std::string BetTypeNames()
@@ -60,17 +59,17 @@ std::string BetTypeNames()
     return names.append(kSuperYankee);
 }
 
-void CheckLegCount(const BetType& type, int legs)
+Status CheckLegCount(const BetType& type, int legs)
 {
     if (legs >= type.fewest_legs && legs <= type.most_legs)
-        return;
+        return Ok();
     const std::string name(type.name);
     if (type.fewest_legs == type.most_legs) {
-        throw SettleException("a " + name + " takes " + std::to_string(type.fewest_legs) + " legs, not "
-                          + std::to_string(legs));
+        return Fail(ErrorKind::Settle, "a " + name + " takes " + std::to_string(type.fewest_legs) + " legs, not "
+                                           + std::to_string(legs));
     }
-    throw SettleException(name + " take" + (name == "acca" ? "s " : " ") + std::to_string(type.fewest_legs) + " to "
-                      + std::to_string(type.most_legs) + " legs, not " + std::to_string(legs));
+    return Fail(ErrorKind::Settle, name + " take" + (name == "acca" ? "s " : " ") + std::to_string(type.fewest_legs)
+                                       + " to " + std::to_string(type.most_legs) + " legs, not " + std::to_string(legs));
 }
 
 std::vector<LegSet> LinesOf(const BetType& type, int legs)

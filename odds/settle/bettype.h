@@ -1,6 +1,8 @@
 #pragma once
 // The bet types of a slip: which combinations of its legs are its lines.
 
+#include "odds/error.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,21 +27,21 @@ struct BetType {
 };
 
 // The type of that name, in any letter case; a Settle error naming the known
-// types otherwise.
-//   BetTypeNamed("Yankee") -> {yankee, 4, 4, 2, 4}   BetTypeNamed("superyankee") -> canadian
-//   BetTypeNamed("5folds") -> {5folds, 5, 14, 5, 5}  BetTypeNamed("acca") -> {acca, 1, 14, 0, 0}
+// types otherwise. The type is one of the table's, which outlives every slip.
+//   BetTypeNamed("Yankee") -> &{yankee, 4, 4, 2, 4}   BetTypeNamed("superyankee") -> &canadian
+//   BetTypeNamed("5folds") -> &{5folds, 5, 14, 5, 5}  BetTypeNamed("acca") -> &{acca, 1, 14, 0, 0}
 //   BetTypeNamed("yanke") -> Settle "\"yanke\" is not a bet type (singles, doubles, ...)"
-const BetType& BetTypeNamed(std::string_view name);
+Result<const BetType*> BetTypeNamed(std::string_view name);
 
 // Every name BetTypeNamed takes, as its error lists them.
 //   "singles, doubles, trebles, 4folds, ... 14folds, acca, trixie, ..., goliath, superyankee"
 std::string BetTypeNames();
 
 // Checks that the type takes `legs` legs; a Settle error that says how many it takes otherwise.
-//   CheckLegCount(yankee, 4) -> fine
-//   CheckLegCount(yankee, 3) -> "a yankee takes 4 legs, not 3"
-//   CheckLegCount(doubles, 1) -> "doubles take 2 to 14 legs, not 1"
-void CheckLegCount(const BetType& type, int legs);
+//   CheckLegCount(yankee, 4) -> Ok
+//   CheckLegCount(yankee, 3) -> Settle "a yankee takes 4 legs, not 3"
+//   CheckLegCount(doubles, 1) -> Settle "doubles take 2 to 14 legs, not 1"
+Status CheckLegCount(const BetType& type, int legs);
 
 // The lines of the type on `legs` legs (a count CheckLegCount accepts):
 // smaller combinations first, each size in the order of its legs.

@@ -201,8 +201,8 @@ Settlement SettleByCover(const Slip& slip)
     const Range sizes = LineSizes(slip);
     Settlement settlement;
     settlement.lines = LineCount(static_cast<int>(slip.legs.size()), sizes);
-    const HalfSums win = CoverHalf(SlipFactors(slip, false), sizes);
-    const HalfSums place = slip.terms ? CoverHalf(SlipFactors(slip, true), sizes) : HalfSums{};
+    const HalfSums win = CoverHalf(ValueOrThrow(SlipFactors(slip, false)), sizes);
+    const HalfSums place = slip.terms ? CoverHalf(ValueOrThrow(SlipFactors(slip, true)), sizes) : HalfSums{};
     SettleMoney(slip, win, place, settlement);
     return settlement;
 }
@@ -210,8 +210,8 @@ Settlement SettleByCover(const Slip& slip)
 bool CoverFitsIn128Bits(const Slip& slip)
 {
     const Range sizes = LineSizes(slip);
-    const bool win = NarrowHalf(SlipFactors(slip, false), sizes).has_value();
-    return win && (!slip.terms || NarrowHalf(SlipFactors(slip, true), sizes).has_value());
+    const bool win = NarrowHalf(ValueOrThrow(SlipFactors(slip, false)), sizes).has_value();
+    return win && (!slip.terms || NarrowHalf(ValueOrThrow(SlipFactors(slip, true)), sizes).has_value());
 }
 
 } // namespace kestrane

@@ -1,7 +1,5 @@
 #include "odds/settle/factor.h"
 
-#include "odds/settle/error.h"
-
 #include <algorithm>
 #include <string>
 
@@ -76,19 +74,19 @@ Factor WinFactor(const Leg& leg)
     return {0};
 }
 
-Factor PlaceFactor(const Leg& leg, const Terms& terms, int number)
+Result<Factor> PlaceFactor(const Leg& leg, const Terms& terms, int number)
 {
     const mpz_class& a = terms.fraction.get_num();
     const mpz_class& b = terms.fraction.get_den();
     if (const char* name = WinOnlyName(leg.result))
-        throw SettleException("leg " + std::to_string(number) + ": " + name + " settles win only, not each way");
+        return Fail(ErrorKind::Settle, "leg " + std::to_string(number) + ": " + name + " settles win only, not each way");
     switch (leg.result) {
     case LegResult::kWon:
     case LegResult::kPlaced: {
         // Placed is not first: a placed leg of no given position is at least second.
         const int position = leg.position == 0 ? 2 : leg.position;
         if (leg.result == LegResult::kPlaced && position > terms.places)
-            return {0};
+            return Factor{0};
         // The places left to the runners sharing the position; a placed leg
         // of no given position shares none.
         const int left = leg.position == 0 ? 1 : terms.places - leg.position + 1;
@@ -97,16 +95,16 @@ Factor PlaceFactor(const Leg& leg, const Terms& terms, int number)
         return factor;
     }
     case LegResult::kVoid:
-        return {1};
+        return Factor{1};
     case LegResult::kOpen:
         return Paid(leg, a, b, true);
     default:
         break;
     }
-    return {0};
+    return Factor{0};
 }
 
-std::vector<Factor> SlipFactors(const Slip& slip, bool place)
+Result<std::vector<Factor>> SlipFactors(const Slip& slip, bool place)
 {
     std::vector<Factor> factors;
     factors.reserve(slip.legs.size());
@@ -114,8 +112,16 @@ std::vector<Factor> SlipFactors(const Slip& slip, bool place)
         const Leg& leg = slip.legs[i];
         const int number = static_cast<int>(i + 1);
         if (!slip.terms && leg.terms)
-            throw SettleException("leg " + std::to_string(number) + ": its own each-way terms need an each-way slip");
-        factors.push_back(place ? PlaceFactor(leg, leg.terms ? *leg.terms : *slip.terms, number) : WinFactor(leg));
+            return Fail(ErrorKind::Settle,
+                        "leg " + std::to_string(number) + ": its own each-way terms need an each-way slip");
+        if (!place) {
+            factors.push_back(WinFactor(leg));
+            continue;
+        }
+        Result<Factor> factor = PlaceFactor(leg, leg.terms ? *leg.terms : *slip.terms, number);
+        if (!factor.ok())
+            return Fail(std::move(factor).error());
+        factors.push_back(std::move(*factor));
     }
     return factors;
 }

@@ -9,6 +9,7 @@
 //   the places left; outside them, and a placed leg on the win half, 0;
 // - lost: 0; open: what it brings when won, marked open.
 
+#include "odds/error.h"
 #include "odds/settle/leg.h"
 #include "odds/settle/terms.h"
 
@@ -39,13 +40,13 @@ Factor WinFactor(const Leg& leg);
 //   5/1 placed pos=3 at 1/5:3 -> 1000/500     5/1 placed pos=4 at 1/5:3 -> 0
 //   8/1 placed at 1/5:1 -> 0 (placed is not first: outside one place)
 //   2.0 half-won -> Settle "leg 1: half-won settles win only, not each way"
-Factor PlaceFactor(const Leg& leg, const Terms& terms, int number);
+Result<Factor> PlaceFactor(const Leg& leg, const Terms& terms, int number);
 
 // Every leg's factor on the slip's win half, or on its place half at the
 // slip's terms or the leg's own. A Settle error for a leg's own terms on a
 // win-only slip, or a win-only result on the place half.
 //   5/1 won, 2/1 lost on the win half -> {600/100, 0}
-std::vector<Factor> SlipFactors(const Slip& slip, bool place);
+Result<std::vector<Factor>> SlipFactors(const Slip& slip, bool place);
 
 // The sums of one half of a slip's lines over one denominator: the lines'
 // products are returns / denominator (the settled lines) and max_returns /

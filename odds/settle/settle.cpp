@@ -68,8 +68,8 @@ Settlement SettleLineByLine(const Slip& slip, bool working)
     const std::vector<LegSet> lines = LinesOf(*slip.type, static_cast<int>(slip.legs.size()));
     Settlement settlement;
     settlement.lines = static_cast<int>(lines.size());
-    const std::vector<Factor> win = SlipFactors(slip, false);
-    const std::vector<Factor> place = slip.terms ? SlipFactors(slip, true) : std::vector<Factor>{};
+    const std::vector<Factor> win = ValueOrThrow(SlipFactors(slip, false));
+    const std::vector<Factor> place = slip.terms ? ValueOrThrow(SlipFactors(slip, true)) : std::vector<Factor>{};
     const Half win_half = SettleHalf(lines, win, working);
     // A win-only slip's place half is nothing: no lines, over 1.
     const Half place_half = slip.terms ? SettleHalf(lines, place, working) : Half{};

@@ -2,6 +2,7 @@
 // A bet slip: its type, unit stake, each-way terms and legs, read from the
 // texts a user types.
 
+#include "odds/error.h"
 #include "odds/settle/bettype.h"
 #include "odds/settle/leg.h"
 #include "odds/settle/money.h"
@@ -44,7 +45,7 @@ struct SlipTexts {
 //   {"singles", "1", "auto", "0", ...} -> Settle "the terms by field size need the runners, 1 to 999, not \"0\""
 //   {"singles", "1", "1/5:3", "8", ...} -> a Settle error
 //       "the runners are for the terms by field size (auto), not for terms \"1/5:3\""
-Slip ReadSlip(const SlipTexts& texts, char separator);
+Result<Slip> ReadSlip(const SlipTexts& texts, char separator);
 
 // A unit stake: an amount in whole cents as ReadAmount reads it (odds/cents.h),
 // above 0; a Settle error that names it by `name` otherwise.
@@ -55,6 +56,6 @@ Slip ReadSlip(const SlipTexts& texts, char separator);
 //       "the unit stake \"20000000000000\" is above the largest amount, 10000000000000.00"
 //   ReadUnitStake("1.000", "the unit stake", ',') -> Settle "the unit stake \"1.000\" may hold a
 //       thousands separator: write the amount with ',' as its decimal mark and no thousands separator"
-mpq_class ReadUnitStake(std::string_view text, std::string_view name, char separator);
+Result<mpq_class> ReadUnitStake(std::string_view text, std::string_view name, char separator);
 
 } // namespace kestrane

@@ -76,7 +76,8 @@ void TypeAReadableSlip(TFormBetSettler& form, const std::function<int(int)>& pic
         retype(form.EditPlaces, places);
     }
     form.ComboBet->setCurrentIndex(pick(form.ComboBet->count()));
-    const kestrane::BetType& type = kestrane::BetTypeNamed(form.ComboBet->currentText().toStdString());
+    const kestrane::BetType& type =
+        *kestrane::ValueOrThrow(kestrane::BetTypeNamed(form.ComboBet->currentText().toStdString()));
     const int most = std::min(type.most_legs, kestrane::kSettlerLegs);
     const int legs = type.fewest_legs + pick(most - type.fewest_legs + 1);
     for (int i = 0; i < kestrane::kSettlerLegs; ++i) {

@@ -20,7 +20,7 @@ Slip SlipOf(const std::string& bet, const std::string& terms, const std::vector<
 {
     SlipTexts texts{.bet = bet, .unit_stake = "0.37", .terms = terms};
     texts.legs.assign(legs.begin(), legs.end());
-    return ReadSlip(texts, '.');
+    return ValueOrThrow(ReadSlip(texts, '.'));
 }
 
 void ExpectSame(const Slip& slip, const std::string& what)

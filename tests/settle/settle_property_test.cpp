@@ -24,7 +24,7 @@ TEST(SettleProperty, AgreesWithTheModelToTheCent)
         for (const test::ModelLeg& leg : slip.legs)
             texts.legs.push_back(leg.text);
         Settlement settled;
-        ASSERT_NO_THROW(settled = Settle(ReadSlip(texts, '.'))) << test::BatchLine(slip);
+        ASSERT_NO_THROW(settled = Settle(ValueOrThrow(ReadSlip(texts, '.')))) << test::BatchLine(slip);
         ASSERT_EQ(settled.lines, expected.lines) << test::BatchLine(slip);
         ASSERT_EQ(settled.stake_cents, expected.stake_cents) << test::BatchLine(slip);
         ASSERT_EQ(settled.returns_cents, expected.returns_cents) << test::BatchLine(slip);

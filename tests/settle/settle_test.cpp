@@ -44,7 +44,7 @@ Settlement SettleTexts(const std::string& bet, const std::string& stake, const s
     SlipTexts texts{.bet = bet, .unit_stake = stake, .terms = terms, .rounding = rounding};
     for (const std::string& leg : legs)
         texts.legs.push_back(leg);
-    return Settle(ReadSlip(texts, '.'));
+    return Settle(ValueOrThrow(ReadSlip(texts, '.')));
 }
 
 class Slips : public testing::TestWithParam<SlipCase> {};
@@ -290,16 +290,28 @@ TEST(ExactOddsDigits, LeadingZerosAreDecimal)
     EXPECT_EQ(ExactOdds("1.08", '.'), mpq_class(27, 25));
 }
 
+// A type the test names, which it knows to be there.
+const BetType& TypeNamed(std::string_view name)
+{
+    return *ValueOrThrow(BetTypeNamed(name));
+}
+
 TEST(SettleDocExamples, BetTypes)
 {
-    EXPECT_EQ(BetTypeNamed("Yankee").name, "yankee");
-    EXPECT_EQ(BetTypeNamed("superyankee").name, "canadian");
-    EXPECT_EQ(BetTypeNamed("5folds").fewest_legs, 5);
-    EXPECT_EQ(BetTypeNamed("acca").most_legs, 14);
-    EXPECT_EQ(LinesOf(BetTypeNamed("trixie"), 3), (std::vector<LegSet>{0b011, 0b101, 0b110, 0b111}));
-    EXPECT_EQ(LinesOf(BetTypeNamed("patent"), 3),
+    EXPECT_EQ(TypeNamed("Yankee").name, "yankee");
+    EXPECT_EQ(TypeNamed("superyankee").name, "canadian");
+    EXPECT_EQ(TypeNamed("5folds").fewest_legs, 5);
+    EXPECT_EQ(TypeNamed("acca").most_legs, 14);
+    EXPECT_EQ(BetTypeNamed("yanke").error(),
+              (Error{ErrorKind::Settle, "\"yanke\" is not a bet type (" + BetTypeNames() + ")"}));
+    EXPECT_EQ(LinesOf(TypeNamed("trixie"), 3), (std::vector<LegSet>{0b011, 0b101, 0b110, 0b111}));
+    EXPECT_EQ(LinesOf(TypeNamed("patent"), 3),
               (std::vector<LegSet>{0b001, 0b010, 0b100, 0b011, 0b101, 0b110, 0b111}));
-    EXPECT_EQ(LinesOf(BetTypeNamed("acca"), 2), (std::vector<LegSet>{0b11}));
+    EXPECT_EQ(LinesOf(TypeNamed("acca"), 2), (std::vector<LegSet>{0b11}));
+    EXPECT_TRUE(CheckLegCount(TypeNamed("yankee"), 4).ok());
+    EXPECT_EQ(CheckLegCount(TypeNamed("yankee"), 3).error(), (Error{ErrorKind::Settle, "a yankee takes 4 legs, not 3"}));
+    EXPECT_EQ(CheckLegCount(TypeNamed("doubles"), 1).error(),
+              (Error{ErrorKind::Settle, "doubles take 2 to 14 legs, not 1"}));
 }
 
 TEST(SettleDocExamples, LineCountsOfTheFullCovers)
@@ -309,7 +321,7 @@ TEST(SettleDocExamples, LineCountsOfTheFullCovers)
         {"lucky31", 31},  {"heinz", 57},  {"lucky63", 63}, {"superheinz", 120}, {"goliath", 247},
     };
     for (const auto& [name, lines] : counts) {
-        const BetType& type = BetTypeNamed(name);
+        const BetType& type = TypeNamed(name);
         EXPECT_EQ(LinesOf(type, type.fewest_legs).size(), lines) << name;
     }
 }
