@@ -82,13 +82,13 @@ void OverSlips(benchmark::State& state, F settle)
 
 void BM_SettleLineByLine(benchmark::State& state)
 {
-    OverSlips(state, [](const Slip& slip) { return SettleLineByLine(slip, false).returns_cents; });
+    OverSlips(state, [](const Slip& slip) { return SettleLineByLine(slip, false)->returns_cents; });
 }
 BENCHMARK(BM_SettleLineByLine)->DenseRange(0, std::size(kTypes) - 1);
 
 void BM_SettleByCover(benchmark::State& state)
 {
-    OverSlips(state, [](const Slip& slip) { return SettleByCover(slip).returns_cents; });
+    OverSlips(state, [](const Slip& slip) { return SettleByCover(slip)->returns_cents; });
 }
 BENCHMARK(BM_SettleByCover)->DenseRange(0, std::size(kTypes) - 1);
 

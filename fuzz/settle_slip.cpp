@@ -7,7 +7,6 @@
 #include "fuzz/checks.h"
 #include "fuzz/fuzzinput.h"
 
-#include "odds/settle/error.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/slip.h"
 
@@ -42,6 +41,12 @@ void CheckSettlement(const Slip& slip, const Settlement& settled)
                         std::to_string(settled.working.size()) + " working lines");
 }
 
+// A slip refused says why, as a Settle error.
+void CheckRefusal(const Error& error)
+{
+    KESTRANE_FUZZ_CHECK(error.kind == ErrorKind::Settle && error.message.size() > 10, fuzz::Quote(error.message));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -53,20 +58,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.legs.reserve(kMostLegs);
     for (std::size_t i = 3; i < kSlipFields; ++i)
         texts.legs.push_back(input.field(i, kEmpty));
-    try {
-        const Slip slip = ValueOrThrow(ReadSlip(texts, input.separator));
-        for (const Leg& leg : slip.legs) {
-            KESTRANE_FUZZ_CHECK(leg.odds > 1 && leg.dead_heat >= 1 && leg.rule4 >= 0 && leg.rule4 <= 90,
-                                "a leg at " + leg.odds.get_str());
-        }
-        const Settlement settled = Settle(slip, true);
-        CheckSettlement(slip, settled);
-        const Settlement cover = Settle(slip, false);
-        KESTRANE_FUZZ_CHECK(cover.returns == settled.returns && cover.max_returns == settled.max_returns
-                                && cover.lines == settled.lines && cover.stake_cents == settled.stake_cents,
-                            "by cover " + cover.returns.get_str() + " of at most " + cover.max_returns.get_str());
-    } catch (const ErrorException& e) {
-        KESTRANE_FUZZ_CHECK(e.error().message.size() > 10, fuzz::Quote(e.error().message));
+    const Result<Slip> slip = ReadSlip(texts, input.separator);
+    if (!slip.ok()) {
+        CheckRefusal(slip.error());
+        return 0;
     }
+    for (const Leg& leg : slip->legs) {
+        KESTRANE_FUZZ_CHECK(leg.odds > 1 && leg.dead_heat >= 1 && leg.rule4 >= 0 && leg.rule4 <= 90,
+                            "a leg at " + leg.odds.get_str());
+    }
+    const Result<Settlement> settled = Settle(*slip, true);
+    const Result<Settlement> cover = Settle(*slip, false);
+    KESTRANE_FUZZ_CHECK(settled.ok() == cover.ok(), "settled one way only");
+    if (!settled.ok()) {
+        CheckRefusal(settled.error());
+        KESTRANE_FUZZ_CHECK(cover.error() == settled.error(), fuzz::Quote(cover.error().message));
+        return 0;
+    }
+    CheckSettlement(*slip, *settled);
+    KESTRANE_FUZZ_CHECK(cover->returns == settled->returns && cover->max_returns == settled->max_returns
+                            && cover->lines == settled->lines && cover->stake_cents == settled->stake_cents,
+                        "by cover " + cover->returns.get_str() + " of at most " + cover->max_returns.get_str());
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "odds/inputerror.h"
 #include "odds/margin/fairodds.h"
 #include "odds/settle/bettype.h"
-#include "odds/settle/error.h"
 #include "odds/exactprice.h"
 #include "odds/settle/terms.h"
 

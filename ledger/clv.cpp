@@ -3,7 +3,6 @@
 #include "odds/entry.h"
 #include "odds/margin/fairodds.h"
 #include "odds/settle/bettype.h"
-#include "odds/settle/error.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,6 @@
 #include "ledger/settlebet.h"
 
 #include "odds/cents.h"
-#include "odds/settle/error.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/slip.h"
 
@@ -36,12 +35,10 @@ Status SettleSlip(Bet& bet)
     Result<Slip> slip = ReadSlip(slip_texts, '.');
     if (!slip.ok())
         return Fail(ErrorKind::Input, std::move(slip).error().message);
-    Settlement settlement;
-    try {
-        settlement = Settle(*slip);
-    } catch (const ErrorException& e) {
-        return Fail(ErrorKind::Input, e.error().message);
-    }
+    Result<Settlement> settled = Settle(*slip);
+    if (!settled.ok())
+        return Fail(ErrorKind::Input, std::move(settled).error().message);
+    const Settlement& settlement = *settled;
     Result<std::int64_t> total = Kept(settlement.stake_cents, "the total stake");
     Result<std::int64_t> returns = Kept(settlement.max_returns_cents, "the most the bet returns");
     if (!total.ok())

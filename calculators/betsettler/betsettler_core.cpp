@@ -3,7 +3,6 @@
 #include "odds/exactprice.h"
 #include "odds/inputerror.h"
 #include "odds/notation.h"
-#include "odds/settle/error.h"
 #include "odds/settle/money.h"
 #include "odds/settle/rule4.h"
 #include "odds/settle/settle.h"
@@ -166,28 +165,26 @@ SettlerOutcome SettleBetOutcome(const SettlerTexts& texts, char separator)
         outcome.ending = Ending::NoResult;
         return settled;
     }
-    try {
-        const Slip slip = ValueOrThrow(WindowSlip(texts, separator));
-        const Settlement settlement = Settle(slip, true);
-        outcome.writes = {
-            {"EditLines", LinesText(settlement.lines, texts.each_way)},
-            {"EditTotal", CentsWithDecimalsText(settlement.stake_cents, separator)},
-            {"EditReturns", CentsWithDecimalsText(settlement.returns_cents, separator)},
-            {"EditMax", CentsWithDecimalsText(settlement.max_returns_cents, separator)},
-            {"EditProfit", CentsWithDecimalsText(settlement.profit_cents, separator)},
-        };
-        outcome.colour = ColourWrite{"EditProfit", settlement.profit_cents > 0 ? FieldColour::LightGreen
-                                                                                : FieldColour::LightRed};
-        for (std::size_t i = 0; i < settlement.working.size(); ++i) {
-            settled.working.push_back(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake,
-                                                  slip.rounding, separator));
-        }
-    } catch (const ErrorException& e) {
-        // Any other failure goes on to the application's error box.
-        if (e.error().kind != ErrorKind::Settle)
-            throw;
+    Result<Slip> slip = WindowSlip(texts, separator);
+    Result<Settlement> settled_slip = slip.ok() ? Settle(*slip, true) : Fail(slip.error());
+    if (!settled_slip.ok()) {
         outcome.ending = Ending::Error;
-        outcome.error = e.error().message + ".";
+        outcome.error = settled_slip.error().message + ".";
+        return settled;
+    }
+    const Settlement& settlement = *settled_slip;
+    outcome.writes = {
+        {"EditLines", LinesText(settlement.lines, texts.each_way)},
+        {"EditTotal", CentsWithDecimalsText(settlement.stake_cents, separator)},
+        {"EditReturns", CentsWithDecimalsText(settlement.returns_cents, separator)},
+        {"EditMax", CentsWithDecimalsText(settlement.max_returns_cents, separator)},
+        {"EditProfit", CentsWithDecimalsText(settlement.profit_cents, separator)},
+    };
+    outcome.colour = ColourWrite{"EditProfit", settlement.profit_cents > 0 ? FieldColour::LightGreen
+                                                                            : FieldColour::LightRed};
+    for (std::size_t i = 0; i < settlement.working.size(); ++i) {
+        settled.working.push_back(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip->unit_stake,
+                                              slip->rounding, separator));
     }
     return settled;
 }

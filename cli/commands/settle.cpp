@@ -9,7 +9,6 @@
 #include "cli/values.h"
 
 #include "odds/inputerror.h"
-#include "odds/settle/error.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/working.h"
 
@@ -79,7 +78,7 @@ struct Settled {
 Settled Calculate(const SettleInput& input, char separator, bool working)
 {
     Settled settled{ValueOrThrow(ReadSlip(input.slip, separator)), {}};
-    settled.settlement = Settle(settled.slip, working);
+    settled.settlement = ValueOrThrow(Settle(settled.slip, working));
     return settled;
 }
 

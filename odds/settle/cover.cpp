@@ -196,22 +196,40 @@ int LineCount(int legs, Range sizes)
 
 } // namespace
 
-Settlement SettleByCover(const Slip& slip)
+Result<Settlement> SettleByCover(const Slip& slip)
 {
     const Range sizes = LineSizes(slip);
     Settlement settlement;
     settlement.lines = LineCount(static_cast<int>(slip.legs.size()), sizes);
-    const HalfSums win = CoverHalf(ValueOrThrow(SlipFactors(slip, false)), sizes);
-    const HalfSums place = slip.terms ? CoverHalf(ValueOrThrow(SlipFactors(slip, true)), sizes) : HalfSums{};
+    const Result<std::vector<Factor>> win_factors = SlipFactors(slip, false);
+    if (!win_factors.ok())
+        return Fail(win_factors.error());
+    const HalfSums win = CoverHalf(*win_factors, sizes);
+    HalfSums place;
+    if (slip.terms) {
+        const Result<std::vector<Factor>> place_factors = SlipFactors(slip, true);
+        if (!place_factors.ok())
+            return Fail(place_factors.error());
+        place = CoverHalf(*place_factors, sizes);
+    }
     SettleMoney(slip, win, place, settlement);
     return settlement;
 }
 
-bool CoverFitsIn128Bits(const Slip& slip)
+Result<bool> CoverFitsIn128Bits(const Slip& slip)
 {
     const Range sizes = LineSizes(slip);
-    const bool win = NarrowHalf(ValueOrThrow(SlipFactors(slip, false)), sizes).has_value();
-    return win && (!slip.terms || NarrowHalf(ValueOrThrow(SlipFactors(slip, true)), sizes).has_value());
+    const Result<std::vector<Factor>> win = SlipFactors(slip, false);
+    if (!win.ok())
+        return Fail(win.error());
+    if (!NarrowHalf(*win, sizes))
+        return false;
+    if (!slip.terms)
+        return true;
+    const Result<std::vector<Factor>> place = SlipFactors(slip, true);
+    if (!place.ok())
+        return Fail(place.error());
+    return NarrowHalf(*place, sizes).has_value();
 }
 
 } // namespace kestrane

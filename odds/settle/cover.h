@@ -16,14 +16,16 @@
 
 namespace kestrane {
 
-// The slip settled, without its working: the figures of Settle(slip, false).
+// The slip settled, without its working: the figures (or the Settle error)
+// of Settle(slip, false).
 //   goliath, 1 a line, eight 1/1 winners -> 247 lines, stake 247, returns 6544
 //   yankee, 1 a line, 1/1 won x 3 and 1/1 lost -> 11 lines, returns 20
-Settlement SettleByCover(const Slip& slip);
+Result<Settlement> SettleByCover(const Slip& slip);
 
 // Whether the slip's figures fit the 128-bit path (false: it took GMP's);
-// for the test that makes sure both are exercised.
+// for the test that makes sure both are exercised. A slip that does not
+// settle gets its Settle error.
 //   eight legs at 1.91 won -> true   eight legs at 1.000000000000000001 won -> false
-bool CoverFitsIn128Bits(const Slip& slip);
+Result<bool> CoverFitsIn128Bits(const Slip& slip);
 
 } // namespace kestrane

@@ -58,18 +58,24 @@ void AddWorking(const std::vector<LegSet>& lines, const std::vector<Factor>& fac
 
 } // namespace
 
-Settlement Settle(const Slip& slip, bool working)
+Result<Settlement> Settle(const Slip& slip, bool working)
 {
     return working ? SettleLineByLine(slip, true) : SettleByCover(slip);
 }
 
-Settlement SettleLineByLine(const Slip& slip, bool working)
+Result<Settlement> SettleLineByLine(const Slip& slip, bool working)
 {
     const std::vector<LegSet> lines = LinesOf(*slip.type, static_cast<int>(slip.legs.size()));
     Settlement settlement;
     settlement.lines = static_cast<int>(lines.size());
-    const std::vector<Factor> win = ValueOrThrow(SlipFactors(slip, false));
-    const std::vector<Factor> place = slip.terms ? ValueOrThrow(SlipFactors(slip, true)) : std::vector<Factor>{};
+    Result<std::vector<Factor>> win_factors = SlipFactors(slip, false);
+    if (!win_factors.ok())
+        return Fail(std::move(win_factors).error());
+    Result<std::vector<Factor>> place_factors = slip.terms ? SlipFactors(slip, true) : std::vector<Factor>{};
+    if (!place_factors.ok())
+        return Fail(std::move(place_factors).error());
+    const std::vector<Factor>& win = *win_factors;
+    const std::vector<Factor>& place = *place_factors;
     const Half win_half = SettleHalf(lines, win, working);
     // A win-only slip's place half is nothing: no lines, over 1.
     const Half place_half = slip.terms ? SettleHalf(lines, place, working) : Half{};

@@ -20,6 +20,7 @@
 //   returns are rounded once, down to the cent unless the slip says nearest;
 //   the profit is the rounded returns less the total stake.
 
+#include "odds/error.h"
 #include "odds/settle/bettype.h"
 #include "odds/settle/slip.h"
 
@@ -59,11 +60,11 @@ struct Settlement {
 //   patent, 1 a line, 1/1 won, 2/1 void, 3/1 open -> 7 lines, stake 7, returns 5, max returns 29
 //   single each way at 1/4:3, 16/1 placed pos=3 dh=2, 20 a line -> returns 50
 //   single, 10, 8/1 won r4=25 -> returns 70
-Settlement Settle(const Slip& slip, bool working = false);
+Result<Settlement> Settle(const Slip& slip, bool working = false);
 
 // The plain settlement every other way must equal: each line's product of
 // its legs' factors, line by line, with the working where `working` is set.
-//   trixie, 10 a line, 5/1 won x 3 -> the same settlement as Settle's
-Settlement SettleLineByLine(const Slip& slip, bool working);
+//   trixie, 10 a line, 5/1 won x 3 -> the same settlement as Settle's, or the same Settle error
+Result<Settlement> SettleLineByLine(const Slip& slip, bool working);
 
 } // namespace kestrane

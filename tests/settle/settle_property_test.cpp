@@ -23,8 +23,11 @@ TEST(SettleProperty, AgreesWithTheModelToTheCent)
         SlipTexts texts{.bet = slip.bet, .unit_stake = slip.stake, .terms = slip.terms};
         for (const test::ModelLeg& leg : slip.legs)
             texts.legs.push_back(leg.text);
-        Settlement settled;
-        ASSERT_NO_THROW(settled = Settle(ValueOrThrow(ReadSlip(texts, '.')))) << test::BatchLine(slip);
+        const Result<Slip> read = ReadSlip(texts, '.');
+        ASSERT_TRUE(read.ok()) << test::BatchLine(slip) << ": " << read.error().message;
+        const Result<Settlement> settlement = Settle(*read);
+        ASSERT_TRUE(settlement.ok()) << test::BatchLine(slip) << ": " << settlement.error().message;
+        const Settlement& settled = *settlement;
         ASSERT_EQ(settled.lines, expected.lines) << test::BatchLine(slip);
         ASSERT_EQ(settled.stake_cents, expected.stake_cents) << test::BatchLine(slip);
         ASSERT_EQ(settled.returns_cents, expected.returns_cents) << test::BatchLine(slip);

@@ -4,7 +4,6 @@
 #include "tests/support/case_name.h"
 
 #include "odds/settle/bettype.h"
-#include "odds/settle/error.h"
 #include "odds/exactprice.h"
 #include "odds/settle/money.h"
 #include "odds/settle/rule4.h"
@@ -20,7 +19,6 @@
 namespace kestrane {
 namespace {
 
-using test::ErrorText;
 using test::LabelName;
 using test::PrintTo;
 
@@ -38,13 +36,16 @@ struct SlipCase {
     std::string profit;
 };
 
-Settlement SettleTexts(const std::string& bet, const std::string& stake, const std::string& terms,
-                       const std::vector<std::string>& legs, const std::string& rounding = "")
+Result<Settlement> SettleTexts(const std::string& bet, const std::string& stake, const std::string& terms,
+                               const std::vector<std::string>& legs, const std::string& rounding = "")
 {
     SlipTexts texts{.bet = bet, .unit_stake = stake, .terms = terms, .rounding = rounding};
     for (const std::string& leg : legs)
         texts.legs.push_back(leg);
-    return Settle(ValueOrThrow(ReadSlip(texts, '.')));
+    const Result<Slip> slip = ReadSlip(texts, '.');
+    if (!slip.ok())
+        return Fail(slip.error());
+    return Settle(*slip);
 }
 
 class Slips : public testing::TestWithParam<SlipCase> {};
@@ -52,7 +53,9 @@ class Slips : public testing::TestWithParam<SlipCase> {};
 TEST_P(Slips, Pay)
 {
     const SlipCase& row = GetParam();
-    const Settlement settled = SettleTexts(row.bet, row.stake, row.terms, row.legs, row.rounding);
+    const Result<Settlement> settlement = SettleTexts(row.bet, row.stake, row.terms, row.legs, row.rounding);
+    ASSERT_TRUE(settlement.ok()) << settlement.error().message;
+    const Settlement& settled = *settlement;
     EXPECT_EQ(settled.lines, row.lines);
     EXPECT_EQ(SettledText(settled.stake_cents, '.'), row.total_stake);
     EXPECT_EQ(SettledText(settled.returns_cents, '.'), row.returns);
@@ -172,8 +175,9 @@ class SlipErrors : public testing::TestWithParam<ErrorCase> {};
 TEST_P(SlipErrors, Say)
 {
     const ErrorCase& row = GetParam();
-    const std::string error = ErrorText([&] { SettleTexts(row.bet, row.stake, row.terms, row.legs); });
-    EXPECT_EQ(error, row.message);
+    const Result<Settlement> settled = SettleTexts(row.bet, row.stake, row.terms, row.legs);
+    ASSERT_FALSE(settled.ok());
+    EXPECT_EQ(settled.error(), (Error{ErrorKind::Settle, row.message}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
