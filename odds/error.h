@@ -50,8 +50,20 @@ inline Failed Fail(Error error) { return Failed{std::move(error)}; }
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value)
+    // A value is copied or moved in once, or made in place: a Result of big
+    // rationals (a settlement, a slip) is made on every record of a batch,
+    // and each move of a GMP rational allocates.
+    Result(const T& value)
+        : state_(std::in_place_index<0>, value)
+    {
+    }
+    Result(T&& value)
         : state_(std::in_place_index<0>, std::move(value))
+    {
+    }
+    template <class... Args>
+    explicit Result(std::in_place_t, Args&&... args)
+        : state_(std::in_place_index<0>, std::forward<Args>(args)...)
     {
     }
     Result(Failed failed)
@@ -100,12 +112,32 @@ struct Done {
 using Status = Result<Done>;
 inline Status Ok() { return Done{}; }
 
+// A Result whose value `fill` writes into where it lies, returning a Status:
+// the value is made once and never moved, nor is the Result on its way out.
+// On a refusal the Result holds the Error that `fill` returned.
+//   Filled<int>([](int& n) { n = 3; return Ok(); }) -> 3
+//   Filled<int>([](int&) -> Status { return Fail(ErrorKind::Input, "x"); }) -> Input "x"
+template <class T, class Fill>
+Result<T> Filled(Fill&& fill)
+{
+    Result<T> result(std::in_place);
+    if (Status status = fill(*result); !status.ok())
+        result = Fail(std::move(status).error());
+    return result;
+}
+
 // The value of a Result, or its Error thrown: for code whose refusals travel
 // up by exception to one place that shows them (the command line's readers).
+// A Result the caller keeps lends its value; one made for the call gives it.
 //   ValueOrThrow(Result<int>(3)) -> 3
 //   ValueOrThrow(Result<int>(Fail(ErrorKind::Input, "x"))) -> ErrorException "x"
+//   const Result<int> kept = 3;  ValueOrThrow(kept) -> a reference to kept's 3
 template <class T>
-T ValueOrThrow(Result<T> result);
+T ValueOrThrow(Result<T>&& result);
+template <class T>
+T& ValueOrThrow(Result<T>& result);
+template <class T>
+const T& ValueOrThrow(const Result<T>& result);
 
 // Carries an Error across frames, only where the behaviour needs an exception
 // (the application's error box); everything else returns a Result. It is the
@@ -131,11 +163,27 @@ private:
 };
 
 template <class T>
-T ValueOrThrow(Result<T> result)
+T ValueOrThrow(Result<T>&& result)
 {
     if (!result)
         throw ErrorException(std::move(result).error());
     return std::move(*result);
+}
+
+template <class T>
+T& ValueOrThrow(Result<T>& result)
+{
+    if (!result)
+        throw ErrorException(result.error());
+    return *result;
+}
+
+template <class T>
+const T& ValueOrThrow(const Result<T>& result)
+{
+    if (!result)
+        throw ErrorException(result.error());
+    return *result;
 }
 
 } // namespace kestrane

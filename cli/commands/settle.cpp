@@ -70,48 +70,49 @@ SettleInput Bind(const Fields& fields)
     return input;
 }
 
-struct Settled {
-    Slip slip;
-    Settlement settlement;
-};
-
-Settled Calculate(const SettleInput& input, char separator, bool working)
+// The slip read and settled, handed to `use`; a refusal is raised where the
+// batch records it. Both stay in their Results: the rationals of a slip and
+// its settlement are not moved on every record.
+template <class Use>
+void Calculate(const SettleInput& input, char separator, bool working, Use use)
 {
-    Settled settled{ValueOrThrow(ReadSlip(input.slip, separator)), {}};
-    settled.settlement = ValueOrThrow(Settle(settled.slip, working));
-    return settled;
+    const kestrane::Result<Slip> slip = ReadSlip(input.slip, separator);
+    const kestrane::Result<Settlement> settlement = Settle(ValueOrThrow(slip), working);
+    use(*slip, ValueOrThrow(settlement));
 }
 
 void Plain(const SettleInput& input, char separator, Report& report)
 {
     const bool working = input.working;
-    const auto [slip, settlement] = Calculate(input, separator, working);
-    if (working) {
-        for (std::size_t i = 0; i < settlement.working.size(); ++i) {
-            report.Line(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake, slip.rounding,
-                                    separator));
+    Calculate(input, separator, working, [&](const Slip& slip, const Settlement& settlement) {
+        if (working) {
+            for (std::size_t i = 0; i < settlement.working.size(); ++i) {
+                report.Line(WorkingText(static_cast<int>(i + 1), settlement.working[i], slip.unit_stake, slip.rounding,
+                                        separator));
+            }
         }
-    }
-    report.Line("Lines = " + std::to_string(settlement.lines));
-    report.Line("Total Stake = " + SettledText(settlement.stake_cents, separator));
-    report.Line("Returns = " + SettledText(settlement.returns_cents, separator));
-    report.Line("Maximum Returns = " + SettledText(settlement.max_returns_cents, separator));
-    report.Line("Profit = " + SettledText(settlement.profit_cents, separator));
-    if (working) {
-        report.Line("Exact Returns = " + ExactAmountText(settlement.returns, separator));
-        report.Line("Exact Maximum Returns = " + ExactAmountText(settlement.max_returns, separator));
-    }
+        report.Line("Lines = " + std::to_string(settlement.lines));
+        report.Line("Total Stake = " + SettledText(settlement.stake_cents, separator));
+        report.Line("Returns = " + SettledText(settlement.returns_cents, separator));
+        report.Line("Maximum Returns = " + SettledText(settlement.max_returns_cents, separator));
+        report.Line("Profit = " + SettledText(settlement.profit_cents, separator));
+        if (working) {
+            report.Line("Exact Returns = " + ExactAmountText(settlement.returns, separator));
+            report.Line("Exact Maximum Returns = " + ExactAmountText(settlement.max_returns, separator));
+        }
+    });
 }
 
 void Result(const SettleInput& input, char separator, ResultWriter& out)
 {
-    const Settlement settlement = Calculate(input, separator, false).settlement;
-    out.Number("lines", std::to_string(settlement.lines))
-        .Text("stake", SettledText(settlement.stake_cents, separator))
-        .Text("returns", SettledText(settlement.returns_cents, separator))
-        .Text("max_returns", SettledText(settlement.max_returns_cents, separator))
-        .Text("profit", SettledText(settlement.profit_cents, separator))
-        .OptionalText("error", std::nullopt);
+    Calculate(input, separator, false, [&](const Slip&, const Settlement& settlement) {
+        out.Number("lines", std::to_string(settlement.lines))
+            .Text("stake", SettledText(settlement.stake_cents, separator))
+            .Text("returns", SettledText(settlement.returns_cents, separator))
+            .Text("max_returns", SettledText(settlement.max_returns_cents, separator))
+            .Text("profit", SettledText(settlement.profit_cents, separator))
+            .OptionalText("error", std::nullopt);
+    });
 }
 
 CsvForm Sheet()
@@ -173,12 +174,13 @@ Arguments PlainArguments()
 
 void Values(const SettleInput& input, char separator, ResultWriter& out)
 {
-    const Settlement settlement = Calculate(input, separator, false).settlement;
-    out.Value("lines", settlement.lines)
-        .Value("stake", CentsValue(settlement.stake_cents))
-        .Value("returns", CentsValue(settlement.returns_cents))
-        .Value("max_returns", CentsValue(settlement.max_returns_cents))
-        .Value("profit", CentsValue(settlement.profit_cents));
+    Calculate(input, separator, false, [&](const Slip&, const Settlement& settlement) {
+        out.Value("lines", settlement.lines)
+            .Value("stake", CentsValue(settlement.stake_cents))
+            .Value("returns", CentsValue(settlement.returns_cents))
+            .Value("max_returns", CentsValue(settlement.max_returns_cents))
+            .Value("profit", CentsValue(settlement.profit_cents));
+    });
 }
 
 } // namespace

@@ -194,12 +194,10 @@ int LineCount(int legs, Range sizes)
     return count;
 }
 
-} // namespace
-
-Result<Settlement> SettleByCover(const Slip& slip)
+// The settlement by cover, written into `settlement` where its Result holds it.
+Status SumByCover(const Slip& slip, Settlement& settlement)
 {
     const Range sizes = LineSizes(slip);
-    Settlement settlement;
     settlement.lines = LineCount(static_cast<int>(slip.legs.size()), sizes);
     const Result<std::vector<Factor>> win_factors = SlipFactors(slip, false);
     if (!win_factors.ok())
@@ -213,7 +211,14 @@ Result<Settlement> SettleByCover(const Slip& slip)
         place = CoverHalf(*place_factors, sizes);
     }
     SettleMoney(slip, win, place, settlement);
-    return settlement;
+    return Ok();
+}
+
+} // namespace
+
+Result<Settlement> SettleByCover(const Slip& slip)
+{
+    return Filled<Settlement>([&](Settlement& settlement) { return SumByCover(slip, settlement); });
 }
 
 Result<bool> CoverFitsIn128Bits(const Slip& slip)

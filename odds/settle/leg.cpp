@@ -51,16 +51,17 @@ std::optional<int> WholeIn(std::string_view text, int lowest, int highest)
     return n;
 }
 
-// Reads the words of one leg, once; each problem a plain message, which
-// ReadLeg puts after the leg's name.
+// Reads the words of one leg into `leg`, once; each problem a plain
+// message, which ReadLeg puts after the leg's name.
 class LegReader {
 public:
-    explicit LegReader(char separator)
+    LegReader(char separator, Leg& leg)
         : separator_(separator)
+        , leg_(leg)
     {
     }
 
-    Result<Leg> Read(std::string_view text)
+    Status Read(std::string_view text)
     {
         std::size_t at = 0;
         const std::string_view price = NextWord(text, at);
@@ -89,9 +90,7 @@ public:
             if (Status settled = SettleLine(); !settled.ok())
                 return Fail(std::move(settled).error());
         }
-        if (Status finished = CheckFinish(leg_, have_position_); !finished.ok())
-            return Fail(std::move(finished).error());
-        return std::move(leg_);
+        return CheckFinish(leg_, have_position_);
     }
 
 private:
@@ -223,7 +222,7 @@ private:
     }
 
     const char separator_;
-    Leg leg_;
+    Leg& leg_;
     bool line_first_ = false;
     bool result_said_ = false;
     bool have_position_ = false, have_dead_heat_ = false, have_rule4_ = false;
@@ -300,10 +299,11 @@ std::string LegName(int number, std::string_view text)
 
 Result<Leg> ReadLeg(std::string_view text, int number, char separator)
 {
-    Result<Leg> leg = LegReader(separator).Read(text);
-    if (!leg.ok())
-        return Fail(ErrorKind::Settle, LegName(number, text) + ": " + leg.error().message);
-    return leg;
+    return Filled<Leg>([&](Leg& leg) -> Status {
+        if (const Status read = LegReader(separator, leg).Read(text); !read.ok())
+            return Fail(ErrorKind::Settle, LegName(number, text) + ": " + read.error().message);
+        return Ok();
+    });
 }
 
 } // namespace kestrane

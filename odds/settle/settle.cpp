@@ -56,17 +56,10 @@ void AddWorking(const std::vector<LegSet>& lines, const std::vector<Factor>& fac
     }
 }
 
-} // namespace
-
-Result<Settlement> Settle(const Slip& slip, bool working)
-{
-    return working ? SettleLineByLine(slip, true) : SettleByCover(slip);
-}
-
-Result<Settlement> SettleLineByLine(const Slip& slip, bool working)
+// The settlement line by line, written into `settlement` where its Result holds it.
+Status SumLineByLine(const Slip& slip, bool working, Settlement& settlement)
 {
     const std::vector<LegSet> lines = LinesOf(*slip.type, static_cast<int>(slip.legs.size()));
-    Settlement settlement;
     settlement.lines = static_cast<int>(lines.size());
     Result<std::vector<Factor>> win_factors = SlipFactors(slip, false);
     if (!win_factors.ok())
@@ -85,7 +78,19 @@ Result<Settlement> SettleLineByLine(const Slip& slip, bool working)
         if (slip.terms)
             AddWorking(lines, place, place_half, slip.unit_stake, true, settlement.working);
     }
-    return settlement;
+    return Ok();
+}
+
+} // namespace
+
+Result<Settlement> Settle(const Slip& slip, bool working)
+{
+    return working ? SettleLineByLine(slip, true) : SettleByCover(slip);
+}
+
+Result<Settlement> SettleLineByLine(const Slip& slip, bool working)
+{
+    return Filled<Settlement>([&](Settlement& settlement) { return SumLineByLine(slip, working, settlement); });
 }
 
 } // namespace kestrane

@@ -44,24 +44,9 @@ Result<Rounding> RoundingNamed(std::string_view name)
     return Refused("the rounding is down or nearest, not " + Quoted(name));
 }
 
-} // namespace
-
-Result<mpq_class> ReadUnitStake(std::string_view text, std::string_view name, char separator)
+// The slip read into `slip`, made in its Result.
+Status ReadSlipInto(const SlipTexts& texts, char separator, Slip& slip)
 {
-    const auto read = ReadAmount(text, name, separator);
-    if (!read.ok())
-        return Refused(read.error().message);
-    const std::int64_t cents = *read;
-    if (cents == 0)
-        return Refused(std::string(name) + " " + Quoted(text) + " is not above 0");
-    mpq_class stake(mpz_class(static_cast<long>(cents)), 100);
-    stake.canonicalize();
-    return stake;
-}
-
-Result<Slip> ReadSlip(const SlipTexts& texts, char separator)
-{
-    Slip slip;
     Result<const BetType*> type = BetTypeNamed(texts.bet);
     if (!type.ok())
         return Fail(std::move(type).error());
@@ -93,7 +78,27 @@ Result<Slip> ReadSlip(const SlipTexts& texts, char separator)
             return Fail(std::move(leg).error());
         slip.legs.push_back(std::move(*leg));
     }
-    return slip;
+    return Ok();
+}
+
+} // namespace
+
+Result<mpq_class> ReadUnitStake(std::string_view text, std::string_view name, char separator)
+{
+    const auto read = ReadAmount(text, name, separator);
+    if (!read.ok())
+        return Refused(read.error().message);
+    const std::int64_t cents = *read;
+    if (cents == 0)
+        return Refused(std::string(name) + " " + Quoted(text) + " is not above 0");
+    mpq_class stake(mpz_class(static_cast<long>(cents)), 100);
+    stake.canonicalize();
+    return stake;
+}
+
+Result<Slip> ReadSlip(const SlipTexts& texts, char separator)
+{
+    return Filled<Slip>([&](Slip& slip) { return ReadSlipInto(texts, separator, slip); });
 }
 
 } // namespace kestrane
