@@ -153,9 +153,9 @@ void CheckSnap(const exchange::Price& price)
         KESTRANE_FUZZ_CHECK(exchange::OnLadder(snapped), std::to_string(snapped) + " off the ladder");
         const mpq_class exact = Exact(price), tick(snapped, 100);
         if (direction == exchange::Direction::kUp)
-            KESTRANE_FUZZ_CHECK(tick >= exact && (snapped == 101 || mpq_class(exchange::StepTicks(snapped, -1), 100) < exact), "up");
+            KESTRANE_FUZZ_CHECK(tick >= exact && (snapped == 101 || mpq_class(*exchange::StepTicks(snapped, -1), 100) < exact), "up");
         if (direction == exchange::Direction::kDown)
-            KESTRANE_FUZZ_CHECK(tick <= exact && (snapped == 100000 || mpq_class(exchange::StepTicks(snapped, 1), 100) > exact), "down");
+            KESTRANE_FUZZ_CHECK(tick <= exact && (snapped == 100000 || mpq_class(*exchange::StepTicks(snapped, 1), 100) > exact), "down");
     }
 }
 

@@ -370,16 +370,14 @@ int ModelQuote(const mpq_class& x, exchange::Direction direction)
 // The engine's quote as an index into kQuotes, -1 where it refuses.
 int EngineQuote(const exchange::Price& price, exchange::Direction direction)
 {
-    try {
-        const exchange::QuotedPrice quote = exchange::QuotedFor(price, direction);
-        for (int i = 0; i < static_cast<int>(std::size(kQuotes)); ++i) {
-            if (kQuotes[i] == std::pair<int, int>(quote.num, quote.den))
-                return i;
-        }
-        return -2;
-    } catch (const ErrorException&) {
+    const Result<exchange::QuotedPrice> quote = exchange::QuotedFor(price, direction);
+    if (!quote)
         return -1;
+    for (int i = 0; i < static_cast<int>(std::size(kQuotes)); ++i) {
+        if (kQuotes[i] == std::pair<int, int>(quote->num, quote->den))
+            return i;
     }
+    return -2;
 }
 
 exchange::Price Typed(const std::string& text)

@@ -12,7 +12,6 @@
 
 #include "odds/cents.h"
 #include "odds/error.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/quoted.h"
 #include "odds/inputerror.h"
@@ -100,21 +99,19 @@ Prices Calculate(const LadderInput& input, char separator)
         prices.exchange = *snapped;
     else
         prices.exchange_missing = snapped.error().message;
-    try {
-        const exchange::QuotedPrice quote = exchange::QuotedFor(input.price, input.direction);
-        prices.quoted = std::to_string(quote.num) + "/" + std::to_string(quote.den);
-    } catch (const ErrorException& e) {
-        prices.quoted_missing = e.what();
-    }
+    if (const Result<exchange::QuotedPrice> quote = exchange::QuotedFor(input.price, input.direction))
+        prices.quoted = std::to_string(quote->num) + "/" + std::to_string(quote->den);
+    else
+        prices.quoted_missing = quote.error().message;
     if (!prices.exchange && !prices.quoted)
         throw InputException("the price " + Quoted(input.price_text) + " lies off every ladder: " + prices.exchange_missing);
     if ((input.ticks || !input.to.empty()) && !prices.exchange)
         throw InputException("the price " + Quoted(input.price_text) + ": " + prices.exchange_missing);
     if (input.ticks)
-        prices.stepped = exchange::StepTicks(*prices.exchange, ValueOrThrow(*input.ticks));
+        prices.stepped = ValueOrThrow(exchange::StepTicks(*prices.exchange, ValueOrThrow(*input.ticks)));
     if (!input.to.empty())
-        prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
-                                                                        input.direction, separator));
+        prices.ticks = ValueOrThrow(exchange::TicksBetween(
+            *prices.exchange, Snapped(std::string(input.to), "the second price", input.direction, separator)));
     return prices;
 }
 

@@ -3,6 +3,8 @@
 #include "odds/exchange/bestcent.h"
 #include "odds/exchange/limits.h"
 
+#include <utility>
+
 namespace kestrane::exchange {
 namespace {
 
@@ -47,24 +49,31 @@ LayOutcome LayOn(const LayInput& bet, const ScaleOf<Int>& prices)
 }
 
 struct LayPrices {
-    const Price& back;
-    const Price& lay;
+    Price back;
+    Price lay;
 };
 
-LayPrices Checked(const LayInput& bet)
+Result<LayPrices> Checked(const LayInput& bet)
 {
-    CheckStake(bet.back_stake, "the back stake");
-    CheckCommission(bet.commission);
+    if (Status stake = CheckStake(bet.back_stake, "the back stake"); !stake)
+        return Fail(std::move(stake).error());
+    if (Status commission = CheckCommission(bet.commission); !commission)
+        return Fail(std::move(commission).error());
     // The lay odds first: of two bad prices, the lay's is the one named.
-    const Price& lay = CheckedLayOdds(bet.lay_odds, bet.commission, "the lay odds");
-    return {CheckedOdds(bet.back_odds, "the back odds"), lay};
+    Result<Price> lay = CheckedLayOdds(bet.lay_odds, bet.commission, "the lay odds");
+    if (!lay)
+        return Fail(std::move(lay).error());
+    Result<Price> back = CheckedOdds(bet.back_odds, "the back odds");
+    if (!back)
+        return Fail(std::move(back).error());
+    return LayPrices{*back, *lay};
 }
 
 } // namespace
 
 LayOutcome Lay(const LayInput& bet)
 {
-    const LayPrices prices = Checked(bet);
+    const LayPrices prices = ValueOrThrow(Checked(bet));
     if (const std::optional<OneScale> scale = OnOneScale(prices.back, prices.lay))
         return LayOn(bet, *scale);
     return LayOn(bet, OnExactScale(prices.back, prices.lay));
@@ -72,7 +81,7 @@ LayOutcome Lay(const LayInput& bet)
 
 LayOutcome LayInGmp(const LayInput& bet)
 {
-    const LayPrices prices = Checked(bet);
+    const LayPrices prices = ValueOrThrow(Checked(bet));
     return LayOn(bet, OnExactScale(prices.back, prices.lay));
 }
 

@@ -92,13 +92,17 @@ TEST(ExchangeDocExamples, ExactUnits)
 
 TEST(ExchangeDocExamples, Limits)
 {
-    EXPECT_EQ(ErrorText([] { CheckStake(0, "the back stake"); }), "the back stake must lie from 0.01 to 10000000.00");
-    EXPECT_EQ(ErrorText([] { CheckCommission(10001); }), "the commission must lie from 0 to 100 %");
-    EXPECT_EQ(CheckedOdds(1.5, "the back odds"), 1.5);
-    EXPECT_EQ(ErrorText([] { CheckedOdds(1, "the back odds"); }), "the back odds must lie above 1 and at most 10000");
-    EXPECT_EQ(CheckedLayOdds(1.06, 500, "the lay odds"), 1.06);
-    EXPECT_EQ(ErrorText([] { CheckedLayOdds(1.05, 500, "the lay odds"); }),
-              "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000");
+    EXPECT_TRUE(CheckStake(500, "the back stake").ok());
+    EXPECT_EQ(CheckStake(0, "the back stake").error(),
+              (Error{ErrorKind::Exchange, "the back stake must lie from 0.01 to 10000000.00"}));
+    EXPECT_TRUE(CheckCommission(500).ok());
+    EXPECT_EQ(CheckCommission(10001).error(), (Error{ErrorKind::Exchange, "the commission must lie from 0 to 100 %"}));
+    EXPECT_EQ(*CheckedOdds(1.5, "the back odds"), 1.5);
+    EXPECT_EQ(CheckedOdds(1, "the back odds").error(),
+              (Error{ErrorKind::Exchange, "the back odds must lie above 1 and at most 10000"}));
+    EXPECT_EQ(*CheckedLayOdds(1.06, 500, "the lay odds"), 1.06);
+    EXPECT_EQ(CheckedLayOdds(1.05, 500, "the lay odds").error(),
+              (Error{ErrorKind::Exchange, "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000"}));
 }
 
 TEST(ExchangeDocExamples, BestCent)
@@ -364,8 +368,8 @@ TEST(ExchangeLadder, StepsAndCountsTicks)
     for (std::size_t from = 0; from < kLadderTable.size(); from += 7) {
         for (std::size_t to = 0; to < kLadderTable.size(); to += 11) {
             const int ticks = static_cast<int>(to) - static_cast<int>(from);
-            ASSERT_EQ(TicksBetween(kLadderTable[from], kLadderTable[to]), ticks);
-            ASSERT_EQ(StepTicks(kLadderTable[from], ticks), kLadderTable[to]);
+            ASSERT_EQ(*TicksBetween(kLadderTable[from], kLadderTable[to]), ticks);
+            ASSERT_EQ(*StepTicks(kLadderTable[from], ticks), kLadderTable[to]);
         }
     }
 }
@@ -379,11 +383,14 @@ TEST(ExchangeDocExamples, Ladder)
     EXPECT_EQ(*SnapToLadder(4.33, Direction::kNearest), 430);
     EXPECT_EQ(SnapToLadder(1.005, Direction::kUp).error().kind, ErrorKind::Exchange);
     EXPECT_EQ(SnapToLadder(1000.01, Direction::kDown).error().kind, ErrorKind::Exchange);
-    EXPECT_EQ(StepTicks(200, 1), 202);
-    EXPECT_EQ(StepTicks(202, -2), 199);
-    EXPECT_EQ(test::ThrownKind([] { StepTicks(201, 1); }), ErrorKind::Exchange);
-    EXPECT_EQ(TicksBetween(101, 100000), 349);
-    EXPECT_EQ(TicksBetween(300, 290), -5);
+    EXPECT_EQ(*StepTicks(200, 1), 202);
+    EXPECT_EQ(*StepTicks(202, -2), 199);
+    EXPECT_EQ(StepTicks(201, 1).error(), (Error{ErrorKind::Exchange, "2.01 is not a price on the exchange ladder"}));
+    EXPECT_EQ(StepTicks(99000, 2).error(),
+              (Error{ErrorKind::Exchange, "2 ticks from there leave the exchange ladder (1.01 to 1000)"}));
+    EXPECT_EQ(*TicksBetween(101, 100000), 349);
+    EXPECT_EQ(*TicksBetween(300, 290), -5);
+    EXPECT_EQ(TicksBetween(101, 1010).error(), (Error{ErrorKind::Exchange, "10.10 is not a price on the exchange ladder"}));
     EXPECT_TRUE(OnLadder(1000));
     EXPECT_FALSE(OnLadder(1010));
 }
@@ -392,12 +399,15 @@ TEST(ExchangeDocExamples, Quoted)
 {
     EXPECT_EQ(QuotedPrices().front(), (QuotedPrice{1, 10}));
     EXPECT_EQ(QuotedPrices().back(), (QuotedPrice{1000, 1}));
-    EXPECT_EQ(QuotedFor(1.67, Direction::kNearest), (QuotedPrice{4, 6}));
-    EXPECT_EQ(QuotedFor(2.0, Direction::kNearest), (QuotedPrice{1, 1}));
-    EXPECT_EQ(QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
-    EXPECT_EQ(QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
-    EXPECT_EQ(QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
-    EXPECT_EQ(test::ThrownKind([] { QuotedFor(1.05, Direction::kDown); }), ErrorKind::Exchange);
+    EXPECT_EQ(*QuotedFor(1.67, Direction::kNearest), (QuotedPrice{4, 6}));
+    EXPECT_EQ(*QuotedFor(2.0, Direction::kNearest), (QuotedPrice{1, 1}));
+    EXPECT_EQ(*QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
+    EXPECT_EQ(*QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
+    EXPECT_EQ(*QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
+    EXPECT_EQ(QuotedFor(1.05, Direction::kDown).error(),
+              (Error{ErrorKind::Exchange, "no quoted price lies at or below a price under 1.1"}));
+    EXPECT_EQ(QuotedFor(1.0, Direction::kNearest).error(),
+              (Error{ErrorKind::Exchange, "the price must lie above 1 and at most 10000 for a quoted price"}));
     EXPECT_EQ(QuotedText(1.67), "4/6");
     EXPECT_EQ(QuotedText(3.2), "9/4");
     EXPECT_EQ(QuotedText(1.0), std::nullopt);
@@ -423,10 +433,10 @@ TEST(QuotedPrices, LengthenOneByOneAndMapToThemselves)
         if (i > 0) {
             EXPECT_LT(1 + static_cast<double>(quotes[i - 1].num) / quotes[i - 1].den, eu);
         }
-        EXPECT_EQ(QuotedFor(eu, Direction::kNearest), quotes[i]) << eu;
+        EXPECT_EQ(*QuotedFor(eu, Direction::kNearest), quotes[i]) << eu;
         if (EndingDecimal(quotes[i].den)) {
-            EXPECT_EQ(QuotedFor(eu, Direction::kUp), quotes[i]) << eu;
-            EXPECT_EQ(QuotedFor(eu, Direction::kDown), quotes[i]) << eu;
+            EXPECT_EQ(*QuotedFor(eu, Direction::kUp), quotes[i]) << eu;
+            EXPECT_EQ(*QuotedFor(eu, Direction::kDown), quotes[i]) << eu;
         }
     }
 }
@@ -436,9 +446,9 @@ TEST(QuotedPrices, LengthenOneByOneAndMapToThemselves)
 TEST(QuotedPrices, HalfwayByImpliedProbabilityGoesToTheShorter)
 {
     // 3/1 and 100/30 imply 1/4 and 3/13: halfway, 25/104, is the price 4.16.
-    EXPECT_EQ(QuotedFor(4.16, Direction::kNearest), (QuotedPrice{3, 1}));
+    EXPECT_EQ(*QuotedFor(4.16, Direction::kNearest), (QuotedPrice{3, 1}));
     // Past it, though nearer 3/1 by price (halfway there is 4.1666...).
-    EXPECT_EQ(QuotedFor(4.161, Direction::kNearest), (QuotedPrice{100, 30}));
+    EXPECT_EQ(*QuotedFor(4.161, Direction::kNearest), (QuotedPrice{100, 30}));
 }
 
 struct RefusalRow {
@@ -490,15 +500,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
         RefusalRow{"price above the ladder", [] { throw ErrorException(SnapToLadder(1000.5, Direction::kDown).error()); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"step from a price off the ladder", [] { StepTicks(205, 1); },
+        RefusalRow{"step from a price off the ladder", [] { throw ErrorException(StepTicks(205, 1).error()); },
                    "2.05 is not a price on the exchange ladder"},
-        RefusalRow{"count to a price off the ladder", [] { TicksBetween(101, 1010); },
+        RefusalRow{"count to a price off the ladder", [] { throw ErrorException(TicksBetween(101, 1010).error()); },
                    "10.10 is not a price on the exchange ladder"},
-        RefusalRow{"step past the top", [] { StepTicks(99000, 2); },
+        RefusalRow{"step past the top", [] { throw ErrorException(StepTicks(99000, 2).error()); },
                    "2 ticks from there leave the exchange ladder (1.01 to 1000)"},
-        RefusalRow{"quoted price not above 1", [] { QuotedFor(1.0, Direction::kNearest); },
+        RefusalRow{"quoted price not above 1", [] { throw ErrorException(QuotedFor(1.0, Direction::kNearest).error()); },
                    "the price must lie above 1 and at most 10000 for a quoted price"},
-        RefusalRow{"no quoted price above", [] { QuotedFor(1002, Direction::kUp); },
+        RefusalRow{"no quoted price above", [] { throw ErrorException(QuotedFor(1002, Direction::kUp).error()); },
                    "no quoted price lies at or above a price over 1001"}),
     LabelName());
 
