@@ -10,7 +10,6 @@
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/inputerror.h"
 
@@ -61,7 +60,7 @@ exchange::HedgeInput Bind(const Fields& fields, char separator)
 
 HedgeOutcome Calculate(const exchange::HedgeInput& bet)
 {
-    return exchange::Hedge(bet);
+    return ValueOrThrow(exchange::Hedge(bet));
 }
 
 void Plain(const exchange::HedgeInput& input, char separator, Report& report)

@@ -10,7 +10,6 @@
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/lay.h"
 #include "odds/inputerror.h"
 
@@ -52,7 +51,7 @@ exchange::LayInput Bind(const Fields& fields, char separator)
 
 LayOutcome Calculate(const exchange::LayInput& bet)
 {
-    return exchange::Lay(bet);
+    return ValueOrThrow(exchange::Lay(bet));
 }
 
 // Hundredths of a per cent as a per cent with two decimals.

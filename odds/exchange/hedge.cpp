@@ -87,18 +87,22 @@ Result<HedgePrices> Checked(const HedgeInput& bet)
 
 } // namespace
 
-HedgeOutcome Hedge(const HedgeInput& bet)
+Result<HedgeOutcome> Hedge(const HedgeInput& bet)
 {
-    const HedgePrices prices = ValueOrThrow(Checked(bet));
-    if (const std::optional<OneScale> scale = OnOneScale(prices.open, prices.current))
+    const Result<HedgePrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    if (const std::optional<OneScale> scale = OnOneScale(prices->open, prices->current))
         return HedgeOn(bet, *scale);
-    return HedgeOn(bet, OnExactScale(prices.open, prices.current));
+    return HedgeOn(bet, OnExactScale(prices->open, prices->current));
 }
 
-HedgeOutcome HedgeInGmp(const HedgeInput& bet)
+Result<HedgeOutcome> HedgeInGmp(const HedgeInput& bet)
 {
-    const HedgePrices prices = ValueOrThrow(Checked(bet));
-    return HedgeOn(bet, OnExactScale(prices.open, prices.current));
+    const Result<HedgePrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    return HedgeOn(bet, OnExactScale(prices->open, prices->current));
 }
 
 } // namespace kestrane::exchange

@@ -24,7 +24,7 @@ std::span<const int> ExchangeLadder();
 
 // The ladder price for `price` (EU odds, exactly: a double as the decimal
 // it reads as), in hundredths. An Exchange error for a price below 1.01
-// or above 1000, returned rather than thrown: most pasted prices are off the ladder.
+// or above 1000.
 //   SnapToLadder(2.27, kNearest) -> 226 (halfway: the lower)   SnapToLadder(2.27, kUp) -> 228
 //   SnapToLadder(4.33, kNearest) -> 430
 //   SnapToLadder(1.005, kUp) -> Exchange "the price must lie from 1.01 to 1000 to be on the exchange ladder"

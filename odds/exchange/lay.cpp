@@ -71,18 +71,22 @@ Result<LayPrices> Checked(const LayInput& bet)
 
 } // namespace
 
-LayOutcome Lay(const LayInput& bet)
+Result<LayOutcome> Lay(const LayInput& bet)
 {
-    const LayPrices prices = ValueOrThrow(Checked(bet));
-    if (const std::optional<OneScale> scale = OnOneScale(prices.back, prices.lay))
+    const Result<LayPrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    if (const std::optional<OneScale> scale = OnOneScale(prices->back, prices->lay))
         return LayOn(bet, *scale);
-    return LayOn(bet, OnExactScale(prices.back, prices.lay));
+    return LayOn(bet, OnExactScale(prices->back, prices->lay));
 }
 
-LayOutcome LayInGmp(const LayInput& bet)
+Result<LayOutcome> LayInGmp(const LayInput& bet)
 {
-    const LayPrices prices = ValueOrThrow(Checked(bet));
-    return LayOn(bet, OnExactScale(prices.back, prices.lay));
+    const Result<LayPrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    return LayOn(bet, OnExactScale(prices->back, prices->lay));
 }
 
 } // namespace kestrane::exchange

@@ -5,7 +5,6 @@
 #include "tests/support/case_name.h"
 
 #include "odds/exchange/exactunits.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/lay.h"
@@ -24,7 +23,6 @@
 namespace kestrane::exchange {
 namespace {
 
-using test::ErrorText;
 using test::LabelName;
 using test::PrintTo;
 
@@ -125,7 +123,9 @@ class LayTest : public testing::TestWithParam<LayRow> {};
 
 TEST_P(LayTest, GivesTheBestCentAndItsProfits)
 {
-    const LayOutcome got = Lay(GetParam().bet);
+    const Result<LayOutcome> result = Lay(GetParam().bet);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    const LayOutcome& got = *result;
     const LayOutcome& want = GetParam().outcome;
     EXPECT_EQ(got.lay_stake, want.lay_stake);
     EXPECT_EQ(got.liability, want.liability);
@@ -171,7 +171,9 @@ class HedgeTest : public testing::TestWithParam<HedgeRow> {};
 
 TEST_P(HedgeTest, GivesTheBestCentAndItsProfits)
 {
-    const HedgeOutcome got = Hedge(GetParam().bet);
+    const Result<HedgeOutcome> result = Hedge(GetParam().bet);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    const HedgeOutcome& got = *result;
     const HedgeOutcome& want = GetParam().outcome;
     EXPECT_EQ(got.stake, want.stake);
     EXPECT_EQ(got.liability, want.liability);
@@ -274,13 +276,16 @@ TEST_F(ExchangeFastPathTest, LayGivesWhatItsGmpFormGives)
                            static_cast<BetKind>(random_() % 3)};
         if (!OnOneScale(bet.back_odds, bet.lay_odds))
             continue;
-        try {
-            const LayOutcome fast = Lay(bet);
-            ASSERT_EQ(fast, LayInGmp(bet)) << bet.back_stake << " " << bet.commission;
+        const Result<LayOutcome> fast = Lay(bet);
+        const Result<LayOutcome> plain = LayInGmp(bet);
+        if (fast.ok()) {
+            ASSERT_TRUE(plain.ok()) << plain.error().message;
+            ASSERT_EQ(*fast, *plain) << bet.back_stake << " " << bet.commission;
             ++compared;
-        } catch (const ErrorException& e) {
-            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
-            EXPECT_EQ(test::ThrownKind([&] { LayInGmp(bet); }), ErrorKind::Exchange);
+        } else {
+            ASSERT_EQ(fast.error().kind, ErrorKind::Exchange) << fast.error().message;
+            ASSERT_FALSE(plain.ok());
+            EXPECT_EQ(plain.error(), fast.error());
         }
     }
 }
@@ -293,13 +298,16 @@ TEST_F(ExchangeFastPathTest, HedgeGivesWhatItsGmpFormGives)
                              RandomCommission(), random_() % 2 ? Venue::kBookmaker : Venue::kExchange};
         if (!OnOneScale(bet.odds, bet.current))
             continue;
-        try {
-            const HedgeOutcome fast = Hedge(bet);
-            ASSERT_EQ(fast, HedgeInGmp(bet)) << bet.stake << " " << bet.commission;
+        const Result<HedgeOutcome> fast = Hedge(bet);
+        const Result<HedgeOutcome> plain = HedgeInGmp(bet);
+        if (fast.ok()) {
+            ASSERT_TRUE(plain.ok()) << plain.error().message;
+            ASSERT_EQ(*fast, *plain) << bet.stake << " " << bet.commission;
             ++compared;
-        } catch (const ErrorException& e) {
-            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
-            EXPECT_EQ(test::ThrownKind([&] { HedgeInGmp(bet); }), ErrorKind::Exchange);
+        } else {
+            ASSERT_EQ(fast.error().kind, ErrorKind::Exchange) << fast.error().message;
+            ASSERT_FALSE(plain.ok());
+            EXPECT_EQ(plain.error(), fast.error());
         }
     }
 }
@@ -330,8 +338,8 @@ TEST(ExchangeDocExamples, GmpWholeNumbers)
     EXPECT_EQ(exact.first, 4 * ToGmp(e18));
     EXPECT_EQ(exact.second, 3 * ToGmp(e18) + 3);
 
-    EXPECT_EQ(LayInGmp({1000, 3.0, 3.1, 0, BetKind::kQualifying}), (LayOutcome{968, 2033, -33, -32, {}}));
-    EXPECT_EQ(HedgeInGmp({Side::kBack, 1000, 8.8, 7.8, 0, Venue::kBookmaker}), (HedgeOutcome{1128, 7670, 130, 128}));
+    EXPECT_EQ(*LayInGmp({1000, 3.0, 3.1, 0, BetKind::kQualifying}), (LayOutcome{968, 2033, -33, -32, {}}));
+    EXPECT_EQ(*HedgeInGmp({Side::kBack, 1000, 8.8, 7.8, 0, Venue::kBookmaker}), (HedgeOutcome{1128, 7670, 130, 128}));
 }
 
 TEST(ExchangeLadder, HoldsEveryPriceOfTheTableAndNoOther)
@@ -451,9 +459,18 @@ TEST(QuotedPrices, HalfwayByImpliedProbabilityGoesToTheShorter)
     EXPECT_EQ(*QuotedFor(4.161, Direction::kNearest), (QuotedPrice{100, 30}));
 }
 
+// The Error that a Result holds; none where it holds a value.
+template <class T>
+std::optional<Error> Refusal(const Result<T>& result)
+{
+    if (result.ok())
+        return std::nullopt;
+    return result.error();
+}
+
 struct RefusalRow {
     const char* label;
-    std::function<void()> call;
+    std::function<std::optional<Error>()> call;
     const char* message;
 };
 
@@ -461,54 +478,54 @@ class ExchangeRefusalTest : public testing::TestWithParam<RefusalRow> {};
 
 TEST_P(ExchangeRefusalTest, SaysWhy)
 {
-    EXPECT_EQ(ErrorText(GetParam().call), GetParam().message);
+    EXPECT_EQ(GetParam().call(), (Error{ErrorKind::Exchange, GetParam().message}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ExchangeRefusalTest,
     testing::Values(
         RefusalRow{"lay odds at 1 + commission",
-                   [] { Lay({1000, 3.0, 1.05, 500, BetKind::kQualifying}); },
+                   [] { return Refusal(Lay({1000, 3.0, 1.05, 500, BetKind::kQualifying})); },
                    "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000"},
         RefusalRow{"lay odds below 1 + commission",
-                   [] { Lay({1000, 3.0, 1.02, 250, BetKind::kQualifying}); },
+                   [] { return Refusal(Lay({1000, 3.0, 1.02, 250, BetKind::kQualifying})); },
                    "the lay odds must lie above 1.025 (1 + the commission of 2.5 %) and at most 10000"},
-        RefusalRow{"lay odds 1 without commission", [] { Lay({1000, 3.0, 1.0, 0, BetKind::kQualifying}); },
+        RefusalRow{"lay odds 1 without commission", [] { return Refusal(Lay({1000, 3.0, 1.0, 0, BetKind::kQualifying})); },
                    "the lay odds must lie above 1 and at most 10000"},
-        RefusalRow{"commission above 100", [] { Lay({1000, 3.0, 3.0, 10001, BetKind::kQualifying}); },
+        RefusalRow{"commission above 100", [] { return Refusal(Lay({1000, 3.0, 3.0, 10001, BetKind::kQualifying})); },
                    "the commission must lie from 0 to 100 %"},
-        RefusalRow{"commission below 0", [] { Hedge({Side::kBack, 1000, 3.0, 3.0, -1, Venue::kBookmaker}); },
+        RefusalRow{"commission below 0", [] { return Refusal(Hedge({Side::kBack, 1000, 3.0, 3.0, -1, Venue::kBookmaker})); },
                    "the commission must lie from 0 to 100 %"},
-        RefusalRow{"lay at all the commission", [] { Lay({1000, 5.0, 5.5, 10000, BetKind::kFreeNotReturned}); },
+        RefusalRow{"lay at all the commission", [] { return Refusal(Lay({1000, 5.0, 5.5, 10000, BetKind::kFreeNotReturned})); },
                    "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
                    "the commission must lie below 100 %"},
         RefusalRow{"hedge at all the commission on the net",
-                   [] { Hedge({Side::kBack, 1000, 3.0, 2.5, 10000, Venue::kExchange}); },
+                   [] { return Refusal(Hedge({Side::kBack, 1000, 3.0, 2.5, 10000, Venue::kExchange})); },
                    "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
                    "the commission must lie below 100 %"},
-        RefusalRow{"no back stake", [] { Lay({0, 3.0, 3.0, 0, BetKind::kQualifying}); },
+        RefusalRow{"no back stake", [] { return Refusal(Lay({0, 3.0, 3.0, 0, BetKind::kQualifying})); },
                    "the back stake must lie from 0.01 to 10000000.00"},
-        RefusalRow{"back odds beyond the limit", [] { Lay({1000, 10000.5, 3.0, 0, BetKind::kQualifying}); },
+        RefusalRow{"back odds beyond the limit", [] { return Refusal(Lay({1000, 10000.5, 3.0, 0, BetKind::kQualifying})); },
                    "the back odds must lie above 1 and at most 10000"},
         RefusalRow{"open lay at 1 + commission",
-                   [] { Hedge({Side::kLay, 1000, 1.01, 3.0, 100, Venue::kExchange}); },
+                   [] { return Refusal(Hedge({Side::kLay, 1000, 1.01, 3.0, 100, Venue::kExchange})); },
                    "the open odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
         RefusalRow{"hedging lay at 1 + commission",
-                   [] { Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange}); },
+                   [] { return Refusal(Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange})); },
                    "the current odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
-        RefusalRow{"price below the ladder", [] { throw ErrorException(SnapToLadder(1.005, Direction::kNearest).error()); },
+        RefusalRow{"price below the ladder", [] { return Refusal(SnapToLadder(1.005, Direction::kNearest)); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"price above the ladder", [] { throw ErrorException(SnapToLadder(1000.5, Direction::kDown).error()); },
+        RefusalRow{"price above the ladder", [] { return Refusal(SnapToLadder(1000.5, Direction::kDown)); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"step from a price off the ladder", [] { throw ErrorException(StepTicks(205, 1).error()); },
+        RefusalRow{"step from a price off the ladder", [] { return Refusal(StepTicks(205, 1)); },
                    "2.05 is not a price on the exchange ladder"},
-        RefusalRow{"count to a price off the ladder", [] { throw ErrorException(TicksBetween(101, 1010).error()); },
+        RefusalRow{"count to a price off the ladder", [] { return Refusal(TicksBetween(101, 1010)); },
                    "10.10 is not a price on the exchange ladder"},
-        RefusalRow{"step past the top", [] { throw ErrorException(StepTicks(99000, 2).error()); },
+        RefusalRow{"step past the top", [] { return Refusal(StepTicks(99000, 2)); },
                    "2 ticks from there leave the exchange ladder (1.01 to 1000)"},
-        RefusalRow{"quoted price not above 1", [] { throw ErrorException(QuotedFor(1.0, Direction::kNearest).error()); },
+        RefusalRow{"quoted price not above 1", [] { return Refusal(QuotedFor(1.0, Direction::kNearest)); },
                    "the price must lie above 1 and at most 10000 for a quoted price"},
-        RefusalRow{"no quoted price above", [] { throw ErrorException(QuotedFor(1002, Direction::kUp).error()); },
+        RefusalRow{"no quoted price above", [] { return Refusal(QuotedFor(1002, Direction::kUp)); },
                    "no quoted price lies at or above a price over 1001"}),
     LabelName());
 
