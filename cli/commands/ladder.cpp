@@ -4,7 +4,6 @@
 
 #include "cli/bound.h"
 #include "cli/commands/commands.h"
-#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
@@ -13,6 +12,7 @@
 #include "odds/cents.h"
 #include "odds/error.h"
 #include "odds/exchange/ladder.h"
+#include "odds/exchange/price.h"
 #include "odds/exchange/quoted.h"
 #include "odds/inputerror.h"
 
@@ -60,7 +60,8 @@ kestrane::Result<int> ReadTicks(const std::string& text)
 // The exchange price of a field in `direction`; an Input error when there is none.
 int Snapped(const std::string& text, const std::string& name, Direction direction, char separator)
 {
-    const Result<int> snapped = exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
+    const exchange::Price price = ValueOrThrow(exchange::ReadExchangePrice(text, name, separator));
+    const Result<int> snapped = exchange::SnapToLadder(price, direction);
     if (!snapped)
         throw InputException(name + " " + Quoted(text) + ": " + snapped.error().message);
     return *snapped;
@@ -84,7 +85,7 @@ LadderInput Bind(const Fields& fields, char separator)
 {
     LadderInput input;
     input.price_text = fields[kPrice];
-    input.price = ReadExchangeOdds(fields[kPrice], "the price", separator);
+    input.price = ValueOrThrow(exchange::ReadExchangePrice(fields[kPrice], "the price", separator));
     input.direction = ReadDirection(fields[kDirection]);
     if (!fields[kTicks].empty())
         input.ticks = ReadTicks(fields[kTicks]);

@@ -3,7 +3,6 @@
 
 #include "cli/bound.h"
 #include "cli/commands/commands.h"
-#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
@@ -11,6 +10,7 @@
 
 #include "odds/cents.h"
 #include "odds/exchange/lay.h"
+#include "odds/exchange/price.h"
 #include "odds/inputerror.h"
 
 namespace kestrane::cli {
@@ -42,8 +42,8 @@ exchange::LayInput Bind(const Fields& fields, char separator)
 {
     exchange::LayInput bet;
     bet.back_stake = ValueOrThrow(ReadAmount(fields[kBackStake], "the back stake", separator));
-    bet.back_odds = ReadExchangeOdds(fields[kBackOdds], "the back odds", separator);
-    bet.lay_odds = ReadExchangeOdds(fields[kLayOdds], "the lay odds", separator);
+    bet.back_odds = ValueOrThrow(exchange::ReadExchangePrice(fields[kBackOdds], "the back odds", separator));
+    bet.lay_odds = ValueOrThrow(exchange::ReadExchangePrice(fields[kLayOdds], "the lay odds", separator));
     bet.commission = ValueOrThrow(ReadCommission(fields[kCommission], separator));
     bet.kind = Kind(fields[kKind]);
     return bet;

@@ -103,6 +103,15 @@ TEST(ExchangeDocExamples, Limits)
               (Error{ErrorKind::Exchange, "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000"}));
 }
 
+TEST(ExchangeDocExamples, ReadExchangePrice)
+{
+    EXPECT_EQ(*ReadExchangePrice("4/6", "the back odds", '.'), Price(5, 3));
+    EXPECT_EQ(*ReadExchangePrice(" 2.27", "the price", '.'), Price(227, 100));
+    EXPECT_EQ(ReadExchangePrice("5", "the back odds", '.').error(),
+              (Error{ErrorKind::Input,
+                     "the back odds \"5\": US odds run from +100 up and from -100 down; write 5.0 for EU odds"}));
+}
+
 TEST(ExchangeDocExamples, BestCent)
 {
     EXPECT_EQ(ProfitCents(1050 * kCentParts, 0), 1050);
