@@ -11,7 +11,6 @@
 #include "odds/cents.h"
 #include "odds/entry.h"
 #include "odds/exactprice.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/lay.h"
@@ -92,12 +91,10 @@ void CheckBestCent(std::int64_t stake, const Profit& a, const Profit& b, const s
 
 void CheckLay(const exchange::LayInput& bet)
 {
-    exchange::LayOutcome lay;
-    try {
-        lay = exchange::Lay(bet);
-    } catch (const ErrorException&) {
+    const Result<exchange::LayOutcome> result = exchange::Lay(bet);
+    if (!result)
         return;
-    }
+    const exchange::LayOutcome& lay = *result;
     const mpq_class stake(static_cast<long>(bet.back_stake));
     const mpq_class back = Exact(bet.back_odds), laid = Exact(bet.lay_odds);
     const mpq_class c(bet.commission, 10000);
@@ -115,12 +112,10 @@ void CheckLay(const exchange::LayInput& bet)
 
 void CheckHedge(const exchange::HedgeInput& bet)
 {
-    exchange::HedgeOutcome hedge;
-    try {
-        hedge = exchange::Hedge(bet);
-    } catch (const ErrorException&) {
+    const Result<exchange::HedgeOutcome> result = exchange::Hedge(bet);
+    if (!result)
         return;
-    }
+    const exchange::HedgeOutcome& hedge = *result;
     const mpq_class stake(static_cast<long>(bet.stake));
     const mpq_class odds = Exact(bet.odds), current = Exact(bet.current);
     const mpq_class c(bet.commission, 10000);
@@ -153,9 +148,9 @@ void CheckSnap(const exchange::Price& price)
         KESTRANE_FUZZ_CHECK(exchange::OnLadder(snapped), std::to_string(snapped) + " off the ladder");
         const mpq_class exact = Exact(price), tick(snapped, 100);
         if (direction == exchange::Direction::kUp)
-            KESTRANE_FUZZ_CHECK(tick >= exact && (snapped == 101 || mpq_class(exchange::StepTicks(snapped, -1), 100) < exact), "up");
+            KESTRANE_FUZZ_CHECK(tick >= exact && (snapped == 101 || mpq_class(*exchange::StepTicks(snapped, -1), 100) < exact), "up");
         if (direction == exchange::Direction::kDown)
-            KESTRANE_FUZZ_CHECK(tick <= exact && (snapped == 100000 || mpq_class(exchange::StepTicks(snapped, 1), 100) > exact), "down");
+            KESTRANE_FUZZ_CHECK(tick <= exact && (snapped == 100000 || mpq_class(*exchange::StepTicks(snapped, 1), 100) > exact), "down");
     }
 }
 

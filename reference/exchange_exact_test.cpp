@@ -10,7 +10,6 @@
 #include "reference/exact.h"
 
 #include "odds/exchange/exactunits.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/lay.h"
@@ -236,7 +235,9 @@ TEST_P(LayExactTest, IsTheBestCentBesideTheClosedForm)
         // The closed forms: what the back bet brings over the lay odds less c.
         const mpq_class level = brings / (lay - c);
 
-        const exchange::LayOutcome got = exchange::Lay(bet);
+        const Result<exchange::LayOutcome> result = exchange::Lay(bet);
+        ASSERT_TRUE(result.ok()) << described.str() << ": " << result.error().message;
+        const exchange::LayOutcome& got = *result;
         ExpectBestCent(profits, got.lay_stake, level, bet.commission < 10000, described.str());
         const mpq_class l(got.lay_stake);
         ASSERT_EQ(got.liability, Cents(l * (lay - 1))) << described.str();
@@ -300,7 +301,9 @@ TEST_P(HedgeExactTest, IsTheBestCentBesideTheClosedForm)
             level = stake * (odds - (net ? 0 : c)) / current;
         }
 
-        const exchange::HedgeOutcome got = exchange::Hedge(bet);
+        const Result<exchange::HedgeOutcome> result = exchange::Hedge(bet);
+        ASSERT_TRUE(result.ok()) << described.str() << ": " << result.error().message;
+        const exchange::HedgeOutcome& got = *result;
         ExpectBestCent(profits, got.stake, level, bet.commission < 10000, described.str());
         const mpq_class x(got.stake);
         ASSERT_EQ(got.liability, open_back ? Cents(x * (current - 1)) : got.stake) << described.str();
@@ -370,16 +373,14 @@ int ModelQuote(const mpq_class& x, exchange::Direction direction)
 // The engine's quote as an index into kQuotes, -1 where it refuses.
 int EngineQuote(const exchange::Price& price, exchange::Direction direction)
 {
-    try {
-        const exchange::QuotedPrice quote = exchange::QuotedFor(price, direction);
-        for (int i = 0; i < static_cast<int>(std::size(kQuotes)); ++i) {
-            if (kQuotes[i] == std::pair<int, int>(quote.num, quote.den))
-                return i;
-        }
-        return -2;
-    } catch (const ErrorException&) {
+    const Result<exchange::QuotedPrice> quote = exchange::QuotedFor(price, direction);
+    if (!quote)
         return -1;
+    for (int i = 0; i < static_cast<int>(std::size(kQuotes)); ++i) {
+        if (kQuotes[i] == std::pair<int, int>(quote->num, quote->den))
+            return i;
     }
+    return -2;
 }
 
 exchange::Price Typed(const std::string& text)

@@ -2,7 +2,6 @@
 
 #include "odds/cents.h"
 #include "odds/entry.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/lay.h"
 #include "odds/exchange/price.h"
@@ -113,27 +112,25 @@ ColourWrite ProfitColour(std::string_view caption, std::int64_t cents)
     return {Field(caption), cents > 0 ? FieldColour::LightGreen : FieldColour::LightRed};
 }
 
-// Runs `sum` once every field has read: it writes the results and their
-// colours, or what it refuses, an Exchange error, becomes the refusal. After a
-// field that is empty or does not read, nothing runs: the fields that gave
-// nothing to read are named in the refusal.
-template <typename Sum>
-void ShowSum(LayHedgeOutcome& shown, const Reader& read, Sum sum)
+// Runs `sum` once every field has read and hands its result to `show`, which
+// writes the results and their colours; what the sum refuses, an Exchange
+// error, becomes the refusal. After a field that is empty or does not read,
+// nothing runs: the fields that gave nothing to read are named in the refusal.
+template <typename Sum, typename Show>
+void ShowSum(LayHedgeOutcome& shown, const Reader& read, Sum sum, Show show)
 {
     shown.outcome.ending = Ending::NoResult;
     if (!read.Complete()) {
         shown.refusal = read.Notes();
         return;
     }
-    try {
-        sum();
-        shown.outcome.ending = Ending::Complete;
-    } catch (const ErrorException& e) {
-        // Any other failure goes on to the application's error box.
-        if (e.error().kind != ErrorKind::Exchange)
-            throw;
-        shown.refusal = e.error().message;
+    const auto result = sum();
+    if (!result) {
+        shown.refusal = result.error().message;
+        return;
     }
+    show(*result);
+    shown.outcome.ending = Ending::Complete;
 }
 
 } // namespace
@@ -152,8 +149,7 @@ LayHedgeOutcome LayWindowOutcome(const LayTexts& texts, char separator)
     bet.lay_odds = read.Odds(texts.lay_odds, "Lay odds");
     bet.commission = read.Commission(texts.commission, "Commission (%)");
     bet.kind = static_cast<exchange::BetKind>(texts.kind);
-    ShowSum(shown, read, [&] {
-        const exchange::LayOutcome lay = exchange::Lay(bet);
+    ShowSum(shown, read, [&] { return exchange::Lay(bet); }, [&](const exchange::LayOutcome& lay) {
         outcome.writes = {
             {Field("Lay stake"), CentsText(lay.lay_stake, separator)},
             {Field("Liability"), CentsText(lay.liability, separator)},
@@ -182,8 +178,7 @@ LayHedgeOutcome HedgeWindowOutcome(const HedgeTexts& texts, char separator)
     bet.current = read.Odds(texts.current, "Current odds");
     bet.commission = read.Commission(texts.commission, "Commission (%)");
     bet.venue = texts.both_on_exchange ? exchange::Venue::kExchange : exchange::Venue::kBookmaker;
-    ShowSum(shown, read, [&] {
-        const exchange::HedgeOutcome hedge = exchange::Hedge(bet);
+    ShowSum(shown, read, [&] { return exchange::Hedge(bet); }, [&](const exchange::HedgeOutcome& hedge) {
         outcome.writes = {
             {Field("Hedge stake"), CentsText(hedge.stake, separator)},
             {Field("Hedge liability"), CentsText(hedge.liability, separator)},

@@ -3,15 +3,14 @@
 
 #include "cli/bound.h"
 #include "cli/commands/commands.h"
-#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
+#include "odds/exchange/price.h"
 #include "odds/inputerror.h"
 
 namespace kestrane::cli {
@@ -52,8 +51,8 @@ exchange::HedgeInput Bind(const Fields& fields, char separator)
     exchange::HedgeInput bet;
     bet.open = OpenSide(fields[kSide]);
     bet.stake = ValueOrThrow(ReadAmount(fields[kStake], "the open stake", separator));
-    bet.odds = ReadExchangeOdds(fields[kOdds], "the open odds", separator);
-    bet.current = ReadExchangeOdds(fields[kCurrent], "the current odds", separator);
+    bet.odds = ValueOrThrow(exchange::ReadExchangePrice(fields[kOdds], "the open odds", separator));
+    bet.current = ValueOrThrow(exchange::ReadExchangePrice(fields[kCurrent], "the current odds", separator));
     bet.commission = ValueOrThrow(ReadCommission(fields[kCommission], separator));
     bet.venue = Where(fields[kWhere]);
     return bet;
@@ -61,7 +60,7 @@ exchange::HedgeInput Bind(const Fields& fields, char separator)
 
 HedgeOutcome Calculate(const exchange::HedgeInput& bet)
 {
-    return exchange::Hedge(bet);
+    return ValueOrThrow(exchange::Hedge(bet));
 }
 
 void Plain(const exchange::HedgeInput& input, char separator, Report& report)

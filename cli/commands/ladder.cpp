@@ -4,7 +4,6 @@
 
 #include "cli/bound.h"
 #include "cli/commands/commands.h"
-#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
@@ -12,8 +11,8 @@
 
 #include "odds/cents.h"
 #include "odds/error.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/ladder.h"
+#include "odds/exchange/price.h"
 #include "odds/exchange/quoted.h"
 #include "odds/inputerror.h"
 
@@ -61,7 +60,8 @@ kestrane::Result<int> ReadTicks(const std::string& text)
 // The exchange price of a field in `direction`; an Input error when there is none.
 int Snapped(const std::string& text, const std::string& name, Direction direction, char separator)
 {
-    const Result<int> snapped = exchange::SnapToLadder(ReadExchangeOdds(text, name, separator), direction);
+    const exchange::Price price = ValueOrThrow(exchange::ReadExchangePrice(text, name, separator));
+    const Result<int> snapped = exchange::SnapToLadder(price, direction);
     if (!snapped)
         throw InputException(name + " " + Quoted(text) + ": " + snapped.error().message);
     return *snapped;
@@ -85,7 +85,7 @@ LadderInput Bind(const Fields& fields, char separator)
 {
     LadderInput input;
     input.price_text = fields[kPrice];
-    input.price = ReadExchangeOdds(fields[kPrice], "the price", separator);
+    input.price = ValueOrThrow(exchange::ReadExchangePrice(fields[kPrice], "the price", separator));
     input.direction = ReadDirection(fields[kDirection]);
     if (!fields[kTicks].empty())
         input.ticks = ReadTicks(fields[kTicks]);
@@ -100,21 +100,19 @@ Prices Calculate(const LadderInput& input, char separator)
         prices.exchange = *snapped;
     else
         prices.exchange_missing = snapped.error().message;
-    try {
-        const exchange::QuotedPrice quote = exchange::QuotedFor(input.price, input.direction);
-        prices.quoted = std::to_string(quote.num) + "/" + std::to_string(quote.den);
-    } catch (const ErrorException& e) {
-        prices.quoted_missing = e.what();
-    }
+    if (const Result<exchange::QuotedPrice> quote = exchange::QuotedFor(input.price, input.direction))
+        prices.quoted = std::to_string(quote->num) + "/" + std::to_string(quote->den);
+    else
+        prices.quoted_missing = quote.error().message;
     if (!prices.exchange && !prices.quoted)
         throw InputException("the price " + Quoted(input.price_text) + " lies off every ladder: " + prices.exchange_missing);
     if ((input.ticks || !input.to.empty()) && !prices.exchange)
         throw InputException("the price " + Quoted(input.price_text) + ": " + prices.exchange_missing);
     if (input.ticks)
-        prices.stepped = exchange::StepTicks(*prices.exchange, ValueOrThrow(*input.ticks));
+        prices.stepped = ValueOrThrow(exchange::StepTicks(*prices.exchange, ValueOrThrow(*input.ticks)));
     if (!input.to.empty())
-        prices.ticks = exchange::TicksBetween(*prices.exchange, Snapped(std::string(input.to), "the second price",
-                                                                        input.direction, separator));
+        prices.ticks = ValueOrThrow(exchange::TicksBetween(
+            *prices.exchange, Snapped(std::string(input.to), "the second price", input.direction, separator)));
     return prices;
 }
 

@@ -3,15 +3,14 @@
 
 #include "cli/bound.h"
 #include "cli/commands/commands.h"
-#include "cli/exchangeodds.h"
 #include "cli/fields.h"
 #include "cli/report.h"
 #include "cli/result.h"
 #include "cli/values.h"
 
 #include "odds/cents.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/lay.h"
+#include "odds/exchange/price.h"
 #include "odds/inputerror.h"
 
 namespace kestrane::cli {
@@ -43,8 +42,8 @@ exchange::LayInput Bind(const Fields& fields, char separator)
 {
     exchange::LayInput bet;
     bet.back_stake = ValueOrThrow(ReadAmount(fields[kBackStake], "the back stake", separator));
-    bet.back_odds = ReadExchangeOdds(fields[kBackOdds], "the back odds", separator);
-    bet.lay_odds = ReadExchangeOdds(fields[kLayOdds], "the lay odds", separator);
+    bet.back_odds = ValueOrThrow(exchange::ReadExchangePrice(fields[kBackOdds], "the back odds", separator));
+    bet.lay_odds = ValueOrThrow(exchange::ReadExchangePrice(fields[kLayOdds], "the lay odds", separator));
     bet.commission = ValueOrThrow(ReadCommission(fields[kCommission], separator));
     bet.kind = Kind(fields[kKind]);
     return bet;
@@ -52,7 +51,7 @@ exchange::LayInput Bind(const Fields& fields, char separator)
 
 LayOutcome Calculate(const exchange::LayInput& bet)
 {
-    return exchange::Lay(bet);
+    return ValueOrThrow(exchange::Lay(bet));
 }
 
 // Hundredths of a per cent as a per cent with two decimals.

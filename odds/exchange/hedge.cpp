@@ -4,6 +4,8 @@
 #include "odds/exchange/exactunits.h"
 #include "odds/exchange/limits.h"
 
+#include <utility>
+
 namespace kestrane::exchange {
 namespace {
 
@@ -60,34 +62,47 @@ HedgeOutcome HedgeOn(const HedgeInput& bet, const ScaleOf<Int>& prices)
 }
 
 struct HedgePrices {
-    const Price& open;
-    const Price& current;
+    Price open;
+    Price current;
 };
 
-HedgePrices Checked(const HedgeInput& bet)
+Result<HedgePrices> Checked(const HedgeInput& bet)
 {
-    CheckStake(bet.stake, "the open stake");
-    CheckCommission(bet.commission);
-    if (bet.open == Side::kBack)
-        return {CheckedOdds(bet.odds, "the open odds"),
-                CheckedLayOdds(bet.current, bet.commission, "the current odds")};
-    return {CheckedLayOdds(bet.odds, bet.commission, "the open odds"), CheckedOdds(bet.current, "the current odds")};
+    if (Status stake = CheckStake(bet.stake, "the open stake"); !stake)
+        return Fail(std::move(stake).error());
+    if (Status commission = CheckCommission(bet.commission); !commission)
+        return Fail(std::move(commission).error());
+    // The open odds first; the lay's must lie above 1 + the commission.
+    const bool open_back = bet.open == Side::kBack;
+    Result<Price> open = open_back ? CheckedOdds(bet.odds, "the open odds")
+                                   : CheckedLayOdds(bet.odds, bet.commission, "the open odds");
+    if (!open)
+        return Fail(std::move(open).error());
+    Result<Price> current = open_back ? CheckedLayOdds(bet.current, bet.commission, "the current odds")
+                                      : CheckedOdds(bet.current, "the current odds");
+    if (!current)
+        return Fail(std::move(current).error());
+    return HedgePrices{*open, *current};
 }
 
 } // namespace
 
-HedgeOutcome Hedge(const HedgeInput& bet)
+Result<HedgeOutcome> Hedge(const HedgeInput& bet)
 {
-    const HedgePrices prices = Checked(bet);
-    if (const std::optional<OneScale> scale = OnOneScale(prices.open, prices.current))
+    const Result<HedgePrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    if (const std::optional<OneScale> scale = OnOneScale(prices->open, prices->current))
         return HedgeOn(bet, *scale);
-    return HedgeOn(bet, OnExactScale(prices.open, prices.current));
+    return HedgeOn(bet, OnExactScale(prices->open, prices->current));
 }
 
-HedgeOutcome HedgeInGmp(const HedgeInput& bet)
+Result<HedgeOutcome> HedgeInGmp(const HedgeInput& bet)
 {
-    const HedgePrices prices = Checked(bet);
-    return HedgeOn(bet, OnExactScale(prices.open, prices.current));
+    const Result<HedgePrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    return HedgeOn(bet, OnExactScale(prices->open, prices->current));
 }
 
 } // namespace kestrane::exchange

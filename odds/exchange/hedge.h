@@ -2,6 +2,7 @@
 // Hedging an open bet: a bet the other way at the current odds so that the
 // bettor nets about the same whatever happens ("greening up").
 
+#include "odds/error.h"
 #include "odds/exchange/price.h"
 
 #include <cstdint>
@@ -40,18 +41,21 @@ struct HedgeOutcome {
 // The prices are taken exactly, as Lay takes them, long denominators too.
 // The lay's odds (the open bet's or the current ones) must lie above 1 + the
 // commission: an Exchange error otherwise, for a commission of 100 %, or for a
-// figure outside the limits.
+// figure outside the limits; of several, the first of the stake, the commission,
+// the open odds and the current odds is named.
 //   Hedge({kBack, 1000, 8.8, 7.8, 0, kBookmaker}) -> stake 1128, liability 7670, if wins 130 (129.6), if loses 128
 //   Hedge({kBack, 1000, 3.0, 2.0, 500, kBookmaker}) -> stake 1538, liability 1538, if wins 462, if loses 461
 //   Hedge({kBack, 1000, 3.0, 2.0, 500, kExchange}) -> stake 1500, liability 1500, if wins 475, if loses 475
 //   Hedge({kLay, 1000, 2.0, 3.0, 0, kBookmaker}) -> stake 667, liability 667, if wins 333, if loses 334
 //   Hedge({kLay, 400, 4/206066663343333322 + 1, 4/90666000000666015 + 1, 0, kBookmaker}) -> stake 399
 //       (the exact level stake is 400 * odds / current, a hair below 400)
-HedgeOutcome Hedge(const HedgeInput& bet);
+//   Hedge({kBack, 1000, 3.0, 1.01, 100, kExchange}) -> Exchange "the current odds must lie above 1.01
+//       (1 + the commission of 1 %) and at most 10000"
+Result<HedgeOutcome> Hedge(const HedgeInput& bet);
 
 // Hedge's sums carried in GMP's whole numbers whatever the prices, as
 // LayInGmp is Lay's: the same outcome as Hedge.
 //   HedgeInGmp({kBack, 1000, 8.8, 7.8, 0, kBookmaker}) -> as Hedge: stake 1128, liability 7670, 130, 128
-HedgeOutcome HedgeInGmp(const HedgeInput& bet);
+Result<HedgeOutcome> HedgeInGmp(const HedgeInput& bet);
 
 } // namespace kestrane::exchange

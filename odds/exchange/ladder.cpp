@@ -2,7 +2,6 @@
 
 #include "odds/cents.h"
 #include "odds/exchange/exactunits.h"
-#include "odds/exchange/exchangeerror.h"
 
 #include <algorithm>
 #include <array>
@@ -50,13 +49,13 @@ constexpr auto kLadder = [] {
     return prices;
 }();
 
-// The ladder's index of a price on it.
-std::size_t IndexOf(int hundredths)
+// The ladder's index of a price on it; an Exchange error for a price off it.
+Result<int> IndexOf(int hundredths)
 {
     const auto at = std::lower_bound(kLadder.begin(), kLadder.end(), hundredths);
     if (at == kLadder.end() || *at != hundredths)
-        throw ExchangeException(CentsText(hundredths, '.') + " is not a price on the exchange ladder");
-    return static_cast<std::size_t>(at - kLadder.begin());
+        return Fail(ErrorKind::Exchange, CentsText(hundredths, '.') + " is not a price on the exchange ladder");
+    return static_cast<int>(at - kLadder.begin());
 }
 
 } // namespace
@@ -89,17 +88,27 @@ Result<int> SnapToLadder(const Price& price, Direction direction)
     return units - below * den <= *above * den - units ? below : *above;
 }
 
-int StepTicks(int hundredths, int ticks)
+Result<int> StepTicks(int hundredths, int ticks)
 {
-    const auto index = static_cast<long>(IndexOf(hundredths)) + ticks;
+    const Result<int> from = IndexOf(hundredths);
+    if (!from)
+        return Fail(from.error());
+    const long index = static_cast<long>(*from) + ticks;
     if (index < 0 || index >= static_cast<long>(kLadder.size()))
-        throw ExchangeException(std::to_string(ticks) + " ticks from there leave the exchange ladder (1.01 to 1000)");
+        return Fail(ErrorKind::Exchange, std::to_string(ticks) + " ticks from there leave the exchange ladder (1.01 to 1000)");
     return kLadder[static_cast<std::size_t>(index)];
 }
 
-int TicksBetween(int from, int to)
+Result<int> TicksBetween(int from, int to)
 {
-    return static_cast<int>(IndexOf(to)) - static_cast<int>(IndexOf(from));
+    // Of two prices off the ladder, the one counted to is named.
+    const Result<int> end = IndexOf(to);
+    if (!end)
+        return Fail(end.error());
+    const Result<int> start = IndexOf(from);
+    if (!start)
+        return Fail(start.error());
+    return *end - *start;
 }
 
 } // namespace kestrane::exchange

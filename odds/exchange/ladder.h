@@ -24,7 +24,7 @@ std::span<const int> ExchangeLadder();
 
 // The ladder price for `price` (EU odds, exactly: a double as the decimal
 // it reads as), in hundredths. An Exchange error for a price below 1.01
-// or above 1000, returned rather than thrown: most pasted prices are off the ladder.
+// or above 1000.
 //   SnapToLadder(2.27, kNearest) -> 226 (halfway: the lower)   SnapToLadder(2.27, kUp) -> 228
 //   SnapToLadder(4.33, kNearest) -> 430
 //   SnapToLadder(1.005, kUp) -> Exchange "the price must lie from 1.01 to 1000 to be on the exchange ladder"
@@ -32,13 +32,17 @@ Result<int> SnapToLadder(const Price& price, Direction direction);
 
 // The price `ticks` steps above (below, when negative) a ladder price, both in
 // hundredths. An Exchange error for a price not on the ladder, or a step off its ends.
-//   StepTicks(200, 1) -> 202   StepTicks(202, -2) -> 199   StepTicks(201, 1) -> an Exchange error
-int StepTicks(int hundredths, int ticks);
+//   StepTicks(200, 1) -> 202   StepTicks(202, -2) -> 199
+//   StepTicks(201, 1) -> Exchange "2.01 is not a price on the exchange ladder"
+//   StepTicks(99000, 2) -> Exchange "2 ticks from there leave the exchange ladder (1.01 to 1000)"
+Result<int> StepTicks(int hundredths, int ticks);
 
 // How many ticks lead from one ladder price to another: negative when `to`
-// lies below `from`. An Exchange error for a price not on the ladder.
+// lies below `from`. An Exchange error for a price not on the ladder (of
+// two, `to`).
 //   TicksBetween(101, 100000) -> 349   TicksBetween(300, 290) -> -5
-int TicksBetween(int from, int to);
+//   TicksBetween(101, 1010) -> Exchange "10.10 is not a price on the exchange ladder"
+Result<int> TicksBetween(int from, int to);
 
 // Whether a price in hundredths is on the ladder.
 //   OnLadder(1000) -> true   OnLadder(1010) -> false

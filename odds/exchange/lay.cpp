@@ -3,6 +3,8 @@
 #include "odds/exchange/bestcent.h"
 #include "odds/exchange/limits.h"
 
+#include <utility>
+
 namespace kestrane::exchange {
 namespace {
 
@@ -47,33 +49,44 @@ LayOutcome LayOn(const LayInput& bet, const ScaleOf<Int>& prices)
 }
 
 struct LayPrices {
-    const Price& back;
-    const Price& lay;
+    Price back;
+    Price lay;
 };
 
-LayPrices Checked(const LayInput& bet)
+Result<LayPrices> Checked(const LayInput& bet)
 {
-    CheckStake(bet.back_stake, "the back stake");
-    CheckCommission(bet.commission);
+    if (Status stake = CheckStake(bet.back_stake, "the back stake"); !stake)
+        return Fail(std::move(stake).error());
+    if (Status commission = CheckCommission(bet.commission); !commission)
+        return Fail(std::move(commission).error());
     // The lay odds first: of two bad prices, the lay's is the one named.
-    const Price& lay = CheckedLayOdds(bet.lay_odds, bet.commission, "the lay odds");
-    return {CheckedOdds(bet.back_odds, "the back odds"), lay};
+    Result<Price> lay = CheckedLayOdds(bet.lay_odds, bet.commission, "the lay odds");
+    if (!lay)
+        return Fail(std::move(lay).error());
+    Result<Price> back = CheckedOdds(bet.back_odds, "the back odds");
+    if (!back)
+        return Fail(std::move(back).error());
+    return LayPrices{*back, *lay};
 }
 
 } // namespace
 
-LayOutcome Lay(const LayInput& bet)
+Result<LayOutcome> Lay(const LayInput& bet)
 {
-    const LayPrices prices = Checked(bet);
-    if (const std::optional<OneScale> scale = OnOneScale(prices.back, prices.lay))
+    const Result<LayPrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    if (const std::optional<OneScale> scale = OnOneScale(prices->back, prices->lay))
         return LayOn(bet, *scale);
-    return LayOn(bet, OnExactScale(prices.back, prices.lay));
+    return LayOn(bet, OnExactScale(prices->back, prices->lay));
 }
 
-LayOutcome LayInGmp(const LayInput& bet)
+Result<LayOutcome> LayInGmp(const LayInput& bet)
 {
-    const LayPrices prices = Checked(bet);
-    return LayOn(bet, OnExactScale(prices.back, prices.lay));
+    const Result<LayPrices> prices = Checked(bet);
+    if (!prices)
+        return Fail(prices.error());
+    return LayOn(bet, OnExactScale(prices->back, prices->lay));
 }
 
 } // namespace kestrane::exchange

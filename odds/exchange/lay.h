@@ -2,6 +2,7 @@
 // Laying a bet on an exchange against a back bet at a bookmaker, so that the
 // bettor nets about the same whichever wins (matched betting).
 
+#include "odds/error.h"
 #include "odds/exchange/price.h"
 
 #include <cstdint>
@@ -47,22 +48,24 @@ struct LayOutcome {
 // in 128 bits where it is at most kFinestDenominator, else in GMP's whole
 // numbers, so long denominators lose nothing.
 // An Exchange error for a figure outside the limits, a commission of 100 %, or
-// lay odds at or below 1 + c.
+// lay odds at or below 1 + c; of several, the first of the stake, the commission,
+// the lay odds and the back odds is named.
 //   Lay({1000, 3.0, 3.1, 0, kQualifying}) -> lay stake 968, liability 2033 (2032.8), if back wins -33, if lay wins -32
 //   Lay({1000, 3.0, 3.1, 500, kQualifying}) -> lay stake 983, liability 2064, if back wins -64, if lay wins -66
 //   Lay({1000, 5.0, 5.5, 500, kFreeNotReturned}) -> lay stake 734, liability 3303, if back wins 697,
 //       if lay wins 697 (697.3), kept 6970 (69.70 %)
 //   Lay({300, Price(5, 3), 1.5, 0, kQualifying}) -> lay stake 333 (3.33 and 3.34 both keep 0.33: the
 //       smaller), liability 166 (1.665, to the even cent), if back wins 34 (0.335), if lay wins 33
-//   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> an Exchange error
+//   Lay({1000, 3.0, 1.04, 500, kQualifying}) -> Exchange "the lay odds must lie above 1.05 (1 + the
+//       commission of 5 %) and at most 10000"
 //   Lay({400, 4/206066663343333322 + 1, 4/206660000006666015 + 1, 0, kFreeNotReturned}) -> lay stake 1
 //       (the back bet's winnings of 7.7e-15 cents keep more at 1 cent than at 0)
-LayOutcome Lay(const LayInput& bet);
+Result<LayOutcome> Lay(const LayInput& bet);
 
 // Lay's sums carried in GMP's whole numbers whatever the prices: what Lay
 // takes where the common denominator is above kFinestDenominator, and the
-// plain form of its 128-bit sums, which must give the same outcome.
+// plain form of its 128-bit sums, which must give the same outcome or refusal.
 //   LayInGmp({1000, 3.0, 3.1, 0, kQualifying}) -> as Lay: lay stake 968, liability 2033, -33, -32
-LayOutcome LayInGmp(const LayInput& bet);
+Result<LayOutcome> LayInGmp(const LayInput& bet);
 
 } // namespace kestrane::exchange

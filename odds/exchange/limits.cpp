@@ -1,7 +1,6 @@
 #include "odds/exchange/limits.h"
 
 #include "odds/exchange/exactunits.h"
-#include "odds/exchange/exchangeerror.h"
 
 #include <string>
 
@@ -24,47 +23,53 @@ std::string Decimal(int whole, int places)
 
 } // namespace
 
-void CheckStake(std::int64_t cents, const char* name)
+Status CheckStake(std::int64_t cents, const char* name)
 {
     if (cents < 1 || cents > kMostStakeCents)
-        throw ExchangeException(std::string(name) + " must lie from 0.01 to 10000000.00");
+        return Fail(ErrorKind::Exchange, std::string(name) + " must lie from 0.01 to 10000000.00");
+    return Ok();
 }
 
-void CheckCommission(int hundredths)
+Status CheckCommission(int hundredths)
 {
     if (hundredths < 0 || hundredths > kAllCommission)
-        throw ExchangeException("the commission must lie from 0 to 100 %");
+        return Fail(ErrorKind::Exchange, "the commission must lie from 0 to 100 %");
     if (hundredths == kAllCommission)
-        throw ExchangeException("a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or "
-                            "hedges it: the commission must lie below 100 %");
+        return Fail(ErrorKind::Exchange, "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet "
+                                         "off or hedges it: the commission must lie below 100 %");
+    return Ok();
 }
 
-const Price& CheckedOdds(const Price& odds, const char* name)
+Result<Price> CheckedOdds(const Price& odds, const char* name)
 {
     if (!(odds.num > odds.den && odds.num <= static_cast<Whole>(kHighestOdds) * odds.den))
-        throw ExchangeException(std::string(name) + " must lie above 1 and at most 10000");
+        return Fail(ErrorKind::Exchange, std::string(name) + " must lie above 1 and at most 10000");
     return odds;
 }
 
-double CheckedOdds(double odds, const char* name)
+Result<double> CheckedOdds(double odds, const char* name)
 {
-    CheckedOdds(Price(odds), name);
+    if (Result<Price> checked = CheckedOdds(Price(odds), name); !checked)
+        return Fail(std::move(checked).error());
     return odds;
 }
 
-const Price& CheckedLayOdds(const Price& odds, int commission, const char* name)
+Result<Price> CheckedLayOdds(const Price& odds, int commission, const char* name)
 {
+    if (Result<Price> checked = CheckedOdds(odds, name); !checked)
+        return checked;
     // At or below 1 + c the commission on a winning lay is at least all
     // that the lay risks.
-    if (!(CheckedOdds(odds, name).num * kAllCommission > static_cast<Whole>(kAllCommission + commission) * odds.den))
-        throw ExchangeException(std::string(name) + " must lie above " + Decimal(kAllCommission + commission, 4) + " (1 + the commission of "
-                            + Decimal(commission, 2) + " %) and at most 10000");
+    if (!(odds.num * kAllCommission > static_cast<Whole>(kAllCommission + commission) * odds.den))
+        return Fail(ErrorKind::Exchange, std::string(name) + " must lie above " + Decimal(kAllCommission + commission, 4)
+                                             + " (1 + the commission of " + Decimal(commission, 2) + " %) and at most 10000");
     return odds;
 }
 
-double CheckedLayOdds(double odds, int commission, const char* name)
+Result<double> CheckedLayOdds(double odds, int commission, const char* name)
 {
-    CheckedLayOdds(Price(odds), commission, name);
+    if (Result<Price> checked = CheckedLayOdds(Price(odds), commission, name); !checked)
+        return Fail(std::move(checked).error());
     return odds;
 }
 

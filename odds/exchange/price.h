@@ -67,9 +67,9 @@ std::optional<OneScale> OnOneScale(const Price& first, const Price& second);
 ScaleOf<mpz_class> OnExactScale(const Price& first, const Price& second);
 
 // A typed price read as ReadExactPrice reads it (odds/exactprice.h), as
-// the sums take it.
+// the sums take it; a text it refuses is an Input error with its message.
 //   ReadExchangePrice("4/6", "the back odds", '.') -> 5/3   ReadExchangePrice(" 2.27", "the price", '.') -> 227/100
-//   ReadExchangePrice("5", "the back odds", '.') -> error "the back odds \"5\": US odds run from +100 up
+//   ReadExchangePrice("5", "the back odds", '.') -> Input "the back odds \"5\": US odds run from +100 up
 //       and from -100 down; write 5.0 for EU odds"
 Result<Price> ReadExchangePrice(std::string_view text, std::string_view name, char separator);
 

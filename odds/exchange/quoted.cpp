@@ -1,7 +1,6 @@
 #include "odds/exchange/quoted.h"
 
 #include "odds/exchange/exactunits.h"
-#include "odds/exchange/exchangeerror.h"
 
 #include <algorithm>
 #include <array>
@@ -37,10 +36,10 @@ std::span<const QuotedPrice> QuotedPrices()
     return kQuoted;
 }
 
-QuotedPrice QuotedFor(const Price& price, Direction direction)
+Result<QuotedPrice> QuotedFor(const Price& price, Direction direction)
 {
     if (!(price.num > price.den && price.num <= static_cast<Whole>(kHighestOdds) * price.den))
-        throw ExchangeException("the price must lie above 1 and at most 10000 for a quoted price");
+        return Fail(ErrorKind::Exchange, "the price must lie above 1 and at most 10000 for a quoted price");
     // The first quote at or above the price.
     const auto above = std::find_if(kQuoted.begin(), kQuoted.end(),
                                     [&price](const QuotedPrice& quote) { return Compare(quote, price) >= 0; });
@@ -50,12 +49,12 @@ QuotedPrice QuotedFor(const Price& price, Direction direction)
     const bool has_above = above != kQuoted.end();
     if (direction == Direction::kUp) {
         if (!has_above)
-            throw ExchangeException("no quoted price lies at or above a price over 1001");
+            return Fail(ErrorKind::Exchange, "no quoted price lies at or above a price over 1001");
         return *above;
     }
     if (direction == Direction::kDown) {
         if (!has_below)
-            throw ExchangeException("no quoted price lies at or below a price under 1.1");
+            return Fail(ErrorKind::Exchange, "no quoted price lies at or below a price under 1.1");
         return *(above - 1);
     }
     if (!has_below || !has_above)
@@ -73,12 +72,10 @@ QuotedPrice QuotedFor(const Price& price, Direction direction)
 
 std::optional<std::string> QuotedText(const Price& price)
 {
-    try {
-        const QuotedPrice quote = QuotedFor(price, Direction::kNearest);
-        return std::to_string(quote.num) + "/" + std::to_string(quote.den);
-    } catch (const ErrorException&) {
+    const Result<QuotedPrice> quote = QuotedFor(price, Direction::kNearest);
+    if (!quote)
         return std::nullopt;
-    }
+    return std::to_string(quote->num) + "/" + std::to_string(quote->den);
 }
 
 } // namespace kestrane::exchange

@@ -2,6 +2,7 @@
 // The fractions that bookmakers conventionally quote (4/6, 85/40, 100/30 ...),
 // from 1/10 to 1000/1, and the one nearest a price.
 
+#include "odds/error.h"
 #include "odds/exchange/ladder.h"
 
 #include <optional>
@@ -27,9 +28,11 @@ std::span<const QuotedPrice> QuotedPrices();
 // fraction when it is one, else the next longer (shorter) one. An Exchange error
 // for a price outside the limits, or when no fraction lies that way.
 //   QuotedFor(1.67, kNearest) -> 4/6   QuotedFor(2.0, kNearest) -> 1/1   QuotedFor(3.2, kNearest) -> 9/4
-//   QuotedFor(3.2, kDown) -> 85/40     QuotedFor(1.05, kNearest) -> 1/10  QuotedFor(1.05, kDown) -> an Exchange error
+//   QuotedFor(3.2, kDown) -> 85/40     QuotedFor(1.05, kNearest) -> 1/10
 //   QuotedFor(5/3, kUp) -> 4/6         QuotedFor(138/47, kNearest) -> 15/8 (halfway to 2/1: the shorter)
-QuotedPrice QuotedFor(const Price& price, Direction direction);
+//   QuotedFor(1.05, kDown) -> Exchange "no quoted price lies at or below a price under 1.1"
+//   QuotedFor(1.0, kNearest) -> Exchange "the price must lie above 1 and at most 10000 for a quoted price"
+Result<QuotedPrice> QuotedFor(const Price& price, Direction direction);
 
 // The nearest conventional fraction written out; none for a price outside
 // the limits.

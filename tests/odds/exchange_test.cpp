@@ -5,7 +5,6 @@
 #include "tests/support/case_name.h"
 
 #include "odds/exchange/exactunits.h"
-#include "odds/exchange/exchangeerror.h"
 #include "odds/exchange/hedge.h"
 #include "odds/exchange/ladder.h"
 #include "odds/exchange/lay.h"
@@ -24,7 +23,6 @@
 namespace kestrane::exchange {
 namespace {
 
-using test::ErrorText;
 using test::LabelName;
 using test::PrintTo;
 
@@ -92,13 +90,26 @@ TEST(ExchangeDocExamples, ExactUnits)
 
 TEST(ExchangeDocExamples, Limits)
 {
-    EXPECT_EQ(ErrorText([] { CheckStake(0, "the back stake"); }), "the back stake must lie from 0.01 to 10000000.00");
-    EXPECT_EQ(ErrorText([] { CheckCommission(10001); }), "the commission must lie from 0 to 100 %");
-    EXPECT_EQ(CheckedOdds(1.5, "the back odds"), 1.5);
-    EXPECT_EQ(ErrorText([] { CheckedOdds(1, "the back odds"); }), "the back odds must lie above 1 and at most 10000");
-    EXPECT_EQ(CheckedLayOdds(1.06, 500, "the lay odds"), 1.06);
-    EXPECT_EQ(ErrorText([] { CheckedLayOdds(1.05, 500, "the lay odds"); }),
-              "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000");
+    EXPECT_TRUE(CheckStake(500, "the back stake").ok());
+    EXPECT_EQ(CheckStake(0, "the back stake").error(),
+              (Error{ErrorKind::Exchange, "the back stake must lie from 0.01 to 10000000.00"}));
+    EXPECT_TRUE(CheckCommission(500).ok());
+    EXPECT_EQ(CheckCommission(10001).error(), (Error{ErrorKind::Exchange, "the commission must lie from 0 to 100 %"}));
+    EXPECT_EQ(*CheckedOdds(1.5, "the back odds"), 1.5);
+    EXPECT_EQ(CheckedOdds(1, "the back odds").error(),
+              (Error{ErrorKind::Exchange, "the back odds must lie above 1 and at most 10000"}));
+    EXPECT_EQ(*CheckedLayOdds(1.06, 500, "the lay odds"), 1.06);
+    EXPECT_EQ(CheckedLayOdds(1.05, 500, "the lay odds").error(),
+              (Error{ErrorKind::Exchange, "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000"}));
+}
+
+TEST(ExchangeDocExamples, ReadExchangePrice)
+{
+    EXPECT_EQ(*ReadExchangePrice("4/6", "the back odds", '.'), Price(5, 3));
+    EXPECT_EQ(*ReadExchangePrice(" 2.27", "the price", '.'), Price(227, 100));
+    EXPECT_EQ(ReadExchangePrice("5", "the back odds", '.').error(),
+              (Error{ErrorKind::Input,
+                     "the back odds \"5\": US odds run from +100 up and from -100 down; write 5.0 for EU odds"}));
 }
 
 TEST(ExchangeDocExamples, BestCent)
@@ -121,7 +132,9 @@ class LayTest : public testing::TestWithParam<LayRow> {};
 
 TEST_P(LayTest, GivesTheBestCentAndItsProfits)
 {
-    const LayOutcome got = Lay(GetParam().bet);
+    const Result<LayOutcome> result = Lay(GetParam().bet);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    const LayOutcome& got = *result;
     const LayOutcome& want = GetParam().outcome;
     EXPECT_EQ(got.lay_stake, want.lay_stake);
     EXPECT_EQ(got.liability, want.liability);
@@ -167,7 +180,9 @@ class HedgeTest : public testing::TestWithParam<HedgeRow> {};
 
 TEST_P(HedgeTest, GivesTheBestCentAndItsProfits)
 {
-    const HedgeOutcome got = Hedge(GetParam().bet);
+    const Result<HedgeOutcome> result = Hedge(GetParam().bet);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    const HedgeOutcome& got = *result;
     const HedgeOutcome& want = GetParam().outcome;
     EXPECT_EQ(got.stake, want.stake);
     EXPECT_EQ(got.liability, want.liability);
@@ -270,13 +285,16 @@ TEST_F(ExchangeFastPathTest, LayGivesWhatItsGmpFormGives)
                            static_cast<BetKind>(random_() % 3)};
         if (!OnOneScale(bet.back_odds, bet.lay_odds))
             continue;
-        try {
-            const LayOutcome fast = Lay(bet);
-            ASSERT_EQ(fast, LayInGmp(bet)) << bet.back_stake << " " << bet.commission;
+        const Result<LayOutcome> fast = Lay(bet);
+        const Result<LayOutcome> plain = LayInGmp(bet);
+        if (fast.ok()) {
+            ASSERT_TRUE(plain.ok()) << plain.error().message;
+            ASSERT_EQ(*fast, *plain) << bet.back_stake << " " << bet.commission;
             ++compared;
-        } catch (const ErrorException& e) {
-            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
-            EXPECT_EQ(test::ThrownKind([&] { LayInGmp(bet); }), ErrorKind::Exchange);
+        } else {
+            ASSERT_EQ(fast.error().kind, ErrorKind::Exchange) << fast.error().message;
+            ASSERT_FALSE(plain.ok());
+            EXPECT_EQ(plain.error(), fast.error());
         }
     }
 }
@@ -289,13 +307,16 @@ TEST_F(ExchangeFastPathTest, HedgeGivesWhatItsGmpFormGives)
                              RandomCommission(), random_() % 2 ? Venue::kBookmaker : Venue::kExchange};
         if (!OnOneScale(bet.odds, bet.current))
             continue;
-        try {
-            const HedgeOutcome fast = Hedge(bet);
-            ASSERT_EQ(fast, HedgeInGmp(bet)) << bet.stake << " " << bet.commission;
+        const Result<HedgeOutcome> fast = Hedge(bet);
+        const Result<HedgeOutcome> plain = HedgeInGmp(bet);
+        if (fast.ok()) {
+            ASSERT_TRUE(plain.ok()) << plain.error().message;
+            ASSERT_EQ(*fast, *plain) << bet.stake << " " << bet.commission;
             ++compared;
-        } catch (const ErrorException& e) {
-            ASSERT_EQ(e.error().kind, ErrorKind::Exchange) << e.what();
-            EXPECT_EQ(test::ThrownKind([&] { HedgeInGmp(bet); }), ErrorKind::Exchange);
+        } else {
+            ASSERT_EQ(fast.error().kind, ErrorKind::Exchange) << fast.error().message;
+            ASSERT_FALSE(plain.ok());
+            EXPECT_EQ(plain.error(), fast.error());
         }
     }
 }
@@ -326,8 +347,8 @@ TEST(ExchangeDocExamples, GmpWholeNumbers)
     EXPECT_EQ(exact.first, 4 * ToGmp(e18));
     EXPECT_EQ(exact.second, 3 * ToGmp(e18) + 3);
 
-    EXPECT_EQ(LayInGmp({1000, 3.0, 3.1, 0, BetKind::kQualifying}), (LayOutcome{968, 2033, -33, -32, {}}));
-    EXPECT_EQ(HedgeInGmp({Side::kBack, 1000, 8.8, 7.8, 0, Venue::kBookmaker}), (HedgeOutcome{1128, 7670, 130, 128}));
+    EXPECT_EQ(*LayInGmp({1000, 3.0, 3.1, 0, BetKind::kQualifying}), (LayOutcome{968, 2033, -33, -32, {}}));
+    EXPECT_EQ(*HedgeInGmp({Side::kBack, 1000, 8.8, 7.8, 0, Venue::kBookmaker}), (HedgeOutcome{1128, 7670, 130, 128}));
 }
 
 TEST(ExchangeLadder, HoldsEveryPriceOfTheTableAndNoOther)
@@ -364,8 +385,8 @@ TEST(ExchangeLadder, StepsAndCountsTicks)
     for (std::size_t from = 0; from < kLadderTable.size(); from += 7) {
         for (std::size_t to = 0; to < kLadderTable.size(); to += 11) {
             const int ticks = static_cast<int>(to) - static_cast<int>(from);
-            ASSERT_EQ(TicksBetween(kLadderTable[from], kLadderTable[to]), ticks);
-            ASSERT_EQ(StepTicks(kLadderTable[from], ticks), kLadderTable[to]);
+            ASSERT_EQ(*TicksBetween(kLadderTable[from], kLadderTable[to]), ticks);
+            ASSERT_EQ(*StepTicks(kLadderTable[from], ticks), kLadderTable[to]);
         }
     }
 }
@@ -379,11 +400,14 @@ TEST(ExchangeDocExamples, Ladder)
     EXPECT_EQ(*SnapToLadder(4.33, Direction::kNearest), 430);
     EXPECT_EQ(SnapToLadder(1.005, Direction::kUp).error().kind, ErrorKind::Exchange);
     EXPECT_EQ(SnapToLadder(1000.01, Direction::kDown).error().kind, ErrorKind::Exchange);
-    EXPECT_EQ(StepTicks(200, 1), 202);
-    EXPECT_EQ(StepTicks(202, -2), 199);
-    EXPECT_EQ(test::ThrownKind([] { StepTicks(201, 1); }), ErrorKind::Exchange);
-    EXPECT_EQ(TicksBetween(101, 100000), 349);
-    EXPECT_EQ(TicksBetween(300, 290), -5);
+    EXPECT_EQ(*StepTicks(200, 1), 202);
+    EXPECT_EQ(*StepTicks(202, -2), 199);
+    EXPECT_EQ(StepTicks(201, 1).error(), (Error{ErrorKind::Exchange, "2.01 is not a price on the exchange ladder"}));
+    EXPECT_EQ(StepTicks(99000, 2).error(),
+              (Error{ErrorKind::Exchange, "2 ticks from there leave the exchange ladder (1.01 to 1000)"}));
+    EXPECT_EQ(*TicksBetween(101, 100000), 349);
+    EXPECT_EQ(*TicksBetween(300, 290), -5);
+    EXPECT_EQ(TicksBetween(101, 1010).error(), (Error{ErrorKind::Exchange, "10.10 is not a price on the exchange ladder"}));
     EXPECT_TRUE(OnLadder(1000));
     EXPECT_FALSE(OnLadder(1010));
 }
@@ -392,12 +416,15 @@ TEST(ExchangeDocExamples, Quoted)
 {
     EXPECT_EQ(QuotedPrices().front(), (QuotedPrice{1, 10}));
     EXPECT_EQ(QuotedPrices().back(), (QuotedPrice{1000, 1}));
-    EXPECT_EQ(QuotedFor(1.67, Direction::kNearest), (QuotedPrice{4, 6}));
-    EXPECT_EQ(QuotedFor(2.0, Direction::kNearest), (QuotedPrice{1, 1}));
-    EXPECT_EQ(QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
-    EXPECT_EQ(QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
-    EXPECT_EQ(QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
-    EXPECT_EQ(test::ThrownKind([] { QuotedFor(1.05, Direction::kDown); }), ErrorKind::Exchange);
+    EXPECT_EQ(*QuotedFor(1.67, Direction::kNearest), (QuotedPrice{4, 6}));
+    EXPECT_EQ(*QuotedFor(2.0, Direction::kNearest), (QuotedPrice{1, 1}));
+    EXPECT_EQ(*QuotedFor(3.2, Direction::kNearest), (QuotedPrice{9, 4}));
+    EXPECT_EQ(*QuotedFor(3.2, Direction::kDown), (QuotedPrice{85, 40}));
+    EXPECT_EQ(*QuotedFor(1.05, Direction::kNearest), (QuotedPrice{1, 10}));
+    EXPECT_EQ(QuotedFor(1.05, Direction::kDown).error(),
+              (Error{ErrorKind::Exchange, "no quoted price lies at or below a price under 1.1"}));
+    EXPECT_EQ(QuotedFor(1.0, Direction::kNearest).error(),
+              (Error{ErrorKind::Exchange, "the price must lie above 1 and at most 10000 for a quoted price"}));
     EXPECT_EQ(QuotedText(1.67), "4/6");
     EXPECT_EQ(QuotedText(3.2), "9/4");
     EXPECT_EQ(QuotedText(1.0), std::nullopt);
@@ -423,10 +450,10 @@ TEST(QuotedPrices, LengthenOneByOneAndMapToThemselves)
         if (i > 0) {
             EXPECT_LT(1 + static_cast<double>(quotes[i - 1].num) / quotes[i - 1].den, eu);
         }
-        EXPECT_EQ(QuotedFor(eu, Direction::kNearest), quotes[i]) << eu;
+        EXPECT_EQ(*QuotedFor(eu, Direction::kNearest), quotes[i]) << eu;
         if (EndingDecimal(quotes[i].den)) {
-            EXPECT_EQ(QuotedFor(eu, Direction::kUp), quotes[i]) << eu;
-            EXPECT_EQ(QuotedFor(eu, Direction::kDown), quotes[i]) << eu;
+            EXPECT_EQ(*QuotedFor(eu, Direction::kUp), quotes[i]) << eu;
+            EXPECT_EQ(*QuotedFor(eu, Direction::kDown), quotes[i]) << eu;
         }
     }
 }
@@ -436,14 +463,23 @@ TEST(QuotedPrices, LengthenOneByOneAndMapToThemselves)
 TEST(QuotedPrices, HalfwayByImpliedProbabilityGoesToTheShorter)
 {
     // 3/1 and 100/30 imply 1/4 and 3/13: halfway, 25/104, is the price 4.16.
-    EXPECT_EQ(QuotedFor(4.16, Direction::kNearest), (QuotedPrice{3, 1}));
+    EXPECT_EQ(*QuotedFor(4.16, Direction::kNearest), (QuotedPrice{3, 1}));
     // Past it, though nearer 3/1 by price (halfway there is 4.1666...).
-    EXPECT_EQ(QuotedFor(4.161, Direction::kNearest), (QuotedPrice{100, 30}));
+    EXPECT_EQ(*QuotedFor(4.161, Direction::kNearest), (QuotedPrice{100, 30}));
+}
+
+// The Error that a Result holds; none where it holds a value.
+template <class T>
+std::optional<Error> Refusal(const Result<T>& result)
+{
+    if (result.ok())
+        return std::nullopt;
+    return result.error();
 }
 
 struct RefusalRow {
     const char* label;
-    std::function<void()> call;
+    std::function<std::optional<Error>()> call;
     const char* message;
 };
 
@@ -451,54 +487,54 @@ class ExchangeRefusalTest : public testing::TestWithParam<RefusalRow> {};
 
 TEST_P(ExchangeRefusalTest, SaysWhy)
 {
-    EXPECT_EQ(ErrorText(GetParam().call), GetParam().message);
+    EXPECT_EQ(GetParam().call(), (Error{ErrorKind::Exchange, GetParam().message}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ExchangeRefusalTest,
     testing::Values(
         RefusalRow{"lay odds at 1 + commission",
-                   [] { Lay({1000, 3.0, 1.05, 500, BetKind::kQualifying}); },
+                   [] { return Refusal(Lay({1000, 3.0, 1.05, 500, BetKind::kQualifying})); },
                    "the lay odds must lie above 1.05 (1 + the commission of 5 %) and at most 10000"},
         RefusalRow{"lay odds below 1 + commission",
-                   [] { Lay({1000, 3.0, 1.02, 250, BetKind::kQualifying}); },
+                   [] { return Refusal(Lay({1000, 3.0, 1.02, 250, BetKind::kQualifying})); },
                    "the lay odds must lie above 1.025 (1 + the commission of 2.5 %) and at most 10000"},
-        RefusalRow{"lay odds 1 without commission", [] { Lay({1000, 3.0, 1.0, 0, BetKind::kQualifying}); },
+        RefusalRow{"lay odds 1 without commission", [] { return Refusal(Lay({1000, 3.0, 1.0, 0, BetKind::kQualifying})); },
                    "the lay odds must lie above 1 and at most 10000"},
-        RefusalRow{"commission above 100", [] { Lay({1000, 3.0, 3.0, 10001, BetKind::kQualifying}); },
+        RefusalRow{"commission above 100", [] { return Refusal(Lay({1000, 3.0, 3.0, 10001, BetKind::kQualifying})); },
                    "the commission must lie from 0 to 100 %"},
-        RefusalRow{"commission below 0", [] { Hedge({Side::kBack, 1000, 3.0, 3.0, -1, Venue::kBookmaker}); },
+        RefusalRow{"commission below 0", [] { return Refusal(Hedge({Side::kBack, 1000, 3.0, 3.0, -1, Venue::kBookmaker})); },
                    "the commission must lie from 0 to 100 %"},
-        RefusalRow{"lay at all the commission", [] { Lay({1000, 5.0, 5.5, 10000, BetKind::kFreeNotReturned}); },
+        RefusalRow{"lay at all the commission", [] { return Refusal(Lay({1000, 5.0, 5.5, 10000, BetKind::kFreeNotReturned})); },
                    "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
                    "the commission must lie below 100 %"},
         RefusalRow{"hedge at all the commission on the net",
-                   [] { Hedge({Side::kBack, 1000, 3.0, 2.5, 10000, Venue::kExchange}); },
+                   [] { return Refusal(Hedge({Side::kBack, 1000, 3.0, 2.5, 10000, Venue::kExchange})); },
                    "a commission of 100 % leaves a winning lay nothing, so no stake lays a bet off or hedges it: "
                    "the commission must lie below 100 %"},
-        RefusalRow{"no back stake", [] { Lay({0, 3.0, 3.0, 0, BetKind::kQualifying}); },
+        RefusalRow{"no back stake", [] { return Refusal(Lay({0, 3.0, 3.0, 0, BetKind::kQualifying})); },
                    "the back stake must lie from 0.01 to 10000000.00"},
-        RefusalRow{"back odds beyond the limit", [] { Lay({1000, 10000.5, 3.0, 0, BetKind::kQualifying}); },
+        RefusalRow{"back odds beyond the limit", [] { return Refusal(Lay({1000, 10000.5, 3.0, 0, BetKind::kQualifying})); },
                    "the back odds must lie above 1 and at most 10000"},
         RefusalRow{"open lay at 1 + commission",
-                   [] { Hedge({Side::kLay, 1000, 1.01, 3.0, 100, Venue::kExchange}); },
+                   [] { return Refusal(Hedge({Side::kLay, 1000, 1.01, 3.0, 100, Venue::kExchange})); },
                    "the open odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
         RefusalRow{"hedging lay at 1 + commission",
-                   [] { Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange}); },
+                   [] { return Refusal(Hedge({Side::kBack, 1000, 3.0, 1.01, 100, Venue::kExchange})); },
                    "the current odds must lie above 1.01 (1 + the commission of 1 %) and at most 10000"},
-        RefusalRow{"price below the ladder", [] { throw ErrorException(SnapToLadder(1.005, Direction::kNearest).error()); },
+        RefusalRow{"price below the ladder", [] { return Refusal(SnapToLadder(1.005, Direction::kNearest)); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"price above the ladder", [] { throw ErrorException(SnapToLadder(1000.5, Direction::kDown).error()); },
+        RefusalRow{"price above the ladder", [] { return Refusal(SnapToLadder(1000.5, Direction::kDown)); },
                    "the price must lie from 1.01 to 1000 to be on the exchange ladder"},
-        RefusalRow{"step from a price off the ladder", [] { StepTicks(205, 1); },
+        RefusalRow{"step from a price off the ladder", [] { return Refusal(StepTicks(205, 1)); },
                    "2.05 is not a price on the exchange ladder"},
-        RefusalRow{"count to a price off the ladder", [] { TicksBetween(101, 1010); },
+        RefusalRow{"count to a price off the ladder", [] { return Refusal(TicksBetween(101, 1010)); },
                    "10.10 is not a price on the exchange ladder"},
-        RefusalRow{"step past the top", [] { StepTicks(99000, 2); },
+        RefusalRow{"step past the top", [] { return Refusal(StepTicks(99000, 2)); },
                    "2 ticks from there leave the exchange ladder (1.01 to 1000)"},
-        RefusalRow{"quoted price not above 1", [] { QuotedFor(1.0, Direction::kNearest); },
+        RefusalRow{"quoted price not above 1", [] { return Refusal(QuotedFor(1.0, Direction::kNearest)); },
                    "the price must lie above 1 and at most 10000 for a quoted price"},
-        RefusalRow{"no quoted price above", [] { QuotedFor(1002, Direction::kUp); },
+        RefusalRow{"no quoted price above", [] { return Refusal(QuotedFor(1002, Direction::kUp)); },
                    "no quoted price lies at or above a price over 1001"}),
     LabelName());
 
