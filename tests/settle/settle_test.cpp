@@ -330,6 +330,43 @@ TEST(SettleDocExamples, LineCountsOfTheFullCovers)
     }
 }
 
+// A leg read as its header shows it: price, result, position, dead heat, Rule 4, terms.
+TEST(SettleDocExamples, Legs)
+{
+    const Leg placed = ValueOrThrow(ReadLeg("9/2 placed pos=3 dh=2", 1, '.'));
+    EXPECT_EQ(placed.odds, mpq_class(11, 2));
+    EXPECT_EQ(placed.result, LegResult::kPlaced);
+    EXPECT_EQ(placed.position, 3);
+    EXPECT_EQ(placed.dead_heat, 2);
+    const Leg winner = ValueOrThrow(ReadLeg("6/1 won r4=25", 1, '.'));
+    EXPECT_EQ(winner.position, 1);
+    EXPECT_EQ(winner.rule4, 25);
+    const Leg own_terms = ValueOrThrow(ReadLeg("2.5 placed terms=1/4:2", 1, '.'));
+    ASSERT_TRUE(own_terms.terms);
+    EXPECT_EQ(own_terms.terms->fraction, mpq_class(1, 4));
+    EXPECT_EQ(own_terms.terms->places, 2);
+    EXPECT_EQ(ValueOrThrow(ReadLeg("1.94 ah=-0.75 score=2-1", 1, '.')).result, LegResult::kHalfWon);
+    EXPECT_EQ(ValueOrThrow(ReadLeg("1.83 under=2.25 half-lost", 1, '.')).result, LegResult::kHalfLost);
+    EXPECT_EQ(ReadLeg("5/1 wn", 2, '.').error(),
+              (Error{ErrorKind::Settle, "leg 2 \"5/1 wn\": \"wn\" is not a result (won, placed, lost, void, open, "
+                                        "half-won, push or half-lost)"}));
+
+    Leg won;
+    won.odds = 6;
+    won.result = LegResult::kWon;
+    won.position = 2;
+    EXPECT_EQ(CheckFinish(won, true).error(), (Error{ErrorKind::Settle, "a winner's position is 1, not 2"}));
+    won.position = 0;
+    EXPECT_TRUE(CheckFinish(won, false).ok());
+    EXPECT_EQ(won.position, 1);
+    Leg placed_heat;
+    placed_heat.odds = 6;
+    placed_heat.result = LegResult::kPlaced;
+    placed_heat.dead_heat = 2;
+    EXPECT_EQ(CheckFinish(placed_heat, false).error(),
+              (Error{ErrorKind::Settle, "a placed dead heat needs the position it is for (pos=P)"}));
+}
+
 TEST(SettleDocExamples, TermsAndRule4)
 {
     EXPECT_EQ(ReadTerms("1/5:3")->fraction, mpq_class(1, 5));
