@@ -51,8 +51,9 @@ std::optional<int> WholeIn(std::string_view text, int lowest, int highest)
     return n;
 }
 
-// Reads the words of one leg into `leg`, once; each problem a plain
-// message, which ReadLeg puts after the leg's name.
+// Reads the words of one leg into `leg`, once. Each step returns whether it
+// read, keeping what did not as a plain message, which ReadLeg puts after the
+// leg's name: a Status a step would cost every word of every leg of a batch.
 class LegReader {
 public:
     LegReader(char separator, Leg& leg)
@@ -61,7 +62,7 @@ public:
     {
     }
 
-    Status Read(std::string_view text)
+    bool Read(std::string_view text)
     {
         std::size_t at = 0;
         const std::string_view price = NextWord(text, at);
@@ -79,25 +80,34 @@ public:
         line_first_ = IsLineWord(second);
         if (line_first_) {
             at = after_price;
-        } else if (Status said = SayResult(second); !said.ok()) {
-            return Fail(std::move(said).error());
+        } else if (!SayResult(second)) {
+            return false;
         }
         for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
-            if (Status read = Option(word); !read.ok())
-                return Fail(std::move(read).error());
+            if (!Option(word))
+                return false;
         }
         if (market_ || score_) {
-            if (Status settled = SettleLine(); !settled.ok())
-                return Fail(std::move(settled).error());
+            if (!SettleLine())
+                return false;
         }
-        return CheckFinish(leg_, have_position_);
+        if (Status finished = CheckFinish(leg_, have_position_); !finished.ok())
+            return Problem(std::move(finished).error().message);
+        return true;
     }
 
+    // Why the leg did not read.
+    const std::string& problem() const { return problem_; }
+
 private:
-    static Failed Problem(std::string message) { return Fail(ErrorKind::Settle, std::move(message)); }
+    [[gnu::cold]] bool Problem(std::string message)
+    {
+        problem_ = std::move(message);
+        return false;
+    }
 
     // One word after the price (and the result, when it comes first).
-    Status Option(std::string_view word)
+    bool Option(std::string_view word)
     {
         const std::size_t equals = word.find('=');
         const std::string_view key = word.substr(0, equals);
@@ -119,9 +129,9 @@ private:
                 return Problem(Excerpt(word) + ": given twice");
             Result<Terms> terms = ReadTerms(value);
             if (!terms.ok())
-                return Fail(std::move(terms).error());
+                return Problem(std::move(terms).error().message);
             leg_.terms = std::move(*terms);
-            return Ok();
+            return true;
         }
         if (const std::optional<LineMarket> named = MarketNamed(key)) {
             if (market_)
@@ -155,7 +165,7 @@ private:
     }
 
     // The line in quarter goals; a total's is 0 or more.
-    Status LineOf(std::string_view key, std::string_view value)
+    bool LineOf(std::string_view key, std::string_view value)
     {
         const Result<int> quarters = football::ReadLineQuarters(value, key);
         if (!quarters.ok())
@@ -163,11 +173,11 @@ private:
         if (*market_ != LineMarket::kHandicap && *quarters < 0)
             return Problem(Excerpt(std::string(key) + "=" + std::string(value)) + ": a total's line is 0 or more");
         line_ = *quarters;
-        return Ok();
+        return true;
     }
 
     // "2-1": the selection's goals, then the opponent's.
-    Status Score(std::string_view word, std::string_view value)
+    bool Score(std::string_view word, std::string_view value)
     {
         const std::size_t dash = value.find('-');
         if (dash != std::string_view::npos) {
@@ -175,7 +185,7 @@ private:
             const std::optional<int> goals_against = WholeIn(value.substr(dash + 1), 0, kMostGoals);
             if (goals_for && goals_against) {
                 score_.emplace(*goals_for, *goals_against);
-                return Ok();
+                return true;
             }
         }
         return Problem(Excerpt(word) + ": a score is the selection's goals and the opponent's, 0 to "
@@ -184,7 +194,7 @@ private:
 
     // A line bet settles from its score, or by the result said: never both,
     // and never as a race does (placed, a position, a dead heat).
-    Status SettleLine()
+    bool SettleLine()
     {
         if (!market_)
             return Problem("score= needs the line it settles (ah=L, over=L or under=L)");
@@ -196,21 +206,21 @@ private:
             return Problem("a line bet is not placed and has no dead heat, Rule 4 or each-way terms");
         if (score_)
             leg_.result = LineLegResult(*market_, line_, score_->first, score_->second);
-        return Ok();
+        return true;
     }
 
-    Status SayResult(std::string_view word)
+    bool SayResult(std::string_view word)
     {
         const std::optional<LegResult> result = LegResultNamed(word);
         if (!result)
             return Problem(Quoted(word) + " is not a result (" + kResultList + ")");
         leg_.result = *result;
         result_said_ = true;
-        return Ok();
+        return true;
     }
 
     // An option that takes a whole number, given once.
-    static Status Once(bool& seen, std::string_view word, std::optional<int> value, const char* rule, int& field)
+    bool Once(bool& seen, std::string_view word, std::optional<int> value, const char* rule, int& field)
     {
         if (seen)
             return Problem(Excerpt(word) + ": given twice");
@@ -218,11 +228,12 @@ private:
         if (!value)
             return Problem(Excerpt(word) + ": " + rule);
         field = *value;
-        return Ok();
+        return true;
     }
 
     const char separator_;
     Leg& leg_;
+    std::string problem_;
     bool line_first_ = false;
     bool result_said_ = false;
     bool have_position_ = false, have_dead_heat_ = false, have_rule4_ = false;
@@ -300,8 +311,9 @@ std::string LegName(int number, std::string_view text)
 Result<Leg> ReadLeg(std::string_view text, int number, char separator)
 {
     return Filled<Leg>([&](Leg& leg) -> Status {
-        if (const Status read = LegReader(separator, leg).Read(text); !read.ok())
-            return Fail(ErrorKind::Settle, LegName(number, text) + ": " + read.error().message);
+        LegReader reader(separator, leg);
+        if (!reader.Read(text))
+            return Fail(ErrorKind::Settle, LegName(number, text) + ": " + reader.problem());
         return Ok();
     });
 }
