@@ -46,7 +46,10 @@ struct Failed {
 
 // Cold: the code that words a refusal is laid out away from the code that
 // reads what is accepted, as it was when refusals were thrown.
-[[gnu::cold]] inline Failed Fail(ErrorKind kind, std::string message) { return Failed{Error{kind, std::move(message)}}; }
+[[gnu::cold]] inline Failed Fail(ErrorKind kind, std::string message)
+{
+    return Failed{Error{kind, std::move(message)}};
+}
 [[gnu::cold]] inline Failed Fail(Error error) { return Failed{std::move(error)}; }
 
 template <class T>

@@ -69,7 +69,8 @@ Status CheckLegCount(const BetType& type, int legs)
                                            + std::to_string(legs));
     }
     return Fail(ErrorKind::Settle, name + " take" + (name == "acca" ? "s " : " ") + std::to_string(type.fewest_legs)
-                                       + " to " + std::to_string(type.most_legs) + " legs, not " + std::to_string(legs));
+                                       + " to " + std::to_string(type.most_legs) + " legs, not "
+                                       + std::to_string(legs));
 }
 
 std::vector<LegSet> LinesOf(const BetType& type, int legs)

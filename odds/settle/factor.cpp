@@ -79,7 +79,8 @@ Result<Factor> PlaceFactor(const Leg& leg, const Terms& terms, int number)
     const mpz_class& a = terms.fraction.get_num();
     const mpz_class& b = terms.fraction.get_den();
     if (const char* name = WinOnlyName(leg.result))
-        return Fail(ErrorKind::Settle, "leg " + std::to_string(number) + ": " + name + " settles win only, not each way");
+        return Fail(ErrorKind::Settle,
+                    "leg " + std::to_string(number) + ": " + name + " settles win only, not each way");
     switch (leg.result) {
     case LegResult::kWon:
     case LegResult::kPlaced: {

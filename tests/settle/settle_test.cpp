@@ -313,7 +313,8 @@ TEST(SettleDocExamples, BetTypes)
               (std::vector<LegSet>{0b001, 0b010, 0b100, 0b011, 0b101, 0b110, 0b111}));
     EXPECT_EQ(LinesOf(TypeNamed("acca"), 2), (std::vector<LegSet>{0b11}));
     EXPECT_TRUE(CheckLegCount(TypeNamed("yankee"), 4).ok());
-    EXPECT_EQ(CheckLegCount(TypeNamed("yankee"), 3).error(), (Error{ErrorKind::Settle, "a yankee takes 4 legs, not 3"}));
+    EXPECT_EQ(CheckLegCount(TypeNamed("yankee"), 3).error(),
+              (Error{ErrorKind::Settle, "a yankee takes 4 legs, not 3"}));
     EXPECT_EQ(CheckLegCount(TypeNamed("doubles"), 1).error(),
               (Error{ErrorKind::Settle, "doubles take 2 to 14 legs, not 1"}));
 }
