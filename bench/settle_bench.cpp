@@ -47,7 +47,11 @@ std::vector<Slip> Slips(const std::string& type)
             switch (pick(0, 2)) {
             case 0: leg = std::to_string(pick(1, 20)) + "/" + std::to_string(pick(1, 4)); break;
             case 1: leg = std::to_string(pick(1, 20)) + "." + std::to_string(pick(10, 99)); break;
-            default: leg = pick(0, 1) ? "+" + std::to_string(pick(100, 999)) : "-" + std::to_string(pick(100, 499));
+            default: {
+                const bool plus = pick(0, 1) != 0;
+                leg = plus ? '+' : '-';
+                leg += std::to_string(plus ? pick(100, 999) : pick(100, 499));
+            }
             }
             const std::string result = results[pick(0, 4)];
             leg += " " + result;

@@ -316,8 +316,13 @@ BetRow WriteBetRow(const Bet& bet)
     if (any_closing) {
         for (std::size_t i = 0; i < bet.legs.size(); ++i) {
             const LedgerLeg& leg = bet.legs[i];
-            row[kClosing] += (i == 0 ? "" : ";") + leg.closing;
-            row[kOutcome] += (i == 0 ? "" : ";") + (leg.closing.empty() ? std::string() : std::to_string(leg.outcome));
+            if (i > 0) {
+                row[kClosing] += ';';
+                row[kOutcome] += ';';
+            }
+            row[kClosing] += leg.closing;
+            if (!leg.closing.empty())
+                row[kOutcome] += std::to_string(leg.outcome);
         }
     }
     row[kTerms] = bet.terms;

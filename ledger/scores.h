@@ -93,15 +93,16 @@ struct Group {
 std::vector<Group> ScoreGroups(std::span<const Bet* const> bets, GroupBy by, MarginMethod method);
 
 // Which bets to score: empty texts take every bet.
+// Every member has {} so that a designated initializer may name only some.
 struct Filter {
-    std::string from;      // placed on or after this date ("2021-01-01")
-    std::string to;        // placed on or before this date (the whole day)
-    std::string bookmaker; // exactly, as the other texts
-    std::string sport;
-    std::string market;
-    std::string tag;
-    std::string bet_type;  // a slip's bet type, or back or lay
-    std::string status;    // "open" or "settled"
+    std::string from{};      // placed on or after this date ("2021-01-01")
+    std::string to{};        // placed on or before this date (the whole day)
+    std::string bookmaker{}; // exactly, as the other texts
+    std::string sport{};
+    std::string market{};
+    std::string tag{};
+    std::string bet_type{};  // a slip's bet type, or back or lay
+    std::string status{};    // "open" or "settled"
 };
 
 // Whether the bet passes the filter.

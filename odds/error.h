@@ -45,7 +45,7 @@ struct Failed {
 };
 
 // Cold: the code that words a refusal is laid out away from the code that
-// reads what is accepted, as it was when refusals were thrown.
+// reads what is accepted, which a batch runs on every record.
 [[gnu::cold]] inline Failed Fail(ErrorKind kind, std::string message)
 {
     return Failed{Error{kind, std::move(message)}};

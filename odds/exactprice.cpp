@@ -153,7 +153,7 @@ Result<mpq_class> ReadExactPrice(std::string_view typed, std::string_view name, 
         odds.canonicalize();
         odds += 1;
     } else if (text.find_first_of(".,eE") != std::string_view::npos || text.find(separator) != std::string_view::npos) {
-        if (!ParseDecimal(text, separator) || !IsDigit(text.back()) && !IsMark(text.back(), separator))
+        if (!ParseDecimal(text, separator) || (!IsDigit(text.back()) && !IsMark(text.back(), separator)))
             return Refused(name, typed, kUnread);
         if (AmbiguousThousands(text, separator))
             return Refused(name, typed,

@@ -147,15 +147,18 @@ double LibraryDecimalValue(const DecimalParts& parts)
     return strtod_l(plain.c_str(), nullptr, ClassicLocale());
 }
 
-Failed NotAnInteger(std::string_view text)
+// The text in quotes before what it is not. Appended piece by piece: g++ 12
+// warns of an overlap that cannot happen in "'" + std::string(text).
+Failed NotA(std::string_view text, std::string_view what)
 {
-    return Fail(ErrorKind::Input, "'" + std::string(text) + "' is not a valid integer value");
+    std::string message = "'";
+    message.append(text).append("' is not a valid ").append(what);
+    return Fail(ErrorKind::Input, std::move(message));
 }
 
-Failed NotADecimal(std::string_view text)
-{
-    return Fail(ErrorKind::Input, "'" + std::string(text) + "' is not a valid floating point value");
-}
+Failed NotAnInteger(std::string_view text) { return NotA(text, "integer value"); }
+
+Failed NotADecimal(std::string_view text) { return NotA(text, "floating point value"); }
 
 } // namespace
 

@@ -35,10 +35,11 @@ Result<football::GridInput> ReadGoals(const GoalsTexts& texts, char separator);
 // The fields that give expected goals from a book: three prices in any
 // notation, the method that takes the margin out, and optionally a totals
 // line with its over and under prices (all three or none).
+// Every text has {} so that an initializer may leave the totals out.
 struct PricesTexts {
-    std::string home, draw, away;
+    std::string home{}, draw{}, away{};
     MarginMethod method = MarginMethod::Basic;
-    std::string total_line, over, under;
+    std::string total_line{}, over{}, under{};
     std::string rho = "0"; // held fixed when no totals line is typed
 };
 

@@ -72,8 +72,9 @@ TEST_P(ReadPricesTest, ReadsOrNamesTheField)
     EXPECT_EQ(read->draw, 3.4);
     EXPECT_EQ(read->away, 3.6);
     EXPECT_EQ(read->total.has_value(), c.total_quarters != 0);
-    if (read->total)
+    if (read->total) {
         EXPECT_EQ(read->total->line_quarters, c.total_quarters);
+    }
 }
 
 PricesTexts Book(std::string line = "", std::string over = "", std::string under = "")

@@ -118,7 +118,7 @@ TEST(BatchFiles, AnUnreadableFileIsNamedAndTheFilesBeforeKeepTheirOutput)
     const Scratch first("kept.jsonl", "[\"2/1\"]\n");
     const Scratch after("after.jsonl", "[\"1/1\"]\n");
     const std::string missing = testing::TempDir() + "kestrane-batch-no-such.jsonl";
-    for (const std::string& form : {"", "--csv"}) {
+    for (const std::string form : {"", "--csv"}) {
         std::vector<std::string> args{"--separator", ".", "batch", "convert", first.path, missing, after.path};
         if (!form.empty())
             args.insert(args.begin() + 3, form);

@@ -191,8 +191,9 @@ Clv PlainClv(const Plain& p)
 void ExpectClose(const std::optional<double>& got, const std::optional<double>& want, const char* what)
 {
     ASSERT_EQ(got.has_value(), want.has_value()) << what;
-    if (want)
+    if (want) {
         EXPECT_NEAR(*got, *want, 1e-9 * std::max(1.0, std::fabs(*want))) << what;
+    }
 }
 
 TEST(ScoresProperty, RandomLedgersAgreeWithAPlainComputation)
