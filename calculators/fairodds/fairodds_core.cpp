@@ -164,13 +164,8 @@ void WriteStakes(const FairOddsTexts& texts, std::span<const double> prices, cha
             if (!split.ok()) {
                 result.warnings.push_back("No stakes for the budget: " + split.error().message);
             } else {
-                try {
-                    for (; written < split->stakes.size(); ++written)
-                        Write(outcome, Field(FairColumn::Stake, written + 1),
-                              CentsText(split->stakes[written], separator));
-                } catch (const ErrorException& e) {
-                    result.warnings.push_back(e.error().message);
-                }
+                for (; written < split->stakes.size(); ++written)
+                    Write(outcome, Field(FairColumn::Stake, written + 1), CentsText(split->stakes[written], separator));
             }
         }
     }
