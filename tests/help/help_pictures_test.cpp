@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,21 +85,33 @@ struct Image {
     std::size_t offset; // where the tag starts in the page
 };
 
+// The value of attribute `name` in a tag, or "" where the tag has none.
 std::string Attribute(const std::string& tag, const char* name)
 {
-    std::smatch value;
-    return std::regex_search(tag, value, std::regex(std::string(" ") + name + "=\"([^\"]*)\"")) ? value[1].str()
-                                                                                               : std::string();
+    const std::string start = std::string(" ") + name + "=\"";
+    const std::size_t at = tag.find(start);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + start.size();
+    const std::size_t end = tag.find('"', from);
+    return end == std::string::npos ? std::string() : tag.substr(from, end - from);
 }
 
+// Every <img ...> tag of the page, in order. Searched for plainly: the
+// sanitizer build's g++ warns inside std::regex.
 std::vector<Image> Images(const std::string& page)
 {
     std::vector<Image> images;
-    const std::regex tag("<img\\b[^>]*>");
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), tag); it != std::sregex_iterator(); ++it) {
-        const std::string text = it->str();
+    for (std::size_t at = page.find("<img"); at != std::string::npos; at = page.find("<img", at + 1)) {
+        const std::size_t after = at + 4;
+        if (after < page.size() && (std::isalnum(static_cast<unsigned char>(page[after])) || page[after] == '_'))
+            continue; // another tag whose name starts with img
+        const std::size_t end = page.find('>', after);
+        if (end == std::string::npos)
+            break;
+        const std::string text = page.substr(at, end + 1 - at);
         images.push_back({Attribute(text, "src"), Attribute(text, "alt"), Attribute(text, "width"),
-                          Attribute(text, "height"), static_cast<std::size_t>(it->position())});
+                          Attribute(text, "height"), at});
     }
     return images;
 }
