@@ -1,6 +1,7 @@
 #include "ledger/settlebet.h"
 
 #include "odds/cents.h"
+#include "odds/inputerror.h"
 #include "odds/settle/settle.h"
 #include "odds/settle/slip.h"
 
@@ -85,6 +86,11 @@ Status SettleExchange(Bet& bet)
         winnings = ToCents(stake * (odds - 1) * kept_part, rounding);
     } else {
         at_risk = ToCents(stake * (odds - 1), Rounding::kNearest);
+        // Odds a hair above 1 make a lay that risks nothing: no such bet is
+        // struck, and a stake of 0 would have no return on it to score.
+        if (at_risk == 0)
+            return Fail(ErrorKind::Input, "odds " + Quoted(leg.price) + " give a lay of " + CentsText(bet.stake_cents, '.')
+                                              + " a liability of 0.00: a lay must risk at least 0.01");
         winnings = ToCents(stake * kept_part, rounding);
     }
     const bool wins = (*outcome == Outcome::kWon) == (bet.side == Side::kBack);

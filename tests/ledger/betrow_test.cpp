@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Bets, BetRowRefuses, testing::Values(
     RefusedRow{"commission on a slip", MakeRow({{kDate, kDay}, {kStake, "1"}, {kOdds, "2.0"}, {kCommission, "5"}}), "commission \"5\" is for an exchange bet"},
     RefusedRow{"commission above 100", MakeRow({{kDate, kDay}, {kStake, "1"}, {kOdds, "2.0"}, {kSide, "back"}, {kCommission, "101"}}), "commission \"101\" is not a per cent from 0 to 100"},
     RefusedRow{"exchange bet placed", MakeRow({{kDate, kDay}, {kStake, "1"}, {kOdds, "2.0"}, {kSide, "lay"}, {kResult, "placed"}}), "result \"placed\" of an exchange bet is won, lost, void or open"},
+    RefusedRow{"lay that risks nothing", MakeRow({{kDate, kDay}, {kStake, "1"}, {kOdds, "1.001"}, {kSide, "lay"}}), "odds \"1.001\" give a lay of 1.00 a liability of 0.00: a lay must risk at least 0.01"},
     RefusedRow{"exchange bet of two legs", MakeRow({{kDate, kDay}, {kStake, "1"}, {kLegs, "2.0;3.0"}, {kSide, "back"}}), "an exchange bet has one selection, not 2 legs"},
     RefusedRow{"exchange bet each way", MakeRow({{kDate, kDay}, {kStake, "1"}, {kOdds, "2.0"}, {kSide, "back"}, {kTerms, "1/5:3"}}), "terms \"1/5:3\": an exchange bet has no each-way terms"},
     RefusedRow{"rounding misspelt", MakeRow({{kDate, kDay}, {kStake, "1"}, {kOdds, "2.0"}, {kRounding, "up"}}), "rounding \"up\" is down or nearest"},
