@@ -66,6 +66,13 @@ ledger::Bet Bet(const char* day, const char* bookmaker, const char* odds, const 
     return *ledger::ReadBetRow(row);
 }
 
+// A ledger file at `path` holding `bets`, closed again before a window opens it.
+bool Stored(const std::string& path, const std::vector<ledger::Bet>& bets)
+{
+    auto book = ledger::Ledger::Open(path);
+    return book.ok() && book->AddAll(bets).ok();
+}
+
 } // namespace
 
 class BetLedgerWindowTest : public kestrane::testing::WindowTest {
@@ -170,12 +177,8 @@ private slots:
     {
         kestrane::test::TempFolder folder;
         const std::string path = folder.File("ledger.sqlite");
-        {
-            auto book = ledger::Ledger::Open(path);
-            QVERIFY(book->AddAll({Bet("2021-01-02", "B365", "2.0", "won"), Bet("2021-01-03", "WH", "3.0", "lost"),
-                                  Bet("2021-02-03", "WH", "3.0", "won")})
-                        .ok());
-        }
+        QVERIFY(Stored(path, {Bet("2021-01-02", "B365", "2.0", "won"), Bet("2021-01-03", "WH", "3.0", "lost"),
+                              Bet("2021-02-03", "WH", "3.0", "won")}));
         TFormBetLedger form(nullptr, QString::fromStdString(path));
         QCOMPARE(form.GridBets->model()->rowCount(), 3);
         QTest::keyClicks(form.EditFilter, "wh");
@@ -191,12 +194,8 @@ private slots:
     {
         kestrane::test::TempFolder folder;
         const std::string path = folder.File("ledger.sqlite");
-        {
-            auto book = ledger::Ledger::Open(path);
-            QVERIFY(book->AddAll({Bet("2021-01-02", "B365", "12.0", "won"), Bet("2021-01-03", "WH", "3.0", "won"),
-                                  Bet("2021-01-04", "WH", "2.0", "lost")})
-                        .ok());
-        }
+        QVERIFY(Stored(path, {Bet("2021-01-02", "B365", "12.0", "won"), Bet("2021-01-03", "WH", "3.0", "won"),
+                              Bet("2021-01-04", "WH", "2.0", "lost")}));
         TFormBetLedger form(nullptr, QString::fromStdString(path));
         form.GridBets->sortByColumn(static_cast<int>(kestrane::BetColumn::Profit), Qt::DescendingOrder);
         const auto profit = [&](int row) {
@@ -211,10 +210,7 @@ private slots:
     {
         kestrane::test::TempFolder folder;
         const std::string path = folder.File("ledger.sqlite");
-        {
-            auto book = ledger::Ledger::Open(path);
-            QVERIFY(book->Add(Bet("2021-01-02", "B365", "2.0", "open")).ok());
-        }
+        QVERIFY(Stored(path, {Bet("2021-01-02", "B365", "2.0", "open")}));
         TFormBetLedger form(nullptr, QString::fromStdString(path));
         ShowActive(form);
         form.GridBets->selectRow(0);
@@ -232,10 +228,7 @@ private slots:
     {
         kestrane::test::TempFolder folder;
         const std::string path = folder.File("ledger.sqlite");
-        {
-            auto book = ledger::Ledger::Open(path);
-            QVERIFY(book->Add(Bet("2021-01-02", "B365", "2.0", "won")).ok());
-        }
+        QVERIFY(Stored(path, {Bet("2021-01-02", "B365", "2.0", "won")}));
         TFormBetLedger form(nullptr, QString::fromStdString(path));
         ShowActive(form);
         QStringList asked;

@@ -3,6 +3,8 @@
 
 #include "ledger/betrow.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -17,6 +19,16 @@ inline ledger::BetRow MakeRow(std::initializer_list<std::pair<ledger::Column, st
     for (const auto& [column, text] : cells)
         row[column] = text;
     return row;
+}
+
+// The bet a row reads as; a row that does not read fails the test and gives
+// an empty bet.
+inline ledger::Bet ReadRow(const ledger::BetRow& row)
+{
+    Result<ledger::Bet> bet = ledger::ReadBetRow(row);
+    if (!bet.ok())
+        ADD_FAILURE() << bet.error().message;
+    return bet.ok() ? *bet : ledger::Bet{};
 }
 
 } // namespace kestrane::test

@@ -19,14 +19,6 @@ namespace {
 using namespace ledger;
 using test::PrintTo;
 
-Bet ReadRow(const BetRow& row)
-{
-    Result<Bet> bet = ReadBetRow(row);
-    if (!bet.ok())
-        ADD_FAILURE() << bet.error().message;
-    return bet.ok() ? *bet : Bet{};
-}
-
 std::vector<const Bet*> All(const std::vector<Bet>& bets)
 {
     std::vector<const Bet*> all;

@@ -31,14 +31,6 @@ namespace {
 using namespace ledger;
 using test::PrintTo;
 
-Bet ReadRow(const BetRow& row)
-{
-    Result<Bet> bet = ReadBetRow(row);
-    if (!bet.ok())
-        ADD_FAILURE() << bet.error().message;
-    return bet.ok() ? *bet : Bet{};
-}
-
 Bet Single(const std::string& day, const std::string& odds, const std::string& result)
 {
     return ReadRow(MakeRow({{kDate, day}, {kStake, "10"}, {kOdds, odds}, {kResult, result}, {kBookmaker, "B365"},
